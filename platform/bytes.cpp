@@ -1,0 +1,65 @@
+#include "platform/bytes.h"
+
+#include <cstring>
+
+namespace platform {
+namespace {
+std::uint64_t GetLE(const Bytes& b, std::size_t offset, int width) {
+  std::uint64_t v = 0;
+  for (int i = width - 1; i >= 0; --i) v = (v << 8) | b.at(offset + i);
+  return v;
+}
+void PutLE(Bytes& b, std::size_t offset, int width, std::uint64_t v) {
+  for (int i = 0; i < width; ++i) {
+    b.at(offset + i) = static_cast<std::uint8_t>(v & 0xff);
+    v >>= 8;
+  }
+}
+}  // namespace
+
+std::int16_t GetInt16(const Bytes& b, std::size_t o) { return static_cast<std::int16_t>(GetLE(b, o, 2)); }
+std::int32_t GetInt32(const Bytes& b, std::size_t o) { return static_cast<std::int32_t>(GetLE(b, o, 4)); }
+std::int64_t GetInt64(const Bytes& b, std::size_t o) { return static_cast<std::int64_t>(GetLE(b, o, 8)); }
+float GetSingle(const Bytes& b, std::size_t o) {
+  std::uint32_t bits = static_cast<std::uint32_t>(GetLE(b, o, 4));
+  float f;
+  std::memcpy(&f, &bits, 4);
+  return f;
+}
+double GetDouble(const Bytes& b, std::size_t o) {
+  std::uint64_t bits = GetLE(b, o, 8);
+  double d;
+  std::memcpy(&d, &bits, 8);
+  return d;
+}
+std::string GetText(const Bytes& b, std::size_t o, std::size_t w) {
+  std::string s(w, ' ');
+  for (std::size_t i = 0; i < w; ++i) s[i] = static_cast<char>(b.at(o + i));
+  return s;
+}
+
+void PutInt16(Bytes& b, std::size_t o, std::int16_t v) { PutLE(b, o, 2, static_cast<std::uint16_t>(v)); }
+void PutInt32(Bytes& b, std::size_t o, std::int32_t v) { PutLE(b, o, 4, static_cast<std::uint32_t>(v)); }
+void PutInt64(Bytes& b, std::size_t o, std::int64_t v) { PutLE(b, o, 8, static_cast<std::uint64_t>(v)); }
+void PutSingle(Bytes& b, std::size_t o, float v) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &v, 4);
+  PutLE(b, o, 4, bits);
+}
+void PutDouble(Bytes& b, std::size_t o, double v) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &v, 8);
+  PutLE(b, o, 8, bits);
+}
+void PutText(Bytes& b, std::size_t o, std::size_t w, std::string_view text) {
+  std::string t = FitText(text, w);
+  for (std::size_t i = 0; i < w; ++i) b.at(o + i) = static_cast<std::uint8_t>(t[i]);
+}
+
+std::string FitText(std::string_view text, std::size_t width) {
+  std::string s(text.substr(0, width));
+  s.resize(width, ' ');
+  return s;
+}
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+// A console backend: shows the Screen and gives keys.
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "platform/screen.h"
+
+namespace platform {
+
+class Console {
+ public:
+  virtual ~Console() = default;
+  // Shows `screen` as it stands, then yields one key text or nothing. A key
+  // text is one character, or character 0 followed by the PC scan code for
+  // cursor, editing and function keys; Esc, Enter and Backspace are 27, 13
+  // and 8. A backend may wait a short while for a key before it says none.
+  virtual std::optional<std::string> Poll(const Screen& screen) = 0;
+  // Rings the bell once.
+  virtual void Beep() = 0;
+};
+
+// The console of tests: feeds a list of keys and counts beeps. Running out of
+// keys throws ScriptExhausted, so a test fails instead of hanging.
+struct ScriptExhausted : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+}  // namespace platform

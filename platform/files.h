@@ -1,0 +1,96 @@
+#pragma once
+// The PC file table: files by number (1-255), random-access files of
+// fixed-length records and sequential text files, under PC paths. Every
+// failure is raised as its PC error number through Errors; a method that
+// returns false (or nullopt) had no effect because the handler answered
+// "next step".
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/bytes.h"
+#include "platform/errors.h"
+#include "platform/paths.h"
+
+namespace platform {
+
+class FileTable {
+ public:
+  FileTable(Errors& errors, Paths& paths) : errors_(errors), paths_(paths) {}
+  ~FileTable();
+  FileTable(const FileTable&) = delete;
+  FileTable& operator=(const FileTable&) = delete;
+
+  // Random access with records of `recordLength` bytes; a missing file is
+  // created empty. 55 when the number is open, 76 a missing folder, 70
+  // read-only, 67 no handle left.
+  bool OpenRandom(int number, std::string_view pcPath, int recordLength);
+  // Sequential: input (53 when missing), output (created or emptied), append.
+  bool OpenInput(int number, std::string_view pcPath);
+  bool OpenOutput(int number, std::string_view pcPath);
+  bool OpenAppend(int number, std::string_view pcPath);
+
+  // Record `record` (from 1). Beyond the end: zero bytes, no error. 63 for a
+  // record number of 0 or below, 52 when the number is not open.
+  std::optional<Bytes> Get(int number, std::int64_t record);
+  // Writes a whole record (bytes cut or zero-padded to the record length); a
+  // record after the end extends the file. Never leaves half a record: a
+  // failed write (61 disk full, 70 ...) leaves the file as it was.
+  bool Put(int number, std::int64_t record, const Bytes& bytes);
+
+  // Sequential input: the next line without its line end (CR LF or LF);
+  // nullopt at the end (error 62 raised).
+  std::optional<std::string> LineInput(int number);
+  // Sequential output: the text as given / followed by CR LF.
+  bool Print(int number, std::string_view text);
+  bool PrintLine(int number, std::string_view text);
+
+  // Length in bytes (LOF), end of file (EOF) of an open file.
+  std::int64_t Length(int number);
+  bool AtEnd(int number);
+  // Whole records of an open random file: its length / record length.
+  std::int64_t RecordCount(int number);
+
+  bool IsOpen(int number) const;
+  int FreeFile() const;  // the lowest number not open
+  bool Close(int number);  // closing a number not open is no error
+  void CloseAll();
+
+  // Folders. MakeDir: 75 when it exists, 76 when its parent is missing.
+  bool MakeDir(std::string_view pcPath);
+  bool ChangeDir(std::string_view pcPath);
+  // The same operations returning the PC error number instead of raising it
+  // (for a handler at work, which must not raise).
+  int TryMakeDir(std::string_view pcPath);
+
+  // Whether a PC path names an existing file.
+  bool Exists(std::string_view pcPath) const;
+
+  Paths& PathMap() { return paths_; }
+
+ private:
+  struct OpenFile;
+  Errors& errors_;
+  Paths& paths_;
+  std::map<int, std::shared_ptr<OpenFile>> open_;  // shared_ptr: OpenFile is defined in files.cpp
+};
+
+// An operation's own file number: closed when the operation ends, also when
+// it is abandoned by BackToMainMenu.
+class OwnedFile {
+ public:
+  OwnedFile(FileTable& files, int number) : files_(files), number_(number) {}
+  ~OwnedFile() { files_.Close(number_); }
+  OwnedFile(const OwnedFile&) = delete;
+  OwnedFile& operator=(const OwnedFile&) = delete;
+  int Number() const { return number_; }
+
+ private:
+  FileTable& files_;
+  int number_;
+};
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+// Keyboard reading over a console: the poll, the wait, and the console's
+// line input and number input (echoed at the cursor, editable, ending at
+// Enter).
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/console.h"
+#include "platform/screen.h"
+
+namespace platform {
+
+class Keyboard {
+ public:
+  Keyboard(Console& console, Screen& screen) : console_(console), screen_(screen) {}
+
+  // One key text or nothing (the screen is shown first).
+  std::optional<std::string> Poll();
+  // Polls until a key comes.
+  std::string WaitKey();
+
+  // The console's line input at the cursor: printable keys echo, Backspace
+  // erases, Esc erases the whole line, extended keys are ignored; Enter ends
+  // the line (the cursor goes to the next line). Returns the typed text.
+  std::string LineInput();
+  // The number input: as LineInput; an empty answer reads as 0; an answer
+  // that is no whole 16-bit number after rounding (halves to even) is asked
+  // again at the same place.
+  std::int16_t NumberInput();
+
+ private:
+  Console& console_;
+  Screen& screen_;
+};
+
+}  // namespace platform

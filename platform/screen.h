@@ -1,0 +1,92 @@
+#pragma once
+// The 80x25 text screen: the one truth of what is shown. No I/O here; the
+// console backends render it. Rows and columns count from 1.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+inline constexpr int kRows = 25;
+inline constexpr int kCols = 80;
+
+struct Cell {
+  std::uint8_t ch = ' ';  // code-page-437 byte
+  std::uint8_t fg = 7;    // 0-15
+  std::uint8_t bg = 0;    // 0-7
+  bool blink = false;
+  bool operator==(const Cell&) const = default;
+};
+
+class Screen {
+ public:
+  Screen();
+
+  const Cell& At(int row, int col) const;
+  // The character shown in a cell (what window shadows read back).
+  std::uint8_t CharAt(int row, int col) const { return At(row, col).ch; }
+  // Writes one cell directly, cursor untouched (used by backends' tests and
+  // by command output rendering).
+  void Put(int row, int col, Cell cell);
+
+  // Colours in force. A foreground of 16-31 is foreground - 16, blinking.
+  // A background is taken modulo 8.
+  void Color(int fg, int bg);
+  void SetForeground(int fg);
+  void SetBackground(int bg);
+  int Foreground() const { return fg_; }  // 0-31
+  int Background() const { return bg_; }
+
+  // Cursor. Locate answers false (and moves nothing) outside the screen.
+  bool Locate(int row, int col);
+  int Row() const { return row_; }
+  int Col() const;  // 1-80 (a pending wrap after column 80 reads as 80)
+  void ShowCursor(bool visible) { cursorVisible_ = visible; }
+  bool CursorVisible() const { return cursorVisible_; }
+
+  // The text area: printing scrolls inside rows top..bottom. Setting it puts
+  // the cursor at (top, 1). False (nothing changed) for an impossible area.
+  bool SetTextArea(int top, int bottom);
+  void ResetTextArea() { SetTextArea(1, kRows); }
+  int AreaTop() const { return top_; }
+  int AreaBottom() const { return bottom_; }
+
+  // Blanks the text area in the colours in force; cursor to (AreaTop, 1).
+  void Clear();
+
+  // Prints as the PC console prints: at the cursor in the colours in force,
+  // wrapping after column 80 and scrolling inside the text area. Bytes 7, 9,
+  // 10 and 13 are bell, tab, line feed and carriage return; every other byte
+  // is written as its glyph. A character written in column 80 leaves the
+  // wrap pending, so filling the last row does not scroll.
+  void Print(std::string_view bytes);
+  // Print, then end the line.
+  void PrintLine(std::string_view bytes);
+  // Ends the line: column 1 of the next row, scrolling at the area's bottom.
+  void NewLine();
+  // Printing at a column: blanks up to `col`; when the cursor already stands
+  // past it, that column of the next line.
+  void Tab(int col);
+
+  // Bells printed (byte 7) since the last call; the backend rings them.
+  int TakeBells();
+
+ private:
+  void PutChar(std::uint8_t ch);
+  void ScrollArea();
+  std::array<Cell, kRows * kCols> cells_;
+  int fg_ = 7, bg_ = 0;
+  int row_ = 1, col_ = 1;  // col_ 81 = wrap pending
+  bool cursorVisible_ = false;
+  int top_ = 1, bottom_ = kRows;
+  int bells_ = 0;
+};
+
+// A readable dump for failing tests: the characters of rows r1..r2 (glyphs
+// as UTF-8), one line each.
+std::string ScreenText(const Screen& s, int r1 = 1, int r2 = kRows);
+// The text of one row from col1 to col2, as code-page-437 bytes.
+std::string RowText(const Screen& s, int row, int col1 = 1, int col2 = kCols);
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+#pragma once
+// The command interpreter: runs a command line through /bin/sh and waits for
+// it, with the programs' own folder first on its PATH. What the command
+// writes is shown on the Screen as the PC console would show it (UTF-8 or
+// code-page-437 bytes; basic ANSI colour, cursor-position and clear-screen
+// sequences honoured). The command has no terminal of its own: its standard
+// input is empty and its output goes to the Screen.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/screen.h"
+
+namespace platform {
+
+class Shell {
+ public:
+  Shell(Screen& screen, std::string programDir) : screen_(screen), programDir_(std::move(programDir)) {}
+
+  // Runs `commandLine`; returns its exit status (-1 when it could not run).
+  // `hostDir` is the folder it runs in.
+  int Run(const std::string& commandLine, const std::string& hostDir);
+  // Runs a program with arguments, never re-parsed by a shell.
+  int RunArgv(const std::vector<std::string>& argv, const std::string& hostDir);
+
+  // Tests: record the command lines instead of running them; `fake`, when
+  // set, stands in for the command and may draw on the screen.
+  void RecordOnly(std::function<void(const std::string&, Screen&)> fake = {});
+  const std::vector<std::string>& Recorded() const { return recorded_; }
+
+  const std::string& ProgramDir() const { return programDir_; }
+
+ private:
+  int Execute(const std::vector<std::string>& argv, const std::string& hostDir);
+  Screen& screen_;
+  std::string programDir_;
+  bool recordOnly_ = false;
+  std::function<void(const std::string&, Screen&)> fake_;
+  std::vector<std::string> recorded_;
+};
+
+// Renders command output onto the screen as the PC console shows it.
+class AnsiRenderer {
+ public:
+  explicit AnsiRenderer(Screen& screen) : screen_(screen) {}
+  void Feed(std::string_view bytes);
+
+ private:
+  Screen& screen_;
+  std::string pending_;  // an incomplete escape sequence or UTF-8 character
+};
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+// The key-code table and key reading shared by the screens.
+#include <string>
+
+#include "platform/platform.h"
+
+namespace screenlib {
+
+// 23 key texts, filled once by InitKeyCodes.
+struct KeyCodeTable {
+  std::string KeyUp, KeyLeft, KeyDown, KeyRight, KeyPgUp, KeyPgDn, KeyEsc, KeyEnter,
+      KeyBackspace, KeyIns, KeyDel, KeyHome, KeyEnd, KeyF1, KeyF2, KeyF3, KeyF4, KeyF5,
+      KeyF6, KeyF7, KeyF8, KeyF9, KeyF10;
+};
+
+void InitKeyCodes(KeyCodeTable& table);
+// The next key, one or two characters.
+std::string WaitKey(platform::Platform& pf);
+// Waits for a key and forgets it.
+void WaitAnyKey(platform::Platform& pf);
+// A special key at once (cursor, editing, function keys, Esc, "<", "^",
+// "*"), or the text typed before Enter (KeyEnter when nothing was typed).
+std::string ReadKeyOrText(platform::Platform& pf, const KeyCodeTable& keys);
+
+}  // namespace screenlib
