@@ -11,5 +11,8 @@ namespace screenlib {
 std::string MessageTable(int code);
 // Beeps, shows the message, waits for a key and clears rows 22-24.
 void ShowMessage(platform::Platform& pf, int code);
+// The same, giving the key that closed the box (for a caller that lets Esc
+// mean something there).
+std::string ShowMessageWithKey(platform::Platform& pf, int code);
 
 }  // namespace screenlib
