@@ -1,0 +1,102 @@
+#include "vuzo/frame/data_path_selection.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/text.h"
+#include "screenlib/keys.h"
+#include "screenlib/windows.h"
+#include "vuzo/frame/data_files.h"
+#include "vuzo/frame/default_set.h"
+#include "vuzo/frame/factor_set.h"
+
+namespace vuzo {
+namespace {
+
+// The number of whole sets in factor.fil as it stands now.
+std::int64_t SetCount(platform::Platform& pf) { return pf.files.RecordCount(kFactorFile); }
+
+void DrawSelectionWindow(platform::Platform& pf) {
+  screenlib::DrawWindow(pf.screen, 14, 3, 0, 10, 20, 15, 60, 14, 3, 1);
+  pf.Locate(10, 30);
+  pf.screen.PrintLine(" Data Path Change ");
+  pf.Locate(15, 25);
+  pf.screen.PrintLine(" [ENTER]=Quit..[ ? ]=Lookup ");
+}
+
+void DrawListingWindow(platform::Platform& pf) {
+  screenlib::DrawWindow(pf.screen, 14, 1, 0, 17, 20, 22, 60, 14, 1, 1);
+}
+
+}  // namespace
+
+void ChangeDataPath(platform::Platform& pf, VuzoState& st) {
+  for (;;) {
+    DrawSelectionWindow(pf);
+    pf.screen.Color(14, 3);
+    pf.Locate(12, 22);
+    pf.screen.Print("Enter REC#: ");
+    std::string answer = pf.keyboard.LineInput();
+    if (answer.empty()) return;
+    if (answer == "?") {
+      ListFactorSets(pf, st);
+      continue;
+    }
+    // A number beyond 16 bits, below 0 or above the last set is refused: a
+    // negative set can never be read, and made the default it would fail
+    // every later start.
+    std::optional<std::int16_t> n =
+        platform::ToInt16(platform::RoundHalfEven(platform::NumericValue(answer)));
+    if (!n || *n < 0 || *n > SetCount(pf)) {
+      pf.Beep();
+      continue;
+    }
+    st.CurrentSetNumber = *n;
+    pf.Locate(13, 22);
+    pf.screen.Print("Make this DEFAULT Y/N : ");
+    std::string makeDefault = pf.keyboard.LineInput();
+    if (platform::Contains("Yy", makeDefault)) WriteDefaultSetNumber(pf, st.CurrentSetNumber);
+    pf.files.CloseAll();
+    OpenDataFiles(pf, st);
+    return;
+  }
+}
+
+void ListFactorSets(platform::Platform& pf, VuzoState& st) {
+  DrawListingWindow(pf);
+  int row = 18;
+  int col = 21;
+  std::int64_t count = SetCount(pf);
+  for (std::int64_t k = 1; k <= count; ++k) {
+    std::optional<platform::Bytes> bytes = pf.files.Get(kFactorFile, k);
+    FactorSet set = bytes ? FactorSet::Decode(*bytes) : FactorSet();
+    pf.screen.Color(14, 1);
+    pf.Locate(row, col);
+    pf.screen.Print(platform::FormatPicture("##", {static_cast<double>(k)}));
+    pf.screen.Color(3, 1);
+    // The second column's path would run past column 80: what lies beyond
+    // the screen's edge is cut rather than wrapped onto the next row.
+    int room = platform::kCols - pf.screen.Col() + 1;
+    std::string path = set.dataPath;
+    if (static_cast<int>(path.size()) > room) path.resize(room);
+    pf.screen.PrintLine(path);
+    ++row;
+    if (row > 21) {
+      if (col == 21) {
+        row = 18;
+        col = 51;
+      } else {
+        pf.Locate(22, 30);
+        pf.screen.Color(3, 1);
+        pf.screen.Print(" Press [ENTER] or [ESC] ");
+        if (screenlib::ReadKeyOrText(pf, st.KeyCodeTable) == st.KeyCodeTable.KeyEsc) return;
+        DrawListingWindow(pf);
+        row = 18;
+        col = 21;
+      }
+    }
+  }
+}
+
+}  // namespace vuzo
