@@ -73,10 +73,15 @@ class FileTable {
 
  private:
   struct OpenFile;
+  bool OpenAs(int number, std::string_view pcPath, int kind, int recordLength);
   Errors& errors_;
   Paths& paths_;
   std::map<int, std::shared_ptr<OpenFile>> open_;  // shared_ptr: OpenFile is defined in files.cpp
 };
+
+// The PC error number of a failed host file call (`reading`: a missing file
+// is "file not found" rather than "path not found").
+int FileErrorOf(int hostErrno, bool reading);
 
 // An operation's own file number: closed when the operation ends, also when
 // it is abandoned by BackToMainMenu.

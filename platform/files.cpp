@@ -1,0 +1,398 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <limits>
+
+namespace platform {
+
+int FileErrorOf(int hostErrno, bool reading) {
+  switch (hostErrno) {
+    case ENOENT: return reading ? err::kFileNotFound : err::kPathNotFound;
+    case ENOTDIR: return err::kPathNotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ETXTBSY: return err::kPermissionDenied;
+    case EMFILE:
+    case ENFILE: return err::kTooManyFiles;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return err::kDiskFull;
+    case EISDIR: return err::kPathFileAccessError;
+    case EEXIST: return err::kPathFileAccessError;
+    case ENAMETOOLONG: return err::kBadFileName;
+    case EIO: return err::kDeviceIOError;
+    default: return err::kPathFileAccessError;
+  }
+}
+
+namespace {
+
+constexpr int kCtrlZ = 26;  // the end of a PC text file
+constexpr std::size_t kChunk = 8192;
+
+enum class Mode { Random, Input, Output, Append };
+
+bool ValidNumber(int number) { return number >= 1 && number <= 255; }
+
+std::int64_t SizeOf(int fd) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return -1;
+  return st.st_size;
+}
+
+// Writes all of `data` at `offset`; 0 or the host errno (ENOSPC when the
+// device takes no more bytes without saying why).
+int WriteAllAt(int fd, const std::uint8_t* data, std::size_t size, std::int64_t offset) {
+  std::size_t done = 0;
+  while (done < size) {
+    ssize_t n = ::pwrite(fd, data + done, size - done, offset + static_cast<std::int64_t>(done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) return ENOSPC;
+    done += static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+}  // namespace
+
+struct FileTable::OpenFile {
+  int fd = -1;
+  Mode mode = Mode::Random;
+  std::int64_t recordLength = 0;
+  bool lastGetShort = false;  // random: the last Get read past the end
+  // Sequential input: bytes read ahead and the file offset after them.
+  std::string buffer;
+  std::size_t bufferPos = 0;
+  std::int64_t readOffset = 0;
+  bool sawEnd = false;  // a Ctrl-Z ended the text
+  ~OpenFile() {
+    if (fd >= 0) ::close(fd);
+  }
+
+  // Reads ahead; false at the end of the file. 0 or the host errno in `error`.
+  bool Fill(int& error) {
+    error = 0;
+    if (bufferPos > 0) {
+      buffer.erase(0, bufferPos);
+      bufferPos = 0;
+    }
+    char chunk[kChunk];
+    for (;;) {
+      ssize_t n = ::pread(fd, chunk, sizeof chunk, readOffset);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        error = errno;
+        return false;
+      }
+      if (n == 0) return false;
+      buffer.append(chunk, static_cast<std::size_t>(n));
+      readOffset += n;
+      return true;
+    }
+  }
+
+  // Whether sequential input has nothing left to read.
+  bool InputAtEnd(int& error) {
+    error = 0;
+    if (sawEnd) return true;
+    if (bufferPos >= buffer.size() && !Fill(error)) return true;
+    if (static_cast<unsigned char>(buffer[bufferPos]) == kCtrlZ) {
+      sawEnd = true;
+      return true;
+    }
+    return false;
+  }
+};
+
+FileTable::~FileTable() { CloseAll(); }
+
+bool FileTable::OpenRandom(int number, std::string_view pcPath, int recordLength) {
+  return OpenAs(number, pcPath, static_cast<int>(Mode::Random), recordLength);
+}
+
+bool FileTable::OpenInput(int number, std::string_view pcPath) {
+  return OpenAs(number, pcPath, static_cast<int>(Mode::Input), 0);
+}
+
+bool FileTable::OpenOutput(int number, std::string_view pcPath) {
+  return OpenAs(number, pcPath, static_cast<int>(Mode::Output), 0);
+}
+
+bool FileTable::OpenAppend(int number, std::string_view pcPath) {
+  return OpenAs(number, pcPath, static_cast<int>(Mode::Append), 0);
+}
+
+bool FileTable::OpenAs(int number, std::string_view pcPath, int kind, int recordLength) {
+  const Mode mode = static_cast<Mode>(kind);
+  const bool reading = mode == Mode::Input;  // a missing file is "file not found"
+  int flags = O_RDWR | O_CREAT;
+  if (mode == Mode::Input) flags = O_RDONLY;
+  if (mode == Mode::Output) flags = O_WRONLY | O_CREAT | O_TRUNC;
+  if (mode == Mode::Append) flags = O_WRONLY | O_CREAT;
+  return errors_.Attempt([&]() -> int {
+    if (!ValidNumber(number)) return err::kBadFileNumber;
+    if (open_.count(number)) return err::kFileAlreadyOpen;
+    if (mode == Mode::Random && recordLength < 1) return err::kIllegalFunctionCall;
+    ResolvedPath where = paths_.Resolve(pcPath);
+    if (where.error) return where.error;
+    if (!where.exists && reading) return err::kFileNotFound;
+    struct stat st {};
+    if (where.exists && ::stat(where.host.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return err::kPathFileAccessError;
+    int fd = ::open(where.host.c_str(), flags | O_CLOEXEC, 0666);
+    if (fd < 0) return FileErrorOf(errno, reading);
+    auto file = std::make_shared<OpenFile>();
+    file->fd = fd;
+    file->mode = mode;
+    file->recordLength = recordLength;
+    open_[number] = std::move(file);
+    return 0;
+  });
+}
+
+std::optional<Bytes> FileTable::Get(int number, std::int64_t record) {
+  Bytes out;
+  bool ok = errors_.Attempt([&]() -> int {
+    auto it = open_.find(number);
+    if (it == open_.end()) return err::kBadFileNumber;
+    OpenFile& f = *it->second;
+    if (f.mode != Mode::Random) return err::kBadFileMode;
+    if (record <= 0 || record > std::numeric_limits<std::int64_t>::max() / f.recordLength)
+      return err::kBadRecordNumber;
+    out.assign(static_cast<std::size_t>(f.recordLength), 0);
+    std::int64_t offset = (record - 1) * f.recordLength;
+    std::size_t got = 0;
+    // One read for the record; a further read only when the host returns
+    // less than asked before the end.
+    while (got < out.size()) {
+      ssize_t n = ::pread(f.fd, out.data() + got, out.size() - got, offset + static_cast<std::int64_t>(got));
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        return FileErrorOf(errno, true);
+      }
+      if (n == 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    f.lastGetShort = got < out.size();
+    return 0;
+  });
+  if (!ok) return std::nullopt;
+  return out;
+}
+
+bool FileTable::Put(int number, std::int64_t record, const Bytes& bytes) {
+  return errors_.Attempt([&]() -> int {
+    auto it = open_.find(number);
+    if (it == open_.end()) return err::kBadFileNumber;
+    OpenFile& f = *it->second;
+    if (f.mode != Mode::Random) return err::kBadFileMode;
+    if (record <= 0 || record > std::numeric_limits<std::int64_t>::max() / f.recordLength)
+      return err::kBadRecordNumber;
+    Bytes rec(static_cast<std::size_t>(f.recordLength), 0);
+    std::copy_n(bytes.begin(), std::min(bytes.size(), rec.size()), rec.begin());
+    std::int64_t offset = (record - 1) * f.recordLength;
+    std::int64_t oldLength = SizeOf(f.fd);
+    if (oldLength < 0) return FileErrorOf(errno, false);
+    // What the write replaces, to put back when it fails half way.
+    Bytes old;
+    if (offset < oldLength) {
+      old.assign(static_cast<std::size_t>(std::min<std::int64_t>(f.recordLength, oldLength - offset)), 0);
+      std::size_t got = 0;
+      while (got < old.size()) {
+        ssize_t n = ::pread(f.fd, old.data() + got, old.size() - got, offset + static_cast<std::int64_t>(got));
+        if (n < 0) {
+          if (errno == EINTR) continue;
+          return FileErrorOf(errno, true);
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+      }
+      old.resize(got);
+    }
+    int e = WriteAllAt(f.fd, rec.data(), rec.size(), offset);
+    if (e != 0) {
+      if (!old.empty()) WriteAllAt(f.fd, old.data(), old.size(), offset);
+      if (::ftruncate(f.fd, oldLength) != 0) { /* the error below is what the caller learns */ }
+      return FileErrorOf(e, false);
+    }
+    return 0;
+  });
+}
+
+std::optional<std::string> FileTable::LineInput(int number) {
+  std::string line;
+  bool ok = errors_.Attempt([&]() -> int {
+    auto it = open_.find(number);
+    if (it == open_.end()) return err::kBadFileNumber;
+    OpenFile& f = *it->second;
+    if (f.mode != Mode::Input) return err::kBadFileMode;
+    int e = 0;
+    if (f.InputAtEnd(e)) return e ? FileErrorOf(e, true) : err::kInputPastEnd;
+    line.clear();
+    for (;;) {
+      if (f.bufferPos >= f.buffer.size()) {
+        if (!f.Fill(e)) {
+          if (e) return FileErrorOf(e, true);
+          break;  // the last line has no line end
+        }
+      }
+      std::size_t start = f.bufferPos;
+      std::size_t stop = f.buffer.find_first_of(std::string_view("\n\x1a", 2), start);
+      if (stop == std::string::npos) {
+        line.append(f.buffer, start, std::string::npos);
+        f.bufferPos = f.buffer.size();
+        continue;
+      }
+      line.append(f.buffer, start, stop - start);
+      if (f.buffer[stop] == '\n') {
+        f.bufferPos = stop + 1;
+      } else {
+        f.bufferPos = stop;
+        f.sawEnd = true;
+      }
+      break;
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return 0;
+  });
+  if (!ok) return std::nullopt;
+  return line;
+}
+
+namespace {
+
+int WriteAppending(int fd, std::string_view text) {
+  std::int64_t oldLength = SizeOf(fd);
+  if (oldLength < 0) return FileErrorOf(errno, false);
+  int e = WriteAllAt(fd, reinterpret_cast<const std::uint8_t*>(text.data()), text.size(), oldLength);
+  if (e != 0) {
+    if (::ftruncate(fd, oldLength) != 0) { /* the write's error is what the caller learns */ }
+    return FileErrorOf(e, false);
+  }
+  return 0;
+}
+
+}  // namespace
+
+bool FileTable::Print(int number, std::string_view text) {
+  return errors_.Attempt([&]() -> int {
+    auto it = open_.find(number);
+    if (it == open_.end()) return err::kBadFileNumber;
+    OpenFile& f = *it->second;
+    if (f.mode != Mode::Output && f.mode != Mode::Append) return err::kBadFileMode;
+    return WriteAppending(f.fd, text);
+  });
+}
+
+bool FileTable::PrintLine(int number, std::string_view text) {
+  std::string line(text);
+  line += "\r\n";
+  return Print(number, line);
+}
+
+std::int64_t FileTable::Length(int number) {
+  std::int64_t length = 0;
+  errors_.Attempt([&]() -> int {
+    auto it = open_.find(number);
+    if (it == open_.end()) return err::kBadFileNumber;
+    length = SizeOf(it->second->fd);
+    if (length < 0) {
+      length = 0;
+      return FileErrorOf(errno, true);
+    }
+    return 0;
+  });
+  return length;
+}
+
+bool FileTable::AtEnd(int number) {
+  bool atEnd = true;
+  errors_.Attempt([&]() -> int {
+    auto it = open_.find(number);
+    if (it == open_.end()) return err::kBadFileNumber;
+    OpenFile& f = *it->second;
+    switch (f.mode) {
+      case Mode::Random:
+        atEnd = f.lastGetShort;
+        return 0;
+      case Mode::Input: {
+        int e = 0;
+        atEnd = f.InputAtEnd(e);
+        return e ? FileErrorOf(e, true) : 0;
+      }
+      default:
+        atEnd = true;
+        return 0;
+    }
+  });
+  return atEnd;
+}
+
+std::int64_t FileTable::RecordCount(int number) {
+  std::int64_t count = 0;
+  errors_.Attempt([&]() -> int {
+    auto it = open_.find(number);
+    if (it == open_.end()) return err::kBadFileNumber;
+    OpenFile& f = *it->second;
+    if (f.mode != Mode::Random) return err::kBadFileMode;
+    std::int64_t length = SizeOf(f.fd);
+    if (length < 0) return FileErrorOf(errno, true);
+    count = length / f.recordLength;
+    return 0;
+  });
+  return count;
+}
+
+bool FileTable::IsOpen(int number) const { return open_.count(number) != 0; }
+
+int FileTable::FreeFile() const {
+  for (int n = 1; n <= 255; ++n)
+    if (!open_.count(n)) return n;
+  return 0;
+}
+
+bool FileTable::Close(int number) {
+  return open_.erase(number) != 0;
+}
+
+void FileTable::CloseAll() { open_.clear(); }
+
+int FileTable::TryMakeDir(std::string_view pcPath) {
+  ResolvedPath where = paths_.Resolve(pcPath);
+  if (where.error) return where.error;
+  if (where.exists) return err::kPathFileAccessError;
+  if (::mkdir(where.host.c_str(), 0777) != 0) return FileErrorOf(errno, false);
+  return 0;
+}
+
+bool FileTable::MakeDir(std::string_view pcPath) {
+  return errors_.Attempt([&] { return TryMakeDir(pcPath); });
+}
+
+bool FileTable::ChangeDir(std::string_view pcPath) {
+  return errors_.Attempt([&]() -> int {
+    ResolvedPath where = paths_.Resolve(pcPath);
+    if (where.error) return where.error;
+    struct stat st {};
+    if (!where.exists || ::stat(where.host.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return err::kPathNotFound;
+    paths_.SetCurrentDir(where.host);
+    return 0;
+  });
+}
+
+bool FileTable::Exists(std::string_view pcPath) const {
+  ResolvedPath where = paths_.Resolve(pcPath);
+  if (where.error || !where.exists) return false;
+  struct stat st {};
+  return ::stat(where.host.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+}  // namespace platform

@@ -1,0 +1,148 @@
+#include "platform/printer.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace platform {
+namespace {
+
+constexpr char kFormFeed = '\f';
+
+// Appends `bytes` to the host file `path` whole or not at all; 0 or the PC
+// error number.
+int AppendToFile(const std::string& path, const std::string& bytes) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) return errno == ENOSPC || errno == EDQUOT ? err::kOutOfPaper : err::kDeviceTimeout;
+  struct stat st {};
+  bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  std::size_t done = 0;
+  int error = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      error = n < 0 && errno != ENOSPC && errno != EDQUOT ? err::kDeviceTimeout : err::kOutOfPaper;
+      break;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (error && regular) {
+    // No half print statement stays in the printout.
+    if (::ftruncate(fd, st.st_size) != 0) { /* the print already failed */ }
+  }
+  ::close(fd);
+  return error;
+}
+
+// Runs `command` through /bin/sh with `printout` on its standard input and
+// its output discarded; 0 or 24 when it cannot run or does not succeed.
+int RunPrintCommand(const std::string& command, const std::string& printout) {
+  // The printout goes through an anonymous file, so a command that reads
+  // nothing cannot block the program.
+  int in = ::memfd_create("printout", MFD_CLOEXEC);
+  if (in < 0) return err::kDeviceTimeout;
+  std::size_t done = 0;
+  while (done < printout.size()) {
+    ssize_t n = ::write(in, printout.data() + done, printout.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ::close(in);
+      return err::kDeviceTimeout;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  ::lseek(in, 0, SEEK_SET);
+  int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (devNull < 0) {
+    ::close(in);
+    return err::kDeviceTimeout;
+  }
+  const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::dup2(in, 0);
+    ::dup2(devNull, 1);
+    ::dup2(devNull, 2);
+    ::setsid();
+    ::execv("/bin/sh", const_cast<char* const*>(argv));
+    ::_exit(127);
+  }
+  ::close(in);
+  ::close(devNull);
+  if (pid < 0) return err::kDeviceTimeout;
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return err::kDeviceTimeout;
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : err::kDeviceTimeout;
+}
+
+}  // namespace
+
+Printer::~Printer() {
+  auto setting = settings_.Get("VUZO_PRINTER");
+  if (setting && !setting->empty() && (*setting)[0] == '|' && !pending_.empty())
+    RunPrintCommand(setting->substr(1), pending_);
+}
+
+int Printer::Send(const std::string& bytes) {
+  auto setting = settings_.Get("VUZO_PRINTER");
+  if (setting && !setting->empty() && (*setting)[0] == '|') {
+    std::string all = pending_ + bytes;
+    auto ff = all.rfind(kFormFeed);
+    if (ff == std::string::npos) {
+      pending_ = std::move(all);
+      return 0;
+    }
+    // Everything up to the last form feed is a finished printout.
+    int e = RunPrintCommand(setting->substr(1), all.substr(0, ff + 1));
+    if (e) return e;
+    pending_ = all.substr(ff + 1);
+    return 0;
+  }
+  std::string path = setting && !setting->empty() ? *setting : "printer.txt";
+  if (path[0] != '/') {
+    std::string dir = paths_.CurrentDir();
+    if (!dir.empty() && dir.back() != '/') dir += '/';
+    path = dir + path;
+  }
+  return AppendToFile(path, bytes);
+}
+
+bool Printer::Print(std::string_view text) {
+  std::string bytes(text);
+  if (!errors_.Attempt([&] { return Send(bytes); })) return false;
+  for (unsigned char c : bytes) {
+    if (c == '\r' || c == '\n' || c == static_cast<unsigned char>(kFormFeed)) column_ = 1;
+    else if (c == '\b') column_ = column_ > 1 ? column_ - 1 : 1;
+    else if (c == '\t') column_ = ((column_ - 1) / 8 + 1) * 8 + 1;
+    else if (c >= 32) ++column_;
+  }
+  return true;
+}
+
+bool Printer::PrintLine(std::string_view text) {
+  std::string line(text);
+  line += "\r\n";
+  return Print(line);
+}
+
+bool Printer::Tab(int col) {
+  if (col < 1) col = 1;
+  std::string fill;
+  int at = column_;
+  if (at > col) {
+    fill = "\r\n";
+    at = 1;
+  }
+  fill.append(static_cast<std::size_t>(col - at), ' ');
+  if (fill.empty()) return true;
+  return Print(fill);
+}
+
+}  // namespace platform
