@@ -1,0 +1,163 @@
+// The greyhound screen: its layout, the choice of a greyhound and the
+// display of its race lines, which also fills the walk state.
+#include <string>
+
+#include "platform/text.h"
+#include "screenlib/keys.h"
+#include "screenlib/message_box.h"
+#include "vuzo/racelines/entry_items.h"
+#include "vuzo/racelines/index.h"
+#include "vuzo/racelines/racelines.h"
+
+namespace vuzo {
+
+namespace {
+
+const std::string kDoubleLine(80, static_cast<char>(205));
+
+const char* const kItemLabels[] = {
+    " 1)       Racing Name : ",
+    " 2)     Kennel Number : ",
+    " 3)      Date of Race : ",
+    " 4)       Race Number : ",
+    " 5)    Post to Finish : ",
+    " 6)     Length Won By :                      11) Course      : ",
+    " 7)      Running Time :                      12) Performance : ",
+    " 8)    Grade of Races :                      13) Comments",
+    " 9)      Betting Odds : ",
+    "10) Track Pref. I,M,O : ",
+};
+
+const char kLineHeader[] =
+    "Race Date Prf R/N Crs  Post-Finish  LWB  Run Time Grd IMO Comments           Ln#";
+
+// A stored field as shown: the bell, tab, line feed and carriage return bytes
+// that old files may hold would move the cursor, so they show as blanks.
+std::string Shown(std::string text) {
+  for (char& c : text) {
+    if (c == 7 || c == 9 || c == 10 || c == 13) c = ' ';
+  }
+  return text;
+}
+
+// One race line in the display's columns, ending the line.
+void PrintRaceLine(platform::Screen& s, const RaceLine& line, int number) {
+  s.Print(Shown(line.raceDate));
+  s.Tab(12);
+  s.Print(Shown(line.performance));
+  s.Tab(15);
+  s.Print(Shown(line.raceNumber));
+  s.Tab(20);
+  s.Print(Shown(line.course));
+  s.Tab(26);
+  std::string calls;
+  for (std::size_t i = 0; i < line.postToFinish.size(); ++i) {
+    if (i > 0) calls += ' ';
+    calls += line.postToFinish[i];
+  }
+  s.Print(Shown(calls));
+  s.Tab(37);
+  s.Print(Shown(line.lengthWonBy));
+  s.Tab(43);
+  s.Print(platform::FormatPicture("##.##", {platform::NumericValue(line.runningTime)}));
+  s.Tab(51);
+  s.Print(Shown(line.grade));
+  s.Tab(56);
+  s.Print(Shown(line.trackPref));
+  s.Tab(59);
+  s.Print(Shown(line.comments.substr(0, 15) + line.tag));
+  s.Tab(78);
+  s.Print(platform::FormatPicture("###", {static_cast<double>(number)}));
+  s.NewLine();
+}
+
+}  // namespace
+
+void DrawGreyhoundScreen(platform::Platform& pf, VuzoState& st) {
+  platform::Screen& s = pf.screen;
+  s.Color(3, 1);
+  s.Clear();
+  pf.Locate(1, 1);
+  s.PrintLine((st.AddLinesMode == 1 ? " Greyhound ADDTO SCREEN   Current Year "
+                                    : " Greyhound INPUT SCREEN   Current Year ") +
+              st.CurrentYear);
+  s.Color(14, 1);
+  pf.Locate(2, 1);
+  s.Print(kDoubleLine);
+  s.Color(9, 1);
+  for (int i = 0; i < 10; ++i) {
+    pf.Locate(3 + i, 2);
+    s.PrintLine(kItemLabels[i]);
+  }
+  s.Color(12, 1);
+  pf.Locate(3, 50);
+  s.PrintLine(" 14)    15)     16)     17)");
+  pf.Locate(4, 50);
+  s.PrintLine("Starts  Wins   Place   Shows");
+  s.Color(14, 1);
+  pf.Locate(13, 1);
+  s.Print(kDoubleLine);
+}
+
+void SelectGreyhound(platform::Platform& pf, VuzoState& st) {
+  const ScreenPlace at = ItemPlace(1);
+  pf.Locate(at.row, at.col);
+  pf.screen.ShowCursor(true);
+  const std::string answer = screenlib::ReadKeyOrText(pf, st.KeyCodeTable);
+  if (answer == st.KeyCodeTable.KeyEsc || answer == st.KeyCodeTable.KeyEnter) {
+    st.StatusCode = -1;
+    return;
+  }
+  if (FindGreyhound(pf, answer, st.IndexBuffer) == 0) {
+    screenlib::ShowMessage(pf, 2);
+    st.StatusCode = -1;
+    return;
+  }
+  st.Walk.CurrentFirstLine = st.IndexBuffer.firstLine;
+  st.Walk.CurrentName = st.IndexBuffer.name;
+  ShowRaceLines(pf, st);
+}
+
+void ShowRaceLines(platform::Platform& pf, VuzoState& st) {
+  platform::Screen& s = pf.screen;
+  RaceLineWalk& w = st.Walk;
+  pf.Locate(14, 1);
+  s.Color(10, 1);
+  s.PrintLine(kLineHeader);
+  s.SetTextArea(15, 22);
+  s.Color(7, 1);
+
+  w.CurrentKennelNumber = 0;
+  const WalkResult walk = WalkChain(
+      pf, st.RaceLineBuffer, w.CurrentFirstLine, w.LineRecordNumbers, kMaxLines, [&](int k) {
+        const RaceLine& line = st.RaceLineBuffer;
+        const bool ours = line.name == w.CurrentName;
+        if (ours) PrintRaceLine(s, line, k);
+        if (w.CurrentKennelNumber == 0) w.CurrentKennelNumber = line.kennelNumber;
+        return ours;
+      });
+  w.LineCount = static_cast<std::int16_t>(walk.lines);
+  w.BaseLineCount = w.LineCount;
+  if (walk.lines > 0) {
+    const RaceLine& last = st.RaceLineBuffer;
+    st.DefaultTrackPref = last.trackPref;
+    w.CareerStarts = last.starts;
+    w.CareerWins = last.wins;
+    w.CareerPlaces = last.places;
+    w.CareerShows = last.shows;
+  } else {
+    // No line of the chain lies in the file.
+    st.DefaultTrackPref = " ";
+    w.CareerStarts = w.CareerWins = w.CareerPlaces = w.CareerShows = 0;
+  }
+
+  s.ResetTextArea();
+  s.SetForeground(14);
+  const std::int16_t totals[] = {w.CareerStarts, w.CareerWins, w.CareerPlaces, w.CareerShows};
+  for (int i = 0; i < 4; ++i) PrintItem(pf, 14 + i, platform::FormatInteger(totals[i]));
+  PrintItem(pf, 1, w.CurrentName);
+  PrintItem(pf, 2, platform::FormatInteger(w.CurrentKennelNumber));
+  w.TotalsKnown = 1;
+}
+
+}  // namespace vuzo

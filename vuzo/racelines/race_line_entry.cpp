@@ -1,0 +1,251 @@
+// The entry of race lines on the greyhound screen: a new greyhound (its
+// name, kennel number, lines and totals) or lines added to a known one.
+#include <string>
+
+#include "platform/text.h"
+#include "screenlib/keys.h"
+#include "screenlib/windows.h"
+#include "vuzo/frame/data_files.h"
+#include "vuzo/racelines/entry_items.h"
+#include "vuzo/racelines/fill.h"
+#include "vuzo/racelines/index.h"
+#include "vuzo/racelines/racelines.h"
+
+namespace vuzo {
+
+namespace {
+
+const char kAcceptPrompt[] = "Press [F1]=Accept, [Esc]=Cancel, 'T'ag,  or  # to Modify : ";
+
+class LineEntry {
+ public:
+  LineEntry(platform::Platform& pf, VuzoState& st) : pf_(pf), st_(st), w_(st.Walk) {}
+
+  void Run() {
+    if (st_.EntrySkipFlags.size() < 15) st_.EntrySkipFlags.resize(15, 'N');
+    std::string& flags = st_.EntrySkipFlags;
+    if (Adding()) {
+      flags[0] = flags[1] = 'Y';
+      st_.EntryField[2] = KennelText();
+    } else {
+      w_.CurrentFirstLine = 0;
+      w_.LineCount = w_.BaseLineCount = w_.TotalsKnown = 0;
+      flags[0] = 'N';
+    }
+    int p = 1;
+    DefaultOffer();
+    for (;;) {
+      switch (Items(p)) {
+        case Next::End:
+          break;
+        case Next::Prompt:
+          if (AcceptPrompt(p)) continue;  // an item chosen there, or a line saved
+          break;
+      }
+      break;
+    }
+    flags[0] = flags[1] = 'N';
+  }
+
+ private:
+  enum class Next { Prompt, End };
+
+  bool Adding() const { return st_.AddLinesMode == 1; }
+  std::string KennelText() const {
+    return platform::TrimLeft(platform::IntegerText(w_.CurrentKennelNumber));
+  }
+  const screenlib::KeyCodeTable& Keys() const { return st_.KeyCodeTable; }
+
+  // The track preference that the greyhound's newest line had.
+  void DefaultOffer() {
+    const std::string& d = st_.DefaultTrackPref;
+    if (d == "M" || d == "O" || d == "I") {
+      st_.EntryField[10] = d;
+      PrintItem(pf_, 10, d);
+    }
+  }
+
+  // The item loop from item p, up to the accept prompt or the end.
+  Next Items(int& p) {
+    for (;;) {
+      if (p < 1) p = 1;
+      pf_.screen.SetBackground(1);
+      if (p > kLastItem) break;
+      if (st_.EntrySkipFlags[p - 1] == 'Y') {
+        ++p;
+        continue;
+      }
+      const std::string answer = ReadItem(pf_, st_, p);
+      switch (ClassifyAnswer(st_, answer)) {
+        case ItemKey::Esc:
+          st_.StatusCode = -1;
+          return Next::End;
+        case ItemKey::Back:
+          PrintItem(pf_, p, answer);
+          --p;
+          continue;
+        case ItemKey::First:
+          PrintItem(pf_, p, answer);
+          p = 1;
+          continue;
+        case ItemKey::Value:
+          break;
+      }
+      switch (CheckItem(pf_, st_, p, ItemRules::Entry)) {
+        case ItemVerdict::Ended:
+          return Next::End;
+        case ItemVerdict::Refused:
+          if (p == 2 || p == 4) DefaultOffer();
+          continue;
+        case ItemVerdict::Accepted:
+          break;
+      }
+      ++p;
+      if (st_.ReturnToPrompt == 1) return Next::Prompt;
+    }
+    if (w_.TotalsKnown == 0) {
+      // A new greyhound's first line: its career totals so far.
+      for (int i = 0; i < 4; ++i) ReadTotal(14 + i, false);
+      w_.TotalsKnown = 1;
+    }
+    return Next::Prompt;
+  }
+
+  // A career total read with the console's number input at its place.
+  void ReadTotal(int item, bool blankFirst) {
+    const ScreenPlace at = ItemPlace(item);
+    if (blankFirst) {
+      pf_.Locate(at.row, at.col);
+      pf_.screen.Print("   ");
+    }
+    pf_.Locate(at.row, at.col);
+    const std::int16_t v = pf_.keyboard.NumberInput();
+    std::int16_t* totals[] = {&w_.CareerStarts, &w_.CareerWins, &w_.CareerPlaces, &w_.CareerShows};
+    *totals[item - 14] = v;
+  }
+
+  // The accept prompt. True when the entry goes on at item p (an item was
+  // chosen, or the line was saved and the next one begins).
+  bool AcceptPrompt(int& p) {
+    st_.ReturnToPrompt = 1;
+    for (;;) {
+      screenlib::DrawWindow(pf_.screen, 10, 4, 0, 21, 10, 23, 72, 10, 4, 1);
+      pf_.Locate(22, 12);
+      pf_.screen.Print(kAcceptPrompt);
+      const std::string a = screenlib::ReadKeyOrText(pf_, Keys());
+      if (a == "C" || a == "c" || a == Keys().KeyEsc) return false;
+      if (a == "T" || a == "t") {
+        std::string& tag = st_.EntryField[kTagSlot];
+        tag = tag == "*" ? " " : "*";
+        pf_.Locate(kTagPlace.row, kTagPlace.col);
+        pf_.screen.Print(tag);
+        continue;
+      }
+      if (a == "A" || a == "a" || a == Keys().KeyF1 || a == Keys().KeyEnter) {
+        if (!Save()) return false;
+        p = 1;
+        DefaultOffer();
+        return true;
+      }
+      double n = platform::RoundHalfEven(platform::NumericValue(a));
+      if (n == 0 || n > 17) continue;
+      if (n < 0) n = 1;
+      if (n <= kLastItem) {
+        p = static_cast<int>(n);
+        DefaultOffer();
+        return true;
+      }
+      ReadTotal(static_cast<int>(n), true);
+    }
+  }
+
+  // Appends the line, relinks the chain and, for a new greyhound's first
+  // line, appends its index entry. Stops at the first step that fails: what
+  // comes after it is not written, and the entry ends. True when saved.
+  bool Save() {
+    if (w_.LineCount >= kMaxLines || (Adding() && w_.LineCount == 0)) {
+      // No room for another line in the walk state, or the greyhound's chain
+      // has no line in the file to link the new one behind.
+      pf_.Beep();
+      return false;
+    }
+    platform::Screen& s = pf_.screen;
+    s.Color(14, 1);
+    for (int r = 21; r <= 24; ++r) {
+      pf_.Locate(r, 1);
+      s.Print(std::string(78, ' '));
+    }
+    const RaceLineWalk before = w_;
+    if (Adding() && !CountUpTotals()) return false;
+
+    const std::int32_t record = ReserveNewLineRecord(pf_);
+    if (record == 0) return Undo(before);
+    st_.NewLineRecordNumber = record;
+    ++w_.LineCount;
+    if (w_.LineCount == 1) w_.CurrentFirstLine = record;
+    w_.LineRecordNumbers[w_.LineCount] = record;
+    if (!FillRaceLine(pf_, st_) || !WriteRaceLine(pf_, st_.RaceLineBuffer, record) ||
+        !ReopenDogDat(pf_, st_)) {
+      return Undo(before);
+    }
+    if (w_.LineCount == 1) st_.EntrySkipFlags[0] = 'Y';
+
+    for (int k = 1; k <= 25; ++k) st_.EntryField[k].clear();
+    if (Adding()) st_.EntryField[2] = KennelText();
+    for (int r = 5; r <= 12; ++r) {
+      pf_.Locate(r, 30);
+      s.Print(std::string(8, ' '));
+    }
+    st_.ReturnToPrompt = 0;
+
+    const int from = Adding() ? w_.BaseLineCount : 1;
+    for (int k = from; k < w_.LineCount; ++k) {
+      if (!LinkLine(pf_, st_.RaceLineBuffer, w_.LineRecordNumbers[k], w_.LineRecordNumbers[k + 1]))
+        return false;
+    }
+    if (!ReopenDogDat(pf_, st_)) return false;
+    if (w_.LineCount == 1) {
+      if (AppendIndexEntry(pf_, st_.IndexBuffer, w_.CurrentName, w_.CurrentFirstLine) == 0 ||
+          !ReopenDogIdx(pf_, st_)) {
+        return false;
+      }
+    }
+    ShowRaceLines(pf_, st_);
+    return true;
+  }
+
+  // The line was not written: the walk state goes back to what it was.
+  bool Undo(const RaceLineWalk& before) {
+    w_ = before;
+    return false;
+  }
+
+  // Adding lines: one more start, and the finish place counted.
+  bool CountUpTotals() {
+    const std::string& calls = st_.EntryField[5];
+    const char finish = calls.size() >= 5 ? calls[4] : ' ';
+    std::int16_t* won = finish == '1' ? &w_.CareerWins
+                        : finish == '2' ? &w_.CareerPlaces
+                        : finish == '3' ? &w_.CareerShows
+                                        : nullptr;
+    if (w_.CareerStarts == INT16_MAX || (won && *won == INT16_MAX)) {
+      pf_.errors.Raise(platform::err::kOverflow);
+      return false;
+    }
+    ++w_.CareerStarts;
+    if (won) ++*won;
+    const std::int16_t totals[] = {w_.CareerStarts, w_.CareerWins, w_.CareerPlaces, w_.CareerShows};
+    for (int i = 0; i < 4; ++i) PrintItem(pf_, 14 + i, platform::FormatInteger(totals[i]));
+    return true;
+  }
+
+  platform::Platform& pf_;
+  VuzoState& st_;
+  RaceLineWalk& w_;
+};
+
+}  // namespace
+
+void EnterRaceLines(platform::Platform& pf, VuzoState& st) { LineEntry(pf, st).Run(); }
+
+}  // namespace vuzo
