@@ -5,6 +5,7 @@
 // code-page-437 bytes; basic ANSI colour, cursor-position and clear-screen
 // sequences honoured). The command has no terminal of its own: its standard
 // input is empty and its output goes to the Screen.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -47,8 +48,16 @@ class AnsiRenderer {
   void Feed(std::string_view bytes);
 
  private:
+  void Sequence(std::string_view params, char final);
+  void Select(std::string_view params);  // ESC [ ... m
+  void ApplyColours();
+  void Glyph(std::uint8_t ch);           // a code-page-437 character as a glyph
   Screen& screen_;
   std::string pending_;  // an incomplete escape sequence or UTF-8 character
+  bool started_ = false;  // colours taken from the screen on the first Feed
+  int fg_ = 7, bg_ = 0;   // 0-7 / 0-15 as selected, before bold
+  bool bold_ = false, blink_ = false;
+  int savedRow_ = 1, savedCol_ = 1;
 };
 
 }  // namespace platform

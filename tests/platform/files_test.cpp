@@ -1,0 +1,301 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <csignal>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+using platform::Answer;
+using platform::Bytes;
+using platform::Errors;
+using platform::FileTable;
+using platform::OwnedFile;
+using platform::Paths;
+using platform::Settings;
+
+namespace {
+
+class FilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/files_test_XXXXXX";
+    dir_ = mkdtemp(tmpl);
+    paths_.SetCurrentDir(dir_.string());
+    errors_.Install([this](int e) {
+      raised_.push_back(e);
+      if (answers_.empty()) return Answer::NextStep;
+      Answer a = answers_.front();
+      answers_.pop_front();
+      return a;
+    });
+  }
+  void TearDown() override {
+    files_.CloseAll();
+    fs::remove_all(dir_);
+  }
+
+  std::string ReadAll(const std::string& name) const {
+    std::ifstream in(dir_ / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  void WriteAll(const std::string& name, const std::string& bytes) const {
+    std::ofstream(dir_ / name, std::ios::binary) << bytes;
+  }
+
+  fs::path dir_;
+  Settings settings_;
+  Errors errors_;
+  std::vector<int> raised_;
+  std::deque<Answer> answers_;
+  Paths paths_{settings_, ""};
+  FileTable files_{errors_, paths_};
+};
+
+Bytes B(const std::string& s) { return Bytes(s.begin(), s.end()); }
+
+TEST_F(FilesTest, MissingFileIsCreatedEmptyAndReadsZerosPastTheEnd) {
+  ASSERT_TRUE(files_.OpenRandom(1, "DOG.DAT", 4));
+  EXPECT_TRUE(fs::exists(dir_ / "DOG.DAT"));
+  EXPECT_EQ(fs::file_size(dir_ / "DOG.DAT"), 0u);
+  EXPECT_EQ(files_.RecordCount(1), 0);
+  auto rec = files_.Get(1, 3);
+  ASSERT_TRUE(rec);
+  EXPECT_EQ(*rec, Bytes(4, 0));
+  EXPECT_TRUE(files_.AtEnd(1));
+  EXPECT_TRUE(raised_.empty());
+}
+
+TEST_F(FilesTest, PartialLastRecordIsNotCountedAndReadsPadded) {
+  WriteAll("f.dat", "abcdefgh" "ij");
+  ASSERT_TRUE(files_.OpenRandom(1, "f.dat", 4));
+  EXPECT_EQ(files_.RecordCount(1), 2);
+  EXPECT_EQ(files_.Length(1), 10);
+  EXPECT_EQ(*files_.Get(1, 2), B("efgh"));
+  EXPECT_FALSE(files_.AtEnd(1));
+  EXPECT_EQ(*files_.Get(1, 3), (Bytes{'i', 'j', 0, 0}));
+  EXPECT_TRUE(files_.AtEnd(1));
+}
+
+TEST_F(FilesTest, PutPastTheEndExtendsWithZerosAndOverwritesInPlace) {
+  WriteAll("f.dat", "abcd");
+  ASSERT_TRUE(files_.OpenRandom(1, "f.dat", 4));
+  ASSERT_TRUE(files_.Put(1, 3, B("xy")));         // padded with zeros
+  ASSERT_TRUE(files_.Put(1, 1, B("123456789")));  // cut to the record length
+  EXPECT_EQ(ReadAll("f.dat"), std::string("1234\0\0\0\0xy\0\0", 12));
+  EXPECT_EQ(files_.RecordCount(1), 3);
+  EXPECT_EQ(*files_.Get(1, 3), (Bytes{'x', 'y', 0, 0}));
+}
+
+TEST_F(FilesTest, FileNumberErrors) {
+  const std::vector<std::pair<std::function<void()>, int>> cases = {
+      {[&] { files_.Get(1, 0); }, 63},
+      {[&] { files_.Put(1, -1, B("x")); }, 63},
+      {[&] { files_.OpenRandom(1, "other", 4); }, 55},
+      {[&] { files_.Get(2, 1); }, 52},
+      {[&] { files_.Put(2, 1, B("x")); }, 52},
+      {[&] { files_.OpenRandom(0, "x", 4); }, 52},
+      {[&] { files_.OpenRandom(256, "x", 4); }, 52},
+      {[&] { files_.LineInput(1); }, 54},
+      {[&] { files_.Length(7); }, 52},
+  };
+  ASSERT_TRUE(files_.OpenRandom(1, "f.dat", 4));
+  for (const auto& [op, error] : cases) {
+    raised_.clear();
+    op();
+    EXPECT_EQ(raised_, std::vector<int>{error});
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "other"));
+  EXPECT_FALSE(files_.Get(1, 0).has_value());
+}
+
+TEST_F(FilesTest, FreeFileAndClose) {
+  EXPECT_EQ(files_.FreeFile(), 1);
+  ASSERT_TRUE(files_.OpenRandom(1, "a", 2));
+  ASSERT_TRUE(files_.OpenRandom(3, "b", 2));
+  EXPECT_EQ(files_.FreeFile(), 2);
+  EXPECT_TRUE(files_.Close(1));
+  EXPECT_FALSE(files_.Close(1));  // not open: no error
+  EXPECT_EQ(files_.FreeFile(), 1);
+  {
+    OwnedFile owned(files_, 2);
+    ASSERT_TRUE(files_.OpenRandom(owned.Number(), "c", 2));
+    EXPECT_TRUE(files_.IsOpen(2));
+  }
+  EXPECT_FALSE(files_.IsOpen(2));
+  files_.CloseAll();
+  EXPECT_FALSE(files_.IsOpen(3));
+  EXPECT_TRUE(raised_.empty());
+}
+
+TEST_F(FilesTest, MissingFolderIs76AndRetryFindsItOnceMade) {
+  EXPECT_FALSE(files_.OpenRandom(4, "tipsht\\tip03-15.dat", 115));
+  EXPECT_EQ(raised_, std::vector<int>{76});
+  // A handler that makes the folder and retries: the path is resolved anew.
+  raised_.clear();
+  errors_.Install([&](int e) {
+    raised_.push_back(e);
+    EXPECT_EQ(files_.TryMakeDir("TIPSHT"), 0);
+    return Answer::Retry;
+  });
+  EXPECT_TRUE(files_.OpenRandom(4, "tipsht\\tip03-15.dat", 115));
+  EXPECT_EQ(raised_, std::vector<int>{76});
+  EXPECT_TRUE(fs::exists(dir_ / "TIPSHT" / "tip03-15.dat"));
+}
+
+TEST_F(FilesTest, DirectoryWhereAFileIsExpectedIs75) {
+  fs::create_directory(dir_ / "sub");
+  EXPECT_FALSE(files_.OpenRandom(1, "SUB", 4));
+  EXPECT_FALSE(files_.OpenInput(2, "sub"));
+  EXPECT_EQ(raised_, (std::vector<int>{75, 75}));
+  EXPECT_FALSE(files_.IsOpen(1));
+}
+
+// Makes a file that even root cannot open for writing: read-only bits for an
+// ordinary user, the immutable flag for root. False when neither works here.
+bool WriteProtect(const fs::path& p, bool on) {
+  if (::geteuid() != 0) return ::chmod(p.c_str(), on ? 0444 : 0644) == 0;
+  int fd = ::open(p.c_str(), O_RDONLY);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  if (ok) {
+    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  }
+  ::close(fd);
+  return ok;
+}
+
+TEST_F(FilesTest, WriteProtectedFileIs70NextStepThenRetry) {
+  WriteAll("dog.dat", "abcd");
+  if (!WriteProtect(dir_ / "dog.dat", true)) GTEST_SKIP() << "cannot write-protect a file here";
+  answers_ = {Answer::NextStep};
+  EXPECT_FALSE(files_.OpenRandom(1, "DOG.DAT", 4));
+  EXPECT_EQ(raised_, std::vector<int>{70});
+  EXPECT_FALSE(files_.IsOpen(1));
+
+  // Retry: the handler lifts the protection and the open goes through.
+  raised_.clear();
+  errors_.Install([&](int e) {
+    raised_.push_back(e);
+    WriteProtect(dir_ / "dog.dat", false);
+    return Answer::Retry;
+  });
+  EXPECT_TRUE(files_.OpenRandom(1, "DOG.DAT", 4));
+  EXPECT_EQ(raised_, std::vector<int>{70});
+  EXPECT_EQ(*files_.Get(1, 1), B("abcd"));
+}
+
+TEST_F(FilesTest, WriteToAFullDeviceIs61) {
+  settings_.values["VUZO_DRIVE_F"] = "/dev";
+  ASSERT_TRUE(files_.OpenOutput(1, "F:\\full"));
+  EXPECT_FALSE(files_.PrintLine(1, "text"));
+  EXPECT_EQ(raised_, std::vector<int>{61});
+}
+
+// A write cut short by the file size limit leaves the file as it was: no half
+// record, no half line.
+TEST_F(FilesTest, FailedWriteLeavesTheFileAsItWas) {
+  WriteAll("f.dat", "abcdefgh");
+  WriteAll("out.txt", "line\r\n");
+  auto child = [&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{10, 10};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        bool ok = files_.OpenRandom(1, "f.dat", 4) && !files_.Put(1, 3, B("wxyz")) &&
+                  files_.OpenAppend(2, "out.txt") && !files_.PrintLine(2, "longer") &&
+                  raised_ == std::vector<int>{61, 61} && ReadAll("f.dat") == "abcdefgh" &&
+                  ReadAll("out.txt") == "line\r\n";
+        std::_Exit(ok ? 0 : 1);
+  };
+  EXPECT_EXIT(child(), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(FileErrorOf, HostErrorsAsPcNumbers) {
+  const std::tuple<int, bool, int> cases[] = {
+      {ENOENT, true, 53},  {ENOENT, false, 76}, {ENOTDIR, false, 76}, {EACCES, false, 70},
+      {EPERM, false, 70},  {EROFS, false, 70},  {EMFILE, false, 67},  {ENFILE, true, 67},
+      {ENOSPC, false, 61}, {EDQUOT, false, 61}, {EISDIR, false, 75},
+  };
+  for (const auto& [host, reading, pc] : cases) EXPECT_EQ(platform::FileErrorOf(host, reading), pc) << host;
+}
+
+TEST_F(FilesTest, SequentialTextLinesAndEnd) {
+  WriteAll("in.txt", "one\r\ntwo\nthree");
+  ASSERT_TRUE(files_.OpenInput(1, "IN.TXT"));
+  EXPECT_FALSE(files_.AtEnd(1));
+  EXPECT_EQ(files_.LineInput(1), "one");
+  EXPECT_EQ(files_.LineInput(1), "two");
+  EXPECT_EQ(files_.LineInput(1), "three");
+  EXPECT_TRUE(files_.AtEnd(1));
+  EXPECT_TRUE(raised_.empty());
+  EXPECT_EQ(files_.LineInput(1), std::nullopt);
+  EXPECT_EQ(raised_, std::vector<int>{62});
+}
+
+TEST_F(FilesTest, CtrlZEndsATextFile) {
+  WriteAll("in.txt", "one\r\ntwo\x1a" "garbage\r\n");
+  ASSERT_TRUE(files_.OpenInput(1, "in.txt"));
+  EXPECT_EQ(files_.LineInput(1), "one");
+  EXPECT_EQ(files_.LineInput(1), "two");
+  EXPECT_TRUE(files_.AtEnd(1));
+}
+
+TEST_F(FilesTest, LongLinesAcrossReadChunks) {
+  std::string longLine(20000, 'x');
+  WriteAll("in.txt", longLine + "\r\nend\r\n");
+  ASSERT_TRUE(files_.OpenInput(1, "in.txt"));
+  EXPECT_EQ(files_.LineInput(1), longLine);
+  EXPECT_EQ(files_.LineInput(1), "end");
+  EXPECT_TRUE(files_.AtEnd(1));
+}
+
+TEST_F(FilesTest, MissingInputFileIs53) {
+  EXPECT_FALSE(files_.OpenInput(1, "none.txt"));
+  EXPECT_EQ(raised_, std::vector<int>{53});
+  EXPECT_FALSE(fs::exists(dir_ / "none.txt"));
+}
+
+TEST_F(FilesTest, OutputWritesCrLfAndAppendKeeps) {
+  WriteAll("out.txt", "old\r\n");
+  ASSERT_TRUE(files_.OpenAppend(1, "out.txt"));
+  ASSERT_TRUE(files_.Print(1, "a"));
+  ASSERT_TRUE(files_.PrintLine(1, "b"));
+  files_.Close(1);
+  EXPECT_EQ(ReadAll("out.txt"), "old\r\nab\r\n");
+  ASSERT_TRUE(files_.OpenOutput(1, "out.txt"));
+  ASSERT_TRUE(files_.PrintLine(1, "new"));
+  EXPECT_EQ(ReadAll("out.txt"), "new\r\n");
+  EXPECT_FALSE(files_.Get(1, 1).has_value());
+  EXPECT_EQ(raised_, std::vector<int>{54});
+}
+
+TEST_F(FilesTest, FoldersMadeAndChanged) {
+  EXPECT_TRUE(files_.MakeDir("Data"));
+  EXPECT_TRUE(fs::is_directory(dir_ / "Data"));
+  EXPECT_EQ(files_.TryMakeDir("DATA"), 75);
+  EXPECT_EQ(files_.TryMakeDir("none\\sub"), 76);
+  EXPECT_TRUE(raised_.empty());
+  ASSERT_TRUE(files_.ChangeDir("data"));
+  ASSERT_TRUE(files_.OpenOutput(1, "x.txt"));
+  EXPECT_TRUE(fs::exists(dir_ / "Data" / "x.txt"));
+  EXPECT_TRUE(files_.Exists("X.TXT"));
+  EXPECT_FALSE(files_.Exists("y.txt"));
+  EXPECT_FALSE(files_.ChangeDir("nowhere"));
+  EXPECT_EQ(raised_, std::vector<int>{76});
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include "platform/paths.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+using platform::Paths;
+using platform::ResolvedPath;
+using platform::Settings;
+
+namespace {
+
+class PathsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/paths_test_XXXXXX";
+    root_ = mkdtemp(tmpl);
+    fs::create_directories(root_ / "drive_c" / "Racing" / "TipSht");
+    fs::create_directories(root_ / "work");
+    std::ofstream(root_ / "drive_c" / "Racing" / "Dog.Dat") << "x";
+    std::ofstream(root_ / "work" / "factor.fil") << "x";
+    settings_.values["VUZO_DRIVE_C"] = (root_ / "drive_c").string();
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  ResolvedPath Resolve(const std::string& pc) {
+    Paths paths(settings_, (root_ / "work").string());
+    return paths.Resolve(pc);
+  }
+  std::string Host(const std::string& relative) const { return (root_ / relative).string(); }
+
+  fs::path root_;
+  Settings settings_;
+};
+
+struct Case {
+  const char* pc;
+  const char* host;  // relative to the test folder
+  bool exists;
+};
+
+TEST_F(PathsTest, MapsDrivesSeparatorsCaseAndTrailingBlanks) {
+  const Case cases[] = {
+      {"C:\\RACING\\DOG.DAT", "drive_c/Racing/Dog.Dat", true},
+      {"c:\\racing\\dog.dat", "drive_c/Racing/Dog.Dat", true},
+      {"c:/Racing/Dog.Dat", "drive_c/Racing/Dog.Dat", true},
+      {"C:\\RACING\\dog.dat ", "drive_c/Racing/Dog.Dat", true},
+      {"C:\\RACING   \\dog.dat", "drive_c/Racing/Dog.Dat", true},
+      {"C:\\RACING\\tipsht\\tip03-15.dat", "drive_c/Racing/TipSht/tip03-15.dat", false},
+      {"C:\\RACING\\", "drive_c/Racing", true},
+      {"C:\\", "drive_c", true},
+      {"FACTOR.FIL", "work/factor.fil", true},
+      {"new.txt", "work/new.txt", false},
+      {".\\factor.fil", "work/factor.fil", true},
+      {"..\\drive_c\\racing\\DOG.dat", "drive_c/Racing/Dog.Dat", true},
+      {"C:\\racing\\tipsht\\..\\.\\dog.dat", "drive_c/Racing/Dog.Dat", true},
+      {"\\RACING\\Dog.Dat", "drive_c/Racing/Dog.Dat", true},
+  };
+  for (const Case& c : cases) {
+    ResolvedPath r = Resolve(c.pc);
+    EXPECT_EQ(r.error, 0) << c.pc;
+    EXPECT_EQ(r.host, Host(c.host)) << c.pc;
+    EXPECT_EQ(r.exists, c.exists) << c.pc;
+  }
+}
+
+TEST_F(PathsTest, ExactCaseIsPreferredOverAnotherCase) {
+  std::ofstream(root_ / "work" / "FACTOR.FIL") << "y";
+  EXPECT_EQ(Resolve("FACTOR.FIL").host, Host("work/FACTOR.FIL"));
+  EXPECT_EQ(Resolve("factor.fil").host, Host("work/factor.fil"));
+  // Neither case given exactly: the first in byte order.
+  EXPECT_EQ(Resolve("Factor.Fil").host, Host("work/FACTOR.FIL"));
+}
+
+TEST_F(PathsTest, NewLastPartKeepsTheNameAsGiven) {
+  ResolvedPath r = Resolve("C:\\racing\\TipSht\\Tip03-15.Mat  ");
+  EXPECT_EQ(r.error, 0);
+  EXPECT_FALSE(r.exists);
+  EXPECT_EQ(r.host, Host("drive_c/Racing/TipSht/Tip03-15.Mat"));
+}
+
+TEST_F(PathsTest, ErrorsOfBadPaths) {
+  const std::pair<const char*, int> cases[] = {
+      {"D:\\RACING\\dog.dat", 76},           // unmapped drive
+      {"C:\\NOSUCH\\dog.dat", 76},           // missing folder before the last part
+      {"C:\\RACING\\Dog.Dat\\x", 76},        // a file used as a folder
+      {"C:\\..\\x", 76},                     // above the drive's root
+      {"", 64},
+      {"   ", 64},
+      {"C:\\RACING\\  \\dog.dat", 64},
+  };
+  for (const auto& [pc, error] : cases) EXPECT_EQ(Resolve(pc).error, error) << '"' << pc << '"';
+}
+
+TEST_F(PathsTest, DriveLetterIsMatchedWithoutRegardToCase) {
+  settings_.values["VUZO_DRIVE_A"] = (root_ / "work").string();
+  EXPECT_EQ(Resolve("a:FACTOR.FIL").host, Host("work/factor.fil"));
+  EXPECT_EQ(Resolve("A:\\factor.fil").host, Host("work/factor.fil"));
+}
+
+TEST_F(PathsTest, RootWithoutADriveNeedsAMappedDrive) {
+  settings_.values.clear();
+  EXPECT_EQ(Resolve("\\RACING\\dog.dat").error, 76);
+  EXPECT_EQ(Resolve("factor.fil").host, Host("work/factor.fil"));
+}
+
+TEST_F(PathsTest, CurrentDirectoryCanChange) {
+  Paths paths(settings_, (root_ / "work").string());
+  paths.SetCurrentDir((root_ / "drive_c" / "Racing").string());
+  EXPECT_EQ(paths.Resolve("dog.dat").host, Host("drive_c/Racing/Dog.Dat"));
+  // A drive-relative path starts in the current folder when it lies on that drive.
+  EXPECT_EQ(paths.Resolve("C:dog.dat").host, Host("drive_c/Racing/Dog.Dat"));
+}
+
+}  // namespace
