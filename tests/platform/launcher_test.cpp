@@ -1,0 +1,95 @@
+#include "platform/launcher.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+using platform::Answer;
+using platform::Errors;
+using platform::Launcher;
+using platform::ProgramStart;
+
+namespace {
+
+class LauncherTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/launcher_test_XXXXXX";
+    dir_ = mkdtemp(tmpl);
+    for (const char* d : {"bin", "path1", "path2"}) fs::create_directory(dir_ / d);
+    errors_.Install([this](int e) {
+      raised_.push_back(e);
+      return answer_;
+    });
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string Make(const std::string& relative, bool executable = true) const {
+    fs::path p = dir_ / relative;
+    std::ofstream(p) << "#!/bin/sh\n";
+    fs::permissions(p, executable ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write);
+    return p.string();
+  }
+  Launcher Make() {
+    return Launcher(errors_, (dir_ / "bin").string(), (dir_ / "path1").string() + ":" + (dir_ / "path2").string());
+  }
+
+  fs::path dir_;
+  Errors errors_;
+  std::vector<int> raised_;
+  Answer answer_ = Answer::NextStep;
+};
+
+TEST_F(LauncherTest, FindLooksBesideTheProgramsFirstThenPathInOrder) {
+  Make("path2/vuzo");
+  Launcher launcher = Make();
+  EXPECT_EQ(launcher.Find("vuzo"), (dir_ / "path2/vuzo").string());
+  Make("path1/vuzo");
+  EXPECT_EQ(launcher.Find("vuzo"), (dir_ / "path1/vuzo").string());
+  Make("bin/vuzo");
+  EXPECT_EQ(launcher.Find("vuzo"), (dir_ / "bin/vuzo").string());
+}
+
+TEST_F(LauncherTest, FindTakesOnlyExecutableRegularFiles) {
+  Make("bin/pinfirst", false);
+  fs::create_directory(dir_ / "path1" / "pinfirst");
+  Make("path2/pinfirst");
+  Launcher launcher = Make();
+  EXPECT_EQ(launcher.Find("pinfirst"), (dir_ / "path2/pinfirst").string());
+  EXPECT_EQ(launcher.Find("unlist"), "");
+  EXPECT_EQ(launcher.Find(""), "");
+}
+
+TEST_F(LauncherTest, StartThrowsProgramStartWithTheProgramFound) {
+  Make("bin/unlist");
+  Launcher launcher = Make();
+  try {
+    launcher.Start("unlist");
+    FAIL() << "Start returned";
+  } catch (const ProgramStart& start) {
+    EXPECT_EQ(start.name, "unlist");
+    EXPECT_EQ(start.hostPath, (dir_ / "bin/unlist").string());
+  }
+  EXPECT_TRUE(raised_.empty());
+}
+
+TEST_F(LauncherTest, MissingProgramIs53AndStartReturnsOnNextStep) {
+  Launcher launcher = Make();
+  EXPECT_NO_THROW(launcher.Start("oldlines"));
+  EXPECT_EQ(raised_, std::vector<int>{53});
+}
+
+TEST_F(LauncherTest, RetryLooksAgain) {
+  Launcher launcher = Make();
+  errors_.Install([&](int e) {
+    raised_.push_back(e);
+    Make("path1/manview");
+    return Answer::Retry;
+  });
+  EXPECT_THROW(launcher.Start("manview"), ProgramStart);
+  EXPECT_EQ(raised_, std::vector<int>{53});
+}
+
+}  // namespace
