@@ -2,6 +2,7 @@
 // The race-line operations that the menus call.
 #include "platform/platform.h"
 #include "vuzo/frame/vuzo_state.h"
+#include "vuzo/racelines/race_line.h"
 
 namespace vuzo {
 
@@ -10,7 +11,15 @@ void SelectGreyhound(platform::Platform& pf, VuzoState& st);
 void ShowRaceLines(platform::Platform& pf, VuzoState& st);
 void EnterRaceLines(platform::Platform& pf, VuzoState& st);
 void CorrectRaceLines(platform::Platform& pf, VuzoState& st);
+// The correction's choice of a line by its number: loads it into
+// RaceLineBuffer, the items and the totals and shows them; ChosenLine 0 and
+// StatusCode -2 when nothing is chosen.
+void ChooseLineToModify(platform::Platform& pf, VuzoState& st);
 void PrintRaceLines(platform::Platform& pf, VuzoState& st);
 void ShowNameList(platform::Platform& pf, VuzoState& st);
+
+// One race line in the greyhound screen's line format with its line number,
+// at the cursor in the colours in force, ending the line.
+void PrintRaceLine(platform::Screen& s, const RaceLine& line, int number);
 
 }  // namespace vuzo

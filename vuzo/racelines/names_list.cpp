@@ -1,0 +1,107 @@
+// Utilities entry I: the names of the index, listed by their first letter.
+#include <string>
+#include <vector>
+
+#include "platform/text.h"
+#include "screenlib/keys.h"
+#include "screenlib/windows.h"
+#include "vuzo/racelines/index.h"
+#include "vuzo/racelines/racelines.h"
+
+namespace vuzo {
+
+namespace {
+
+constexpr int kFirstRow = 4;
+constexpr int kLastRow = 21;
+constexpr int kFirstCol = 4;
+constexpr int kColumnWidth = 18;
+constexpr int kColumns = 4;
+const std::string kEsc(1, 27);
+
+void DrawListWindow(platform::Screen& s) {
+  screenlib::DrawWindow(s, 14, 3, 0, 3, 2, 22, 78, 14, 3, 0);
+}
+
+void DrawNameListScreen(platform::Platform& pf, std::int64_t count) {
+  platform::Screen& s = pf.screen;
+  s.Color(5, 2);
+  s.Clear();
+  const std::string shade(80, static_cast<char>(176));
+  for (int row = 1; row <= platform::kRows; ++row) {
+    pf.Locate(row, 1);
+    s.Print(shade);
+  }
+  s.Color(14, 7);
+  pf.Locate(1, 1);
+  s.Print(std::string(80, ' '));
+  pf.Locate(1, 30);
+  s.Print("KESTRANE Utilities");
+  DrawListWindow(s);
+
+  s.SetBackground(0);
+  pf.Locate(2, 1);
+  s.Print(std::string(80, ' '));
+  pf.Locate(2, 1);
+  const struct {
+    int fg;
+    std::string text;
+  } parts[] = {
+      {12, "   NAME LIST "},
+      {14, platform::FormatInteger(count)},
+      {12, " names in index ... Press "},
+      {11, "A-Z"},
+      {12, "..."},
+      {15, "[ESC]"},
+      {12, " will end listing"},
+  };
+  for (const auto& part : parts) {
+    s.SetForeground(part.fg);
+    s.Print(part.text);
+  }
+}
+
+}  // namespace
+
+void ShowNameList(platform::Platform& pf, VuzoState& st) {
+  platform::Screen& s = pf.screen;
+  const std::int64_t count = WholeRecords(pf, kDogIdxFile);
+  DrawNameListScreen(pf, count);
+
+  // The index does not change while the list is shown: it is read once, and
+  // each key lists from the names in memory.
+  std::vector<std::string> names;
+  names.reserve(static_cast<std::size_t>(count));
+  for (std::int64_t r = 1; r <= count; ++r) {
+    auto bytes = pf.files.Get(kDogIdxFile, r);
+    if (!bytes) break;
+    st.IndexBuffer = IndexEntry::Decode(*bytes);
+    names.push_back(st.IndexBuffer.name);
+  }
+
+  for (;;) {
+    const std::string key = platform::UpperCase(screenlib::WaitKey(pf));
+    if (key == kEsc) return;
+    DrawListWindow(s);
+    int place = 0;  // names on the page so far
+    for (const std::string& name : names) {
+      if (name.substr(0, 1) != key) continue;
+      pf.Locate(kFirstRow + place % (kLastRow - kFirstRow + 1),
+                kFirstCol + kColumnWidth * (place / (kLastRow - kFirstRow + 1)));
+      s.Print(name);
+      ++place;
+      if (place == kColumns * (kLastRow - kFirstRow + 1)) {
+        pf.Locate(22, 30);
+        s.Print("Press any key ... ");
+        if (screenlib::WaitKey(pf) == kEsc) return;
+        DrawListWindow(s);
+        place = 0;
+      }
+    }
+    s.SetForeground(1);
+    pf.Locate(22, 17);
+    s.Print(" [ Press another letter or [ESC] to end ... ] ");
+  }
+}
+
+}  // namespace vuzo

@@ -1,0 +1,278 @@
+// Entry C: correcting a greyhound's race lines in place on the greyhound
+// screen. A chosen line is loaded into the entry items and the totals,
+// changed item by item, and written back at its own record; nothing is
+// appended and dog.idx is only read.
+#include <string>
+
+#include "platform/text.h"
+#include "screenlib/keys.h"
+#include "screenlib/windows.h"
+#include "vuzo/frame/data_files.h"
+#include "vuzo/racelines/entry_items.h"
+#include "vuzo/racelines/index.h"
+#include "vuzo/racelines/racelines.h"
+
+namespace vuzo {
+
+namespace {
+
+const char kPrompt[] =
+    "Press [F1]=Accept,[F3=Delete Dog,[Esc]=Cancel, 'T'ag, or # to Modify : ";
+
+// How an item pass or a save ends.
+enum class Next { Prompt, Leave };
+
+std::int16_t* Total(RaceLineWalk& w, int item) {
+  std::int16_t* totals[] = {&w.CareerStarts, &w.CareerWins, &w.CareerPlaces, &w.CareerShows};
+  return totals[item - 14];
+}
+
+// Items that keep whatever text they are given (no check refuses Enter
+// alone there), and the amount entry's field when nothing was typed.
+bool KeepsAnyText(int item) {
+  return item == 2 || item == 4 || item == 5 || item == 6 || item == 8 || item == 13;
+}
+const char kEmptyAmount[] = ".  ";
+
+// Enter with nothing typed at an item that would keep it: the answer stands
+// for "no change", not for a value.
+bool NothingTyped(const VuzoState& st, int item, const std::string& answer) {
+  if (KeepsAnyText(item)) return answer == st.KeyCodeTable.KeyEnter;
+  return item == 9 && answer == kEmptyAmount;
+}
+
+// The chosen line's fields into the items, the tag and the totals.
+void LoadItems(VuzoState& st) {
+  const RaceLine& l = st.RaceLineBuffer;
+  auto& f = st.EntryField;
+  f[1] = l.name;
+  f[2] = platform::IntegerText(l.kennelNumber);
+  f[3] = l.raceDate;
+  f[4] = l.raceNumber;
+  f[5] = l.postToFinish;
+  f[6] = l.lengthWonBy;
+  f[7] = l.runningTime;
+  f[8] = l.grade;
+  f[9] = l.odds;
+  f[10] = l.trackPref;
+  f[11] = l.course;
+  f[12] = l.performance;
+  f[13] = l.comments;
+  f[kTagSlot] = l.tag;
+  RaceLineWalk& w = st.Walk;
+  w.CareerStarts = l.starts;
+  w.CareerWins = l.wins;
+  w.CareerPlaces = l.places;
+  w.CareerShows = l.shows;
+}
+
+// The items, the tag and the totals back into the line; name, year,
+// nextLine, priorFirstLine and the unused and reserved bytes stay as read.
+// False when item 2's value does not fit a kennel number (error 6 raised).
+bool StoreItems(platform::Platform& pf, VuzoState& st) {
+  auto kennel = platform::ToInt16(platform::RoundHalfEven(platform::NumericValue(st.EntryField[2])));
+  if (!kennel) {
+    pf.errors.Raise(platform::err::kOverflow);
+    return false;
+  }
+  RaceLine& l = st.RaceLineBuffer;
+  const auto& f = st.EntryField;
+  l.kennelNumber = *kennel;
+  l.raceDate = platform::FitText(f[3], 9);
+  l.raceNumber = platform::FitText(f[4], 2);
+  l.postToFinish = platform::FitText(f[5], 5);
+  l.lengthWonBy = platform::FitText(f[6], 4);
+  l.runningTime = platform::FitText(f[7], 5);
+  l.grade = platform::FitText(f[8], 2);
+  l.odds = platform::FitText(f[9], 5);
+  l.trackPref = platform::FitText(f[10], 1);
+  l.course = platform::FitText(f[11], 1);
+  l.performance = platform::FitText(f[12], 1);
+  l.comments = platform::FitText(f[13], 22);
+  l.tag = platform::FitText(f[kTagSlot], 1);
+  const RaceLineWalk& w = st.Walk;
+  l.starts = w.CareerStarts;
+  l.wins = w.CareerWins;
+  l.places = w.CareerPlaces;
+  l.shows = w.CareerShows;
+  return true;
+}
+
+// A total read with the console's number input at its place on row 6.
+void ReadTotal(platform::Platform& pf, VuzoState& st, int item) {
+  const ScreenPlace at = ItemPlace(item);
+  pf.Locate(at.row, at.col);
+  pf.screen.Print("   ");
+  pf.Locate(at.row, at.col);
+  *Total(st.Walk, item) = pf.keyboard.NumberInput();
+}
+
+// Items are read from item `p` on until one passes its check (then the
+// prompt comes again), or the correction ends (Esc, or Enter alone at item 1
+// or at the date). Enter alone and the step-back keys leave an item as it
+// stood, so that the save never writes a key's character into the line.
+Next ItemPass(platform::Platform& pf, VuzoState& st, int p) {
+  for (;;) {
+    if (p < 1) p = 1;
+    const std::string before = st.EntryField[p];
+    const std::string answer = ReadItem(pf, st, p);
+    const ItemKey key = ClassifyAnswer(st, answer);
+    switch (key) {
+      case ItemKey::Esc:
+        st.StatusCode = -1;
+        return Next::Leave;
+      case ItemKey::Back:
+      case ItemKey::First:
+        st.EntryField[p] = before;
+        PrintItem(pf, p, before);
+        p = key == ItemKey::First ? 1 : p - 1;
+        continue;
+      case ItemKey::Value:
+        break;
+    }
+    if (NothingTyped(st, p, answer)) {
+      st.EntryField[p] = before;
+      PrintItem(pf, p, before);
+      return Next::Prompt;
+    }
+    switch (CheckItem(pf, st, p, ItemRules::Correction)) {
+      case ItemVerdict::Accepted:
+        return Next::Prompt;
+      case ItemVerdict::Ended:
+        return Next::Leave;
+      case ItemVerdict::Refused:
+        break;
+    }
+  }
+}
+
+// The lines shown again after a save, in chain order from the first line
+// for the LineCount lines known; the slots follow the links as they now
+// stand. Names are not compared: a line just marked deleted still shows.
+void ShowLinesAgain(platform::Platform& pf, VuzoState& st) {
+  platform::Screen& s = pf.screen;
+  RaceLineWalk& w = st.Walk;
+  s.SetTextArea(15, 22);
+  s.SetForeground(7);
+  if (w.LineCount >= 1) {
+    WalkChain(pf, st.RaceLineBuffer, w.CurrentFirstLine, w.LineRecordNumbers, w.LineCount,
+              [&](int k) {
+                PrintRaceLine(s, st.RaceLineBuffer, k);
+                return true;
+              });
+  }
+  s.ResetTextArea();
+}
+
+// The save: the chosen line rewritten at its own record, the items cleared
+// and the lines shown again, then the next choice.
+void Save(platform::Platform& pf, VuzoState& st) {
+  platform::Screen& s = pf.screen;
+  s.SetBackground(1);
+  for (int r = 21; r <= 24; ++r) {
+    pf.Locate(r, 1);
+    s.Print(std::string(78, ' '));
+  }
+  if (st.ChosenLine == 0) {
+    pf.Beep();
+    return;
+  }
+  if (!StoreItems(pf, st)) return;
+  if (!WriteRaceLine(pf, st.RaceLineBuffer, st.Walk.LineRecordNumbers[st.ChosenLine])) return;
+  ReopenDogDat(pf, st);
+
+  for (int k = 1; k <= 25; ++k) st.EntryField[k].clear();
+  for (int r = 5; r <= 12; ++r) {
+    pf.Locate(r, 28);
+    s.Print(std::string(10, ' '));
+  }
+  pf.Locate(8, 64);
+  s.Print("  ");
+  pf.Locate(9, 64);
+  s.Print("  ");
+  pf.Locate(10, 59);
+  s.Print(std::string(22, ' '));
+
+  ShowLinesAgain(pf, st);
+  ChooseLineToModify(pf, st);
+}
+
+}  // namespace
+
+void ChooseLineToModify(platform::Platform& pf, VuzoState& st) {
+  platform::Screen& s = pf.screen;
+  pf.Locate(22, 15);
+  s.Print(std::string(40, ' '));
+  pf.Locate(22, 15);
+  s.Print("Enter number of line to modify : ");
+  const std::string answer = screenlib::ReadKeyOrText(pf, st.KeyCodeTable);
+  const double n = platform::RoundHalfEven(platform::NumericValue(answer));
+  // A number beyond the lines shown names no line of this greyhound (its
+  // slot may still hold another greyhound's record): no choice either.
+  if (answer == st.KeyCodeTable.KeyEsc || n < 1 || n > st.Walk.LineCount) {
+    st.ChosenLine = 0;
+    st.StatusCode = -2;
+    return;
+  }
+  pf.Locate(22, 15);
+  s.Print(std::string(36, ' '));
+  const int chosen = static_cast<int>(n);
+  auto bytes = pf.files.Get(kDogDatFile, st.Walk.LineRecordNumbers[chosen]);
+  if (!bytes) {
+    // The read failed and the error handler went on: nothing to correct.
+    st.ChosenLine = 0;
+    st.StatusCode = -2;
+    return;
+  }
+  st.ChosenLine = static_cast<std::int16_t>(chosen);
+  st.RaceLineBuffer = RaceLine::Decode(*bytes);
+  LoadItems(st);
+  for (int item = 1; item <= kLastItem; ++item) PrintItem(pf, item, st.EntryField[item]);
+  for (int item = 14; item <= 17; ++item) {
+    PrintItem(pf, item, platform::FormatInteger(*Total(st.Walk, item)));
+  }
+}
+
+void CorrectRaceLines(platform::Platform& pf, VuzoState& st) {
+  platform::Screen& s = pf.screen;
+  const screenlib::KeyCodeTable& keys = st.KeyCodeTable;
+  st.ReturnToPrompt = 1;
+  ChooseLineToModify(pf, st);
+  if (st.StatusCode == -2) return;
+  for (;;) {
+    st.ReturnToPrompt = 1;
+    screenlib::DrawWindow(s, 10, 3, 0, 21, 3, 23, 78, 10, 3, 1);
+    pf.Locate(22, 4);
+    s.Print(kPrompt);
+    s.Color(14, 3);
+    const std::string a = screenlib::ReadKeyOrText(pf, keys);
+    s.SetBackground(1);
+
+    if (a == "@") {
+      st.RaceLineBuffer.nextLine = 0;
+      Save(pf, st);
+    } else if (a == keys.KeyF3) {
+      st.RaceLineBuffer.name = kDeletedLineMark;
+      Save(pf, st);
+    } else if (a == "C" || a == "c" || a == keys.KeyEsc) {
+      return;
+    } else if (a == "T" || a == "t") {
+      std::string& tag = st.EntryField[kTagSlot];
+      tag = tag == "*" ? " " : "*";
+      pf.Locate(kTagPlace.row, kTagPlace.col);
+      s.Print(tag);
+    } else if (a == "A" || a == "a" || a == keys.KeyF1) {
+      Save(pf, st);
+    } else {
+      const double n = platform::RoundHalfEven(platform::NumericValue(a));
+      if (n == 0 || n > 17) continue;
+      if (n >= 14) {
+        ReadTotal(pf, st, static_cast<int>(n));
+        continue;
+      }
+      if (ItemPass(pf, st, n < 1 ? 1 : static_cast<int>(n)) == Next::Leave) return;
+    }
+  }
+}
+
+}  // namespace vuzo

@@ -1,0 +1,112 @@
+// Entry E: a greyhound's race lines on the line printer.
+#include <string>
+
+#include "platform/text.h"
+#include "screenlib/keys.h"
+#include "screenlib/message_box.h"
+#include "vuzo/racelines/index.h"
+#include "vuzo/racelines/racelines.h"
+
+namespace vuzo {
+
+namespace {
+
+// The most lines one printout holds.
+constexpr int kPrintedLines = 49;
+
+const char kHeader[] = "Race Date    Number     Post to Finish    LWB   Run Time   Grade";
+
+// Moves the print head of `line` (which began at column 1) to column `col`
+// with blanks; a head already past it goes to that column of a new line.
+void TabTo(std::string& line, int col) {
+  const std::size_t lineStart = line.rfind('\n') == std::string::npos ? 0 : line.rfind('\n') + 1;
+  std::size_t at = line.size() - lineStart + 1;
+  if (at > static_cast<std::size_t>(col)) {
+    line += "\r\n";
+    at = 1;
+  }
+  line.append(static_cast<std::size_t>(col) - at, ' ');
+}
+
+// One race line as printed, without its line end: one print statement.
+std::string PrintedLine(const RaceLine& l, int number) {
+  std::string text = l.raceDate;
+  TabTo(text, 15);
+  text += l.raceNumber;
+  TabTo(text, 28);
+  text += l.postToFinish;
+  TabTo(text, 41);
+  text += platform::FormatPicture("###.#", {platform::NumericValue(l.lengthWonBy)});
+  TabTo(text, 50);
+  text += platform::FormatPicture("##.##", {platform::NumericValue(l.runningTime)});
+  TabTo(text, 63);
+  text += l.grade;
+  TabTo(text, 75);
+  text += platform::FormatPicture("###", {static_cast<double>(number)});
+  return text;
+}
+
+}  // namespace
+
+void PrintRaceLines(platform::Platform& pf, VuzoState& st) {
+  platform::Screen& s = pf.screen;
+  RaceLineWalk& w = st.Walk;
+  s.Clear();
+  pf.Locate(1, 1);
+  s.ShowCursor(true);
+  s.Print("Printing greyhound's race lines");
+  pf.Locate(2, 1);
+  s.Print(std::string(79, static_cast<char>(205)));
+  pf.Locate(3, 10);
+  s.Print("Enter Dog's name : ");
+  const std::string answer = screenlib::ReadKeyOrText(pf, st.KeyCodeTable);
+  if (!answer.empty() && (answer[0] == '~' || answer[0] == '\r')) return;
+
+  if (FindGreyhound(pf, answer, st.IndexBuffer) == 0) {
+    screenlib::ShowMessage(pf, 2);
+    st.StatusCode = -1;
+    return;
+  }
+  w.CurrentFirstLine = st.IndexBuffer.firstLine;
+  w.CurrentName = st.IndexBuffer.name;
+
+  // Each printed line is one print statement: a printer that fails is
+  // reported by the error handler once per line, and the printout goes on.
+  pf.printer.PrintLine(w.CurrentName);
+  pf.printer.PrintLine(kHeader);
+
+  // One walk prints the first 49 lines and goes on, without printing, to
+  // the chain's last line, whose totals are the greyhound's current ones.
+  LineSlots slots{};
+  const WalkResult walk =
+      WalkChain(pf, st.RaceLineBuffer, w.CurrentFirstLine, slots, kMaxLines, [&](int k) {
+        if (k <= kPrintedLines) pf.printer.PrintLine(PrintedLine(st.RaceLineBuffer, k));
+        return true;
+      });
+  // The walk state holds what the printout walked: slots 1 to 50 at most.
+  const int kept = walk.lines < kPrintedLines ? walk.lines : kPrintedLines;
+  for (int k = 1; k <= kept; ++k) w.LineRecordNumbers[k] = slots[k];
+  if (walk.lines > kPrintedLines) w.LineRecordNumbers[kPrintedLines + 1] = slots[kPrintedLines + 1];
+  if (walk.lines <= kPrintedLines) {
+    w.LineCount = static_cast<std::int16_t>(walk.lines);
+    w.BaseLineCount = w.LineCount;
+  }
+
+  if (walk.lines > 0) {
+    const RaceLine& last = st.RaceLineBuffer;
+    w.CareerStarts = last.starts;
+    w.CareerWins = last.wins;
+    w.CareerPlaces = last.places;
+    w.CareerShows = last.shows;
+  } else {
+    // No line of the chain lies in the file.
+    w.CareerStarts = w.CareerWins = w.CareerPlaces = w.CareerShows = 0;
+  }
+  pf.printer.PrintLine("Current Starts - " + platform::FormatInteger(w.CareerStarts) +
+                       "  Wins - " + platform::FormatInteger(w.CareerWins) + "  Places - " +
+                       platform::FormatInteger(w.CareerPlaces) + "  Shows - " +
+                       platform::FormatInteger(w.CareerShows));
+  pf.printer.Print("\f");
+}
+
+}  // namespace vuzo
