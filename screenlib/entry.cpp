@@ -1,0 +1,102 @@
+#include "screenlib/entry.h"
+
+#include "platform/text.h"
+
+namespace screenlib {
+
+namespace {
+
+// Field characters (1-based) of the six digit places of "MM/DD/YY".
+constexpr int kDigitChar[7] = {0, 1, 2, 4, 5, 7, 8};
+
+bool IsDigit(const std::string& key) { return key.size() == 1 && key[0] >= '0' && key[0] <= '9'; }
+
+}  // namespace
+
+std::string InputDate(platform::Platform& pf, const KeyCodeTable& keys) {
+  platform::Screen& s = pf.screen;
+  const int row = s.Row();
+  const int col = s.Col();
+  // Cursor onto field character `ch`.
+  auto at = [&](int ch) { s.Locate(row, col + ch - 1); };
+  for (;;) {
+    std::string field = "  /  /  ";
+    at(1);
+    s.Print(field);
+    at(1);
+    s.ShowCursor(true);
+    int place = 1;
+    while (place <= 6) {
+      const std::string key = WaitKey(pf);
+      if (key == "\b" || key == "<") {
+        if (place == 1) continue;
+        if (place == 3 || place == 5) {
+          // Just behind a slash: blank the digit before it and put the slash back.
+          s.Locate(s.Row(), s.Col() - 2);
+          s.Print(" /");
+          s.Locate(s.Row(), s.Col() - 2);
+        } else {
+          s.Locate(s.Row(), s.Col() - 1);
+          s.Print(" ");
+          s.Locate(s.Row(), s.Col() - 1);
+        }
+        --place;
+      } else if (key == "\x1b") {
+        return keys.KeyEsc;
+      } else if (key == "\r") {
+        if (place == 1) return keys.KeyEnter;
+        pf.Beep();
+      } else if (IsDigit(key)) {
+        s.Print(key);
+        field[kDigitChar[place] - 1] = key[0];
+        if (place == 2 || place == 4) s.Print("/");
+        ++place;
+      } else {
+        pf.Beep();
+      }
+    }
+    const double month = platform::NumericValue(field.substr(0, 2));
+    const double day = platform::NumericValue(field.substr(3, 2));
+    const double year = platform::NumericValue(field.substr(6, 2));
+    const char* failure = nullptr;
+    if (month > 12 || month < 1) failure = "Month input is in-valid ... re-enter ";
+    if (day > 31 || day < 1) failure = "Day input is in-valid ... re-enter ";
+    if (year < 1) failure = "Year input is in-valid ... re-enter ";
+    if (!failure) return field;
+    s.Locate(23, 1);
+    s.Print(failure);
+  }
+}
+
+std::string InputAmount(platform::Platform& pf, const KeyCodeTable& keys, int n) {
+  platform::Screen& s = pf.screen;
+  if (n < 1) n = 1;
+  std::string field = std::string(n, ' ') + ".  ";
+  const int row = s.Row();
+  const int col = s.Col();
+  s.ShowCursor(true);
+  s.Print(field);
+  int keysLeft = n + 3;
+  for (;;) {
+    const std::string key = WaitKey(pf);
+    if (key == keys.KeyEsc) return keys.KeyEsc;
+    if (key == keys.KeyEnter) return platform::TrimLeft(field);
+    if (key.size() != 1 || !platform::Contains("-1234567890", key)) {
+      pf.Beep();
+      continue;
+    }
+    // Calculator entry: everything moves one place left past the point and
+    // the key comes in as the last decimal place.
+    for (int i = 1; i <= n - 1; ++i) field[i - 1] = field[i];
+    field[n - 1] = field[n + 1];
+    field[n + 1] = field[n + 2];
+    field[n + 2] = key[0];
+    s.Locate(row, col);
+    s.Print(field);
+    --keysLeft;
+    if (keysLeft == n + 1) keysLeft = n;
+    if (keysLeft < 1) return platform::TrimLeft(field);
+  }
+}
+
+}  // namespace screenlib

@@ -1,0 +1,37 @@
+#include "screenlib/utilities_screen.h"
+
+#include "screenlib/windows.h"
+
+namespace screenlib {
+
+void DrawUtilitiesMenu(platform::Platform& pf) {
+  platform::Screen& s = pf.screen;
+  s.Color(14, 4);
+  ShowTitle(pf);
+  DrawWindow(s, 11, 3, 0, 2, 15, 5, 65, 11, 3, 1);
+  s.SetForeground(14);
+  s.Locate(3, 21);
+  s.Print("        K E S T R A N E   ");
+  s.Locate(4, 21);
+  s.Print("          U T I L I T I E S ");
+  DrawWindow(s, 14, 7, 0, 7, 15, 18, 65, 14, 7, 1);
+  s.SetForeground(8);
+  static const char* const kEntries[] = {
+      " A) Perform race line integrity check", " B) Set beginning race pointer",
+      " C) Re-set race pointer to first race", " D) Remove dog from index",
+      " E) Archive race lines",                " F) Back Up dog data files",
+      " G) Rebuild deleted data files",        " H) Look at or print archived races",
+      " I) Show greyhound names",              " J) Set Auto Pick Patterns",
+  };
+  int row = 8;
+  for (const char* entry : kEntries) {
+    s.Locate(row++, 18);
+    s.Print(entry);
+  }
+  s.SetForeground(0);
+  s.Locate(18, 29);
+  s.Print(" [ESC] MAIN MENU ");
+  s.Color(1, 7);
+}
+
+}  // namespace screenlib
