@@ -1,0 +1,103 @@
+#include "platform/run_program.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "platform/terminal_console.h"
+
+namespace platform {
+namespace {
+
+std::string CurrentDirectory() {
+  std::string buf(4096, '\0');
+  while (::getcwd(buf.data(), buf.size()) == nullptr) {
+    if (errno != ERANGE) return ".";
+    buf.resize(buf.size() * 2);
+  }
+  return std::string(buf.c_str());
+}
+
+// The folder of the running executable.
+std::string ExecutableDirectory() {
+  std::string buf(4096, '\0');
+  ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size());
+  if (n <= 0 || static_cast<std::size_t>(n) >= buf.size()) return "";
+  buf.resize(static_cast<std::size_t>(n));
+  std::size_t slash = buf.rfind('/');
+  if (slash == std::string::npos) return "";
+  return slash == 0 ? "/" : buf.substr(0, slash);
+}
+
+void PrintMessage(const std::string& message) {
+  if (message.empty()) return;
+  std::fprintf(stderr, "%s\n", message.c_str());
+  std::fflush(stderr);
+}
+
+}  // namespace
+
+int RunProgram(int argc, char** argv, const ProgramMain& main) {
+  std::string commandLine;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) commandLine += ' ';
+    commandLine += argv[i];
+  }
+  PlatformConfig config;
+  config.settings = Settings::FromEnvironment();
+  config.currentDir = CurrentDirectory();
+  config.programDir = ExecutableDirectory();
+  if (const char* path = std::getenv("PATH")) config.searchPath = path;
+
+  std::unique_ptr<TerminalConsole> console;
+  std::unique_ptr<Platform> pf;
+  // Files closed first, then the terminal given back.
+  auto tearDown = [&] {
+    pf.reset();
+    console.reset();
+  };
+  try {
+    console = std::make_unique<TerminalConsole>();
+    pf = std::make_unique<Platform>(*console, std::move(config));
+    int code = main(*pf, commandLine);
+    tearDown();
+    return code;
+  } catch (const EndProgram& end) {
+    tearDown();
+    PrintMessage(end.message);
+    std::exit(end.exitCode);
+  } catch (const ProgramStart& start) {
+    std::string dir = pf ? pf->paths.CurrentDir() : std::string();
+    tearDown();
+    if (!dir.empty() && ::chdir(dir.c_str()) != 0) {
+      PrintMessage("cannot change to " + dir + ": " + std::strerror(errno));
+      std::exit(1);
+    }
+    // The program starts with no arguments, directly: no shell.
+    std::string name = start.name;
+    char* args[] = {name.data(), nullptr};
+    ::execv(start.hostPath.c_str(), args);
+    PrintMessage("cannot start " + start.hostPath + ": " + std::strerror(errno));
+    std::exit(1);
+  } catch (const BackToMainMenu&) {
+    tearDown();
+    PrintMessage("internal error: a failure went back to a main menu that is not running");
+    std::exit(1);
+  } catch (const std::exception& e) {
+    tearDown();
+    PrintMessage(e.what());
+    std::exit(1);
+  } catch (...) {
+    tearDown();
+    PrintMessage("unexpected failure");
+    std::exit(1);
+  }
+}
+
+}  // namespace platform
