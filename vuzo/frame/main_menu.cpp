@@ -1,0 +1,150 @@
+#include "vuzo/frame/start_up.h"
+
+#include <string>
+
+#include "platform/text.h"
+#include "screenlib/utilities_screen.h"
+#include "screenlib/windows.h"
+#include "vuzo/frame/data_path_selection.h"
+#include "vuzo/frame/factor_editor.h"
+#include "vuzo/frame/factor_screen.h"
+#include "vuzo/frame/utilities_menu.h"
+#include "vuzo/racelines/racelines.h"
+
+namespace vuzo {
+namespace {
+
+struct MenuEntry {
+  int row;
+  int col;
+  const char* letter;
+  const char* text;
+};
+
+const MenuEntry kEntries[] = {
+    {10, 7, " A)", " Enter a New Greyhound "},
+    {11, 7, " B)", " Add lines to a file"},
+    {12, 7, " C)", " Correct race line errors"},
+    {13, 7, " D)", " Perform Race Analysis"},
+    {14, 7, " E)", " Print Greyhound race lines"},
+    {15, 7, " F)", " Factoring Parameters"},
+    {16, 7, " G)", " Utilities Menu    "},
+    {10, 42, " H)", " Help Manual"},
+    {11, 42, " I)", " Change DataPath Selection"},
+    {12, 42, " J)", " Print Tip Sheet"},
+    {13, 42, " K)", " Fast UpDate "},
+};
+
+// Esc: all files closed, the screen left clear in light grey on black.
+[[noreturn]] void EndByEsc(platform::Platform& pf) {
+  pf.files.CloseAll();
+  pf.screen.Color(7, 0);
+  pf.screen.Clear();
+  throw platform::EndProgram{0, ""};
+}
+
+// Calls the operations of the entry that `key` selects; any other key does
+// nothing.
+void Dispatch(platform::Platform& pf, VuzoState& st, const std::string& key) {
+  if (key == st.KeyCodeTable.KeyEsc) EndByEsc(pf);
+  if (key.size() != 1) return;
+  const char c = key[0] >= 'a' && key[0] <= 'z' ? static_cast<char>(key[0] - 'a' + 'A') : key[0];
+  switch (c) {
+    case 'A':
+      st.AddLinesMode = 0;
+      st.ReturnToPrompt = 0;
+      DrawGreyhoundScreen(pf, st);
+      EnterRaceLines(pf, st);
+      break;
+    case 'B':
+      st.AddLinesMode = 1;
+      st.ReturnToPrompt = 0;
+      DrawGreyhoundScreen(pf, st);
+      SelectGreyhound(pf, st);
+      if (st.StatusCode != -1) EnterRaceLines(pf, st);
+      break;
+    case 'C':
+      DrawGreyhoundScreen(pf, st);
+      SelectGreyhound(pf, st);
+      if (st.StatusCode != -1) CorrectRaceLines(pf, st);
+      break;
+    case 'E':
+      PrintRaceLines(pf, st);
+      break;
+    case 'F':
+      DrawFactorScreen(pf, st);
+      EditFactorSet(pf, st);
+      break;
+    case 'G':
+    case '7':
+      screenlib::DrawUtilitiesMenu(pf);
+      RunUtilitiesMenu(pf, st);
+      break;
+    case 'H':
+      pf.launcher.Start("manview");
+      break;
+    case 'I':
+      ChangeDataPath(pf, st);
+      break;
+    case 'D':  // race analysis
+    case 'J':  // tip sheet
+    case 'K':  // results posting
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void DrawMainMenu(platform::Platform& pf, VuzoState& st) {
+  platform::Screen& s = pf.screen;
+  screenlib::ShowTitle(pf);
+  screenlib::DrawWindow(s, 14, 2, 0, 9, 5, 18, 39, 11, 7, 1);
+  screenlib::DrawWindow(s, 14, 2, 0, 9, 41, 18, 75, 11, 7, 1);
+  for (const MenuEntry& e : kEntries) {
+    pf.Locate(e.row, e.col);
+    s.Color(10, 2);
+    s.Print(e.letter);
+    s.Color(0, 2);
+    s.PrintLine(e.text);
+  }
+  screenlib::DrawWindow(s, 14, 7, 0, 20, 18, 22, 62, 11, 3, 0);
+  pf.Locate(21, 27);
+  s.Color(14, 7);
+  s.PrintLine(" [ESC] Ends program " + platform::FormatInteger(st.CurrentSetNumber));
+  pf.Locate(25, 1);
+  s.Color(0, 0);
+  s.Print(std::string(80, ' '));
+  screenlib::DrawWindow(s, 14, 7, 0, 3, 10, 6, 68, 14, 1, 0);
+  pf.Locate(4, 18);
+  s.Color(11, 7);
+  s.PrintLine("          K E S T R A N E   ");
+  pf.Locate(5, 18);
+  s.Color(4, 7);
+  s.PrintLine("  Greyhound Factor/Analysis Handicapper");
+  pf.Locate(6, 35);
+  s.Color(0, 7);
+  s.Print("[");
+  s.Color(15, 7);
+  s.Print("v2.0");
+  s.Color(0, 7);
+  s.PrintLine("]");
+  s.Color(1, 7);
+}
+
+void RunMainMenu(platform::Platform& pf, VuzoState& st) {
+  for (;;) {
+    try {
+      DrawMainMenu(pf, st);
+      st.StatusCode = 0;
+      st.DefaultTrackPref = " ";
+      Dispatch(pf, st, pf.keyboard.WaitKey());
+    } catch (const platform::BackToMainMenu&) {
+      // The abandoned operation may have left a smaller text area; the
+      // menu is drawn on the whole screen.
+      pf.screen.ResetTextArea();
+    }
+  }
+}
+
+}  // namespace vuzo
