@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/console.h"
 #include "platform/screen.h"
@@ -30,6 +32,10 @@ class Keyboard {
   std::int16_t NumberInput();
 
  private:
+  // Reads one line, echoing it; the cells the echo used are left in `cells`
+  // (row, col), so the answer can be erased again.
+  std::string ReadLine(std::vector<std::pair<int, int>>& cells);
+  void Erase(std::vector<std::pair<int, int>>& cells, std::size_t keep);
   Console& console_;
   Screen& screen_;
 };

@@ -42,6 +42,9 @@ class Screen {
   bool Locate(int row, int col);
   int Row() const { return row_; }
   int Col() const;  // 1-80 (a pending wrap after column 80 reads as 80)
+  // A character was written in column 80 and the next one goes to the next
+  // line.
+  bool WrapPending() const { return col_ > kCols; }
   void ShowCursor(bool visible) { cursorVisible_ = visible; }
   bool CursorVisible() const { return cursorVisible_; }
 
@@ -75,6 +78,7 @@ class Screen {
  private:
   void PutChar(std::uint8_t ch);
   void ScrollArea();
+  Cell Blank() const;  // a blank in the colours in force
   std::array<Cell, kRows * kCols> cells_;
   int fg_ = 7, bg_ = 0;
   int row_ = 1, col_ = 1;  // col_ 81 = wrap pending

@@ -37,10 +37,15 @@ class ScriptedConsole : public Console {
   int Beeps() const { return beeps_; }
   // The screen as it stood at the last poll.
   const Screen& LastShown() const { return lastShown_; }
+  // How often the program polled, and how many keys it took.
+  int Polls() const { return polls_; }
+  int KeysTaken() const { return given_; }
 
  private:
   std::deque<std::string> keys_;
   int beeps_ = 0;
+  int polls_ = 0;
+  int given_ = 0;
   Screen lastShown_;
 };
 

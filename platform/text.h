@@ -12,6 +12,9 @@ namespace platform {
 // The numeric value of a text: leading blanks skipped, the longest numeric
 // beginning taken (sign, digits, point, exponent with E or D), 0 when none.
 double NumericValue(std::string_view text);
+// The value of a text that is one number and nothing else (blanks around it
+// allowed, at least one digit); nullopt otherwise. What number input takes.
+std::optional<double> WholeNumber(std::string_view text);
 
 // Rounds halves to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 double RoundHalfEven(double v);
@@ -24,8 +27,8 @@ std::optional<std::int32_t> ToInt32(double v);
 std::string FormatInteger(std::int64_t v);   // " 5 ", "-12 "
 std::string FormatSingle(float v);           // " .5 ", " 1.234568E+07 "
 std::string FormatDouble(double v);          // " 1D+16 "
-// The same without the leading blank and the trailing blank (STR$-like
-// without the sign blank is not a PC rule; this is "the digits" part).
+// The text of an integer without the trailing blank: a blank or "-", then
+// the digits.
 std::string IntegerText(std::int64_t v);     // STR$: " 5", "-5"
 
 // A picture ("##.##", "###", "\   \", "## \  \ ####.#") filled with values in

@@ -1,0 +1,93 @@
+#include "platform/keyboard.h"
+
+#include "platform/text.h"
+
+namespace platform {
+
+std::optional<std::string> Keyboard::Poll() { return console_.Poll(screen_); }
+
+std::string Keyboard::WaitKey() {
+  for (;;) {
+    if (auto key = Poll()) return *key;
+  }
+}
+
+void Keyboard::Erase(std::vector<std::pair<int, int>>& cells, std::size_t keep) {
+  Cell blank;
+  blank.fg = static_cast<std::uint8_t>(screen_.Foreground() & 15);
+  blank.bg = static_cast<std::uint8_t>(screen_.Background());
+  blank.blink = screen_.Foreground() >= 16;
+  while (cells.size() > keep) {
+    auto [row, col] = cells.back();
+    cells.pop_back();
+    screen_.Put(row, col, blank);
+    screen_.Locate(row, col);
+  }
+}
+
+std::string Keyboard::ReadLine(std::vector<std::pair<int, int>>& cells) {
+  std::string text;
+  for (;;) {
+    std::string key = WaitKey();
+    if (key.empty() || key[0] == '\0') continue;  // extended keys do nothing here
+    const auto ch = static_cast<std::uint8_t>(key[0]);
+    if (ch == 13) return text;
+    if (ch == 8) {
+      if (!text.empty()) {
+        text.pop_back();
+        Erase(cells, cells.size() - 1);
+      }
+      continue;
+    }
+    if (ch == 27) {
+      text.clear();
+      Erase(cells, 0);
+      continue;
+    }
+    if (ch < 32) continue;
+    // Where the echo lands; a wrap at the area's bottom scrolls the cells
+    // already echoed up one row.
+    int row = screen_.Row(), col = screen_.Col();
+    if (screen_.WrapPending()) {
+      col = 1;
+      if (row >= screen_.AreaBottom()) {
+        row = screen_.AreaBottom();
+        for (auto& cell : cells)
+          if (cell.first >= screen_.AreaTop() && cell.first <= screen_.AreaBottom()) --cell.first;
+      } else {
+        ++row;
+      }
+    }
+    screen_.Print(std::string(1, static_cast<char>(ch)));
+    cells.emplace_back(row, col);
+    text += static_cast<char>(ch);
+  }
+}
+
+std::string Keyboard::LineInput() {
+  std::vector<std::pair<int, int>> cells;
+  std::string text = ReadLine(cells);
+  screen_.NewLine();
+  return text;
+}
+
+std::int16_t Keyboard::NumberInput() {
+  for (;;) {
+    std::vector<std::pair<int, int>> cells;
+    std::string text = ReadLine(cells);
+    std::optional<std::int16_t> value;
+    if (TrimRight(TrimLeft(text)).empty()) {
+      value = 0;
+    } else if (auto number = WholeNumber(text)) {
+      value = ToInt16(*number);
+    }
+    if (value) {
+      screen_.NewLine();
+      return *value;
+    }
+    // Asked again where the answer began: erasing it puts the cursor there.
+    Erase(cells, 0);
+  }
+}
+
+}  // namespace platform

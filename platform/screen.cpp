@@ -1,0 +1,152 @@
+#include "platform/screen.h"
+
+#include "platform/cp437.h"
+
+namespace platform {
+namespace {
+
+bool Inside(int row, int col) { return row >= 1 && row <= kRows && col >= 1 && col <= kCols; }
+std::size_t IndexOf(int row, int col) { return static_cast<std::size_t>((row - 1) * kCols + (col - 1)); }
+
+}  // namespace
+
+Screen::Screen() { cells_.fill(Cell{}); }
+
+const Cell& Screen::At(int row, int col) const {
+  // A read outside the screen sees a blank rather than failing.
+  static const Cell kOutside{};
+  if (!Inside(row, col)) return kOutside;
+  return cells_[IndexOf(row, col)];
+}
+
+void Screen::Put(int row, int col, Cell cell) {
+  if (!Inside(row, col)) return;
+  cell.fg &= 15;
+  cell.bg &= 7;
+  cells_[IndexOf(row, col)] = cell;
+}
+
+void Screen::Color(int fg, int bg) {
+  SetForeground(fg);
+  SetBackground(bg);
+}
+
+void Screen::SetForeground(int fg) { fg_ = ((fg % 32) + 32) % 32; }
+void Screen::SetBackground(int bg) { bg_ = ((bg % 8) + 8) % 8; }
+
+bool Screen::Locate(int row, int col) {
+  if (!Inside(row, col)) return false;
+  row_ = row;
+  col_ = col;
+  return true;
+}
+
+int Screen::Col() const { return col_ > kCols ? kCols : col_; }
+
+bool Screen::SetTextArea(int top, int bottom) {
+  if (top < 1 || bottom > kRows || top > bottom) return false;
+  top_ = top;
+  bottom_ = bottom;
+  row_ = top;
+  col_ = 1;
+  return true;
+}
+
+void Screen::Clear() {
+  const Cell blank = Blank();
+  for (int r = top_; r <= bottom_; ++r)
+    for (int c = 1; c <= kCols; ++c) cells_[IndexOf(r, c)] = blank;
+  row_ = top_;
+  col_ = 1;
+}
+
+Cell Screen::Blank() const {
+  return Cell{' ', static_cast<std::uint8_t>(fg_ & 15), static_cast<std::uint8_t>(bg_), fg_ >= 16};
+}
+
+void Screen::Print(std::string_view bytes) {
+  for (char c : bytes) {
+    const auto ch = static_cast<std::uint8_t>(c);
+    switch (ch) {
+      case 7:
+        ++bells_;
+        break;
+      case 9:
+        // To the next tab stop (columns 1, 9, 17 ...), at least one blank.
+        if (col_ > kCols) NewLine();
+        do PutChar(' ');
+        while (col_ <= kCols && (col_ - 1) % 8 != 0);
+        break;
+      case 10:
+      case 13:
+        // The PC console ends the line on either.
+        NewLine();
+        break;
+      default:
+        PutChar(ch);
+    }
+  }
+}
+
+void Screen::PrintLine(std::string_view bytes) {
+  Print(bytes);
+  NewLine();
+}
+
+void Screen::NewLine() {
+  col_ = 1;
+  if (row_ < bottom_) {
+    // Above the text area the cursor simply moves down.
+    ++row_;
+  } else {
+    // At (or below) the area's bottom the next line is the area's new
+    // bottom row.
+    row_ = bottom_;
+    ScrollArea();
+  }
+}
+
+void Screen::Tab(int col) {
+  if (col < 1) col = 1;
+  if (col > kCols) col = (col - 1) % kCols + 1;
+  if (col_ > col) NewLine();
+  while (col_ < col) PutChar(' ');
+}
+
+int Screen::TakeBells() {
+  int n = bells_;
+  bells_ = 0;
+  return n;
+}
+
+void Screen::PutChar(std::uint8_t ch) {
+  if (col_ > kCols) NewLine();
+  Cell cell = Blank();
+  cell.ch = ch;
+  cells_[IndexOf(row_, col_)] = cell;
+  ++col_;  // past column 80 the wrap stays pending until the next character
+}
+
+void Screen::ScrollArea() {
+  for (int r = top_; r < bottom_; ++r)
+    for (int c = 1; c <= kCols; ++c) cells_[IndexOf(r, c)] = cells_[IndexOf(r + 1, c)];
+  const Cell blank = Blank();
+  for (int c = 1; c <= kCols; ++c) cells_[IndexOf(bottom_, c)] = blank;
+}
+
+std::string ScreenText(const Screen& s, int r1, int r2) {
+  std::string out;
+  for (int r = r1; r <= r2; ++r) {
+    for (int c = 1; c <= kCols; ++c) AppendUtf8(out, Cp437ToUnicode(s.CharAt(r, c)));
+    out += '\n';
+  }
+  return out;
+}
+
+std::string RowText(const Screen& s, int row, int col1, int col2) {
+  std::string out;
+  for (int c = col1; c <= col2; ++c) out += static_cast<char>(s.CharAt(row, c));
+  return out;
+}
+
+}  // namespace platform
