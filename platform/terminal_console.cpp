@@ -252,7 +252,19 @@ bool TerminalConsole::CheckSize() {
                           std::to_string(cols_) + "x" + std::to_string(rows_);
     wattrset(stdscr, A_NORMAL);
     werase(stdscr);
-    mvwaddstr(stdscr, 0, 0, message.c_str());
+    // Broken into lines at blanks so that a narrow terminal shows it whole.
+    int row = 0;
+    std::size_t start = 0;
+    while (start < message.size() && row < rows_) {
+      std::size_t end = message.size();
+      if (end - start > static_cast<std::size_t>(cols_)) {
+        std::size_t blank = message.rfind(' ', start + static_cast<std::size_t>(cols_));
+        end = blank != std::string::npos && blank > start ? blank : start + static_cast<std::size_t>(cols_);
+      }
+      mvwaddnstr(stdscr, row++, 0, message.c_str() + start, static_cast<int>(end - start));
+      start = end;
+      while (start < message.size() && message[start] == ' ') ++start;
+    }
     wrefresh(stdscr);
     tooSmallShown_ = true;
   } else if (fits && tooSmallShown_) {

@@ -1,0 +1,294 @@
+#include "platform/terminal_console.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+std::string Ext(int code) { return std::string{'\0', static_cast<char>(code)}; }
+
+// A grid standing in for the terminal: what SentCells sends lands here.
+struct Grid {
+  std::array<Cell, kRows * kCols> cells{};
+  int puts = 0;
+  void Put(int row, int col, const Cell& cell) {
+    cells[static_cast<std::size_t>((row - 1) * kCols + (col - 1))] = cell;
+    ++puts;
+  }
+  bool Shows(const Screen& s) const {
+    for (int r = 1; r <= kRows; ++r)
+      for (int c = 1; c <= kCols; ++c)
+        if (!(cells[static_cast<std::size_t>((r - 1) * kCols + (c - 1))] == s.At(r, c))) return false;
+    return true;
+  }
+};
+
+TEST(SentCells, PartialUpdatesGiveTheSamePictureAsAFullRedraw) {
+  Screen screen;
+  SentCells sent;
+  Grid partial;
+  auto put = [&](int r, int c, const Cell& cell) { partial.Put(r, c, cell); };
+  sent.Update(screen, put);
+  EXPECT_EQ(partial.puts, kRows * kCols);
+
+  screen.Color(14, 1);
+  screen.Locate(5, 10);
+  screen.Print("Hello");
+  screen.Put(25, 80, Cell{219, 12, 4, true});
+  partial.puts = 0;
+  sent.Update(screen, put);
+  EXPECT_EQ(partial.puts, 6);  // the five letters and the corner
+
+  screen.Locate(5, 12);
+  screen.Color(2, 0);
+  screen.Print("LL");  // two cells change their colour and letter
+  partial.puts = 0;
+  sent.Update(screen, put);
+  EXPECT_EQ(partial.puts, 2);
+
+  Grid full;
+  SentCells fresh;
+  fresh.Update(screen, [&](int r, int c, const Cell& cell) { full.Put(r, c, cell); });
+  EXPECT_TRUE(partial.Shows(screen));
+  EXPECT_TRUE(full.Shows(screen));
+}
+
+TEST(SentCells, UnchangedScreenSendsNothingAndInvalidateSendsAll) {
+  Screen screen;
+  SentCells sent;
+  Grid grid;
+  auto put = [&](int r, int c, const Cell& cell) { grid.Put(r, c, cell); };
+  sent.Update(screen, put);
+  grid.puts = 0;
+  sent.Update(screen, put);
+  EXPECT_EQ(grid.puts, 0);
+  sent.Invalidate();
+  sent.Update(screen, put);
+  EXPECT_EQ(grid.puts, kRows * kCols);
+}
+
+// A pseudo-terminal of a given size; a thread collects what the console
+// writes so that it never blocks.
+class Pty {
+ public:
+  Pty(int rows, int cols) {
+    master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+    EXPECT_GE(master_, 0);
+    EXPECT_EQ(::grantpt(master_), 0);
+    EXPECT_EQ(::unlockpt(master_), 0);
+    slave_ = ::open(::ptsname(master_), O_RDWR | O_NOCTTY);
+    EXPECT_GE(slave_, 0);
+    Resize(rows, cols);
+    out_ = ::fdopen(::dup(slave_), "w");
+    in_ = ::fdopen(::dup(slave_), "r");
+    reader_ = std::thread([this] { ReadLoop(); });
+  }
+  ~Pty() {
+    stop_ = true;
+    reader_.join();
+    std::fclose(out_);
+    std::fclose(in_);
+    ::close(slave_);
+    ::close(master_);
+  }
+  void Resize(int rows, int cols) {
+    struct winsize ws {};
+    ws.ws_row = static_cast<unsigned short>(rows);
+    ws.ws_col = static_cast<unsigned short>(cols);
+    ::ioctl(master_, TIOCSWINSZ, &ws);
+  }
+  TerminalStreams Streams() const {
+    TerminalStreams s;
+    s.out = out_;
+    s.in = in_;
+    s.termType = "xterm-256color";
+    return s;
+  }
+  void Type(const std::string& bytes) { ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size())); }
+  // Everything written so far (after a short settle).
+  std::string Output() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::lock_guard<std::mutex> lock(mutex_);
+    return output_;
+  }
+  std::size_t OutputSize() { return Output().size(); }
+  struct termios Modes() const {
+    struct termios t {};
+    ::tcgetattr(slave_, &t);
+    return t;
+  }
+
+ private:
+  void ReadLoop() {
+    char buf[4096];
+    while (!stop_) {
+      struct pollfd pfd {master_, POLLIN, 0};
+      if (::poll(&pfd, 1, 10) <= 0) continue;
+      ssize_t n = ::read(master_, buf, sizeof buf);
+      if (n <= 0) continue;
+      std::lock_guard<std::mutex> lock(mutex_);
+      output_.append(buf, static_cast<std::size_t>(n));
+    }
+  }
+  int master_ = -1, slave_ = -1;
+  std::FILE* out_ = nullptr;
+  std::FILE* in_ = nullptr;
+  std::thread reader_;
+  std::atomic<bool> stop_{false};
+  std::mutex mutex_;
+  std::string output_;
+};
+
+// Polls until a key comes or about a second has passed.
+std::optional<std::string> PollForKey(TerminalConsole& console, const Screen& screen) {
+  for (int i = 0; i < 30; ++i) {
+    if (auto key = console.Poll(screen)) return key;
+  }
+  return std::nullopt;
+}
+
+TEST(TerminalConsole, ShowsGlyphsAsUnicodeAndResendsNothingUnchanged) {
+  Pty pty(25, 80);
+  TerminalConsole console(pty.Streams());
+  Screen screen;
+  screen.Locate(3, 5);
+  screen.Print(std::string("\xc9\xcd\xbb \xb0 K E S T R A N E"));
+  console.Poll(screen);
+  std::string first = pty.Output();
+  EXPECT_NE(first.find("\u2554\u2550\u2557"), std::string::npos);
+  EXPECT_NE(first.find("\u2591"), std::string::npos);
+  EXPECT_NE(first.find("K E S T R A N E"), std::string::npos);
+
+  std::size_t before = pty.OutputSize();
+  console.Poll(screen);
+  console.Poll(screen);
+  EXPECT_LE(pty.OutputSize() - before, 8u);  // at most a cursor move
+
+  screen.Locate(3, 25);
+  screen.Print("Z");
+  before = pty.OutputSize();
+  console.Poll(screen);
+  std::string change = pty.Output().substr(before);
+  EXPECT_NE(change.find('Z'), std::string::npos);
+  EXPECT_EQ(change.find("K E S T"), std::string::npos);
+  EXPECT_LT(change.size(), 40u);
+}
+
+TEST(TerminalConsole, DecodesKeysFromTheTerminal) {
+  Pty pty(25, 80);
+  TerminalConsole console(pty.Streams());
+  Screen screen;
+  console.Poll(screen);
+  pty.Type("\x1bOP");
+  EXPECT_EQ(PollForKey(console, screen), Ext(59));
+  pty.Type("\x1b[21~a");
+  EXPECT_EQ(PollForKey(console, screen), Ext(68));
+  EXPECT_EQ(PollForKey(console, screen), "a");
+  pty.Type("\x1b[1;5Ab");
+  EXPECT_EQ(PollForKey(console, screen), "b");
+  pty.Type("\xc3\xa9");
+  EXPECT_EQ(PollForKey(console, screen), "\x82");
+}
+
+TEST(TerminalConsole, LoneEscArrivesWithinTheSequenceWait) {
+  Pty pty(25, 80);
+  TerminalConsole console(pty.Streams());
+  Screen screen;
+  console.Poll(screen);
+  pty.Type("\x1b");
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(PollForKey(console, screen), "\x1b");
+  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_LT(ms, 300);
+}
+
+TEST(TerminalConsole, PollWithoutKeysWaitsBriefly) {
+  Pty pty(25, 80);
+  TerminalConsole console(pty.Streams());
+  Screen screen;
+  auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(console.Poll(screen), std::nullopt);
+  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_GE(ms, 100);  // it waits rather than spins
+  EXPECT_LT(ms, 1000);
+}
+
+TEST(TerminalConsole, SmallTerminalShowsTheMessageUntilResized) {
+  Pty pty(20, 60);
+  TerminalConsole console(pty.Streams());
+  Screen screen;
+  screen.Print("MENU");
+  pty.Type("x");
+  EXPECT_EQ(console.Poll(screen), std::nullopt);
+  EXPECT_EQ(console.Poll(screen), std::nullopt);
+  std::string out = pty.Output();
+  // Broken at a blank to fit 60 columns.
+  EXPECT_NE(out.find("vuzo needs a terminal of at least 80 columns and 25 rows;"), std::string::npos);
+  EXPECT_NE(out.find("this one is 60x20"), std::string::npos);
+  EXPECT_EQ(out.find("MENU"), std::string::npos);
+
+  pty.Resize(25, 80);
+  std::size_t before = pty.OutputSize();
+  EXPECT_EQ(console.Poll(screen), std::nullopt);  // the key typed at the message is gone
+  EXPECT_NE(pty.Output().substr(before).find("MENU"), std::string::npos);
+}
+
+TEST(TerminalConsole, DestructionRestoresTheTerminalModes) {
+  Pty pty(25, 80);
+  struct termios before = pty.Modes();
+  ASSERT_NE(before.c_lflag & ECHO, 0u);
+  ASSERT_NE(before.c_lflag & ICANON, 0u);
+  {
+    TerminalConsole console(pty.Streams());
+    Screen screen;
+    console.Poll(screen);
+    struct termios during = pty.Modes();
+    EXPECT_EQ(during.c_lflag & (ECHO | ICANON), 0u);
+  }
+  struct termios after = pty.Modes();
+  EXPECT_EQ(after.c_lflag & (ECHO | ICANON), before.c_lflag & (ECHO | ICANON));
+}
+
+TEST(TerminalConsole, UnknownTerminalTypeIsAClearError) {
+  Pty pty(25, 80);
+  TerminalStreams s = pty.Streams();
+  s.termType = "no-such-terminal-type";
+  try {
+    TerminalConsole console(s);
+    FAIL() << "no error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("no-such-terminal-type"), std::string::npos);
+  }
+}
+
+TEST(TerminalConsole, TheTerminalsOwnTerminfoKeysAreDecoded) {
+  Pty pty(25, 80);
+  TerminalStreams s = pty.Streams();
+  s.termType = "sun";  // its F1 and Home are forms no other family sends
+  EXPECT_EQ(TerminalKeyTable().Match("\x1b[224z").match, KeyMatch::None);
+  TerminalConsole console(s);
+  EXPECT_EQ(console.KeyTable().Match("\x1b[224z").key, Ext(59));
+  EXPECT_EQ(console.KeyTable().Match("\x1b[214z").key, Ext(71));
+  Screen screen;
+  console.Poll(screen);
+  pty.Type("\x1b[224z");
+  EXPECT_EQ(PollForKey(console, screen), Ext(59));
+}
+
+}  // namespace
+}  // namespace platform
