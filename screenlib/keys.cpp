@@ -76,13 +76,15 @@ std::string ReadKeyOrText(platform::Platform& pf, const KeyCodeTable& k) {
     }
     if (key == "<" || key == "^" || key == "*") return key;
     for (char c : key) {
-      const bool wasPending = wrapPending;
-      const int col = s.Col();
+      const int colBefore = s.Col();
       s.Print(std::string(1, c));
       const unsigned char u = static_cast<unsigned char>(c);
-      const bool moves = u != 7 && u != 9 && u != 10 && u != 13;
-      if (moves) wrapPending = !wasPending && col == platform::kCols;
-      else if (u != 7) wrapPending = false;
+      // A character written in column 80 leaves the cursor still reading 80;
+      // one written after a pending wrap lands on the next row. A tab never
+      // ends on column 80 itself.
+      if (u == 9) wrapPending = s.Col() == platform::kCols;
+      else if (u == 10 || u == 13) wrapPending = false;
+      else if (u != 7) wrapPending = colBefore == platform::kCols && s.Col() == platform::kCols;
     }
     typed += key;
     typedFlag = true;
