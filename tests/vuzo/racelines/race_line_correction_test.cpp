@@ -1,0 +1,409 @@
+// Entry C, the correction of race lines, run as the menu runs it (the
+// greyhound screen, the choice of a greyhound, then the correction) on the
+// scripted console; checked on dog.dat byte for byte and on the screen.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/bytes.h"
+#include "platform/scripted_console.h"
+#include "platform/text.h"
+#include "screenlib/keys.h"
+#include "support/scripted_run.h"
+#include "vuzo/frame/error_handler.h"
+#include "vuzo/frame/vuzo_state.h"
+#include "vuzo/racelines/race_line.h"
+#include "vuzo/racelines/racelines.h"
+
+namespace {
+
+using platform::Bytes;
+using testing_support::Outcome;
+using testing_support::Row;
+using testing_support::ScriptedRun;
+namespace keys = platform::keys;
+
+const char kPrompt[] =
+    "Press [F1]=Accept,[F3=Delete Dog,[Esc]=Cancel, 'T'ag, or # to Modify : ";
+
+// A line whose unused and reserved bytes and priorFirstLine hold a pattern,
+// so that a rewrite that loses them shows.
+vuzo::RaceLine Line(const std::string& name, std::int32_t next, const std::string& date,
+                    int seed) {
+  vuzo::RaceLine r;
+  for (int i = 86; i < 124; ++i) r.raw[i] = static_cast<std::uint8_t>(0x80 + seed * 3 + i % 11);
+  r.name = platform::FitText(name, 18);
+  r.year = "94";
+  r.raceDate = date;
+  r.raceNumber = " 7";
+  r.postToFinish = "21331";
+  r.runningTime = "30.45";
+  r.lengthWonBy = "-2  ";
+  r.grade = "B ";
+  r.odds = "4.50 ";
+  r.starts = static_cast<std::int16_t>(10 + seed);
+  r.wins = 3;
+  r.places = 2;
+  r.shows = 1;
+  r.tag = " ";
+  r.trackPref = "M";
+  r.course = "3";
+  r.performance = "E";
+  r.comments = platform::FitText("BUMPED AT THE TURN", 22);
+  r.kennelNumber = 7;
+  r.nextLine = next;
+  r.priorFirstLine = 1000 + seed;
+  return r;
+}
+
+vuzo::IndexEntry Entry(const std::string& name, std::int32_t firstLine) {
+  vuzo::IndexEntry e;
+  e.name = platform::FitText(name, 18);
+  e.firstLine = firstLine;
+  return e;
+}
+
+class CorrectionTest : public ::testing::Test {
+ protected:
+  // BOBBY DAZZLER: lines 1 to 3 in records 2 to 4. ARROW KING: 5 lines in
+  // records 5 to 9. Record 1 is the reserved record.
+  CorrectionTest() {
+    std::vector<vuzo::RaceLine> dat{vuzo::RaceLine()};
+    dat.push_back(Line("BOBBY DAZZLER", 3, "01/05/95 ", 1));
+    dat.push_back(Line("BOBBY DAZZLER", 4, "02/06/95 ", 2));
+    dat.push_back(Line("BOBBY DAZZLER", 0, "03/07/95 ", 3));
+    for (int k = 0; k < 5; ++k) {
+      dat.push_back(Line("ARROW KING", k < 4 ? 6 + k : 0, "04/0" + std::to_string(k + 1) + "/95 ",
+                         10 + k));
+    }
+    for (const auto& r : dat) {
+      Bytes b = r.Encode();
+      original.insert(original.end(), b.begin(), b.end());
+    }
+    Bytes idx;
+    for (const auto& e : {Entry("ARROW KING", 5), Entry("BOBBY DAZZLER", 2)}) {
+      Bytes b = e.Encode();
+      idx.insert(idx.end(), b.begin(), b.end());
+    }
+    run.WriteFile("dog.dat", original);
+    run.WriteFile("dog.idx", idx);
+    screenlib::InitKeyCodes(st.KeyCodeTable);
+    st.CurrentYear = "95";
+    st.EntrySkipFlags = std::string(15, 'N');
+    vuzo::InstallRuntimeErrorHandler(run.P(), st);
+    EXPECT_TRUE(run.P().files.OpenRandom(1, "dog.dat", vuzo::kRaceLineLength));
+    EXPECT_TRUE(run.P().files.OpenRandom(2, "dog.idx", vuzo::kIndexEntryLength));
+  }
+
+  // Menu C: the screen, the greyhound, and the correction unless the choice
+  // of the greyhound gave -1.
+  Outcome MenuC() {
+    return run.Run([&] {
+      st.StatusCode = 0;
+      vuzo::DrawGreyhoundScreen(run.P(), st);
+      vuzo::SelectGreyhound(run.P(), st);
+      if (st.StatusCode != -1) vuzo::CorrectRaceLines(run.P(), st);
+    });
+  }
+  void Type(const std::string& text) { run.Console().Type(text); }
+  void Key(const std::string& key) { run.Console().Keys({key}); }
+
+  Bytes Dat() const { return run.ReadFile("dog.dat"); }
+  // `original` with `bytes` written at `offset` of record `record`.
+  Bytes Patched(int record, std::size_t offset, const Bytes& bytes) const {
+    Bytes b = original;
+    std::copy(bytes.begin(), bytes.end(), b.begin() + (record - 1) * vuzo::kRaceLineLength + offset);
+    return b;
+  }
+  std::string Screen(int row, int col1, int col2) { return Row(run.Screen(), row, col1, col2); }
+
+  ScriptedRun run;
+  vuzo::VuzoState st;
+  Bytes original;
+};
+
+Bytes Txt(const std::string& s) { return Bytes(s.begin(), s.end()); }
+Bytes I16(std::int16_t v) {
+  Bytes b(2);
+  platform::PutInt16(b, 0, v);
+  return b;
+}
+
+TEST_F(CorrectionTest, OneItemAndOneTotalChangeExactlyThoseBytes) {
+  Type("bob\r");
+  Type("2\r");      // line 2, record 3
+  Type("5\r");      // post to finish
+  Type("21332\r");
+  Type("14\r");     // starts
+  Type("20\r");
+  Type("A\r");
+  Key(keys::kEsc);  // no further line
+  Type("C\r");
+  EXPECT_EQ(MenuC().kind, Outcome::Returned);
+  EXPECT_EQ(run.Console().KeysLeft(), 0u);
+
+  Bytes expected = Patched(3, 31, Txt("21332"));
+  std::copy_n(I16(20).begin(), 2, expected.begin() + 2 * vuzo::kRaceLineLength + 52);
+  EXPECT_EQ(Dat(), expected);
+  EXPECT_EQ(st.StatusCode, -2);  // as the last choice left it
+  EXPECT_EQ(st.ChosenLine, 0);
+  // The lines shown again: line 2 with its new calls.
+  EXPECT_EQ(Screen(16, 1, 9), "02/06/95 ");
+  EXPECT_EQ(Screen(16, 26, 34), "2 1 3 3 2");
+  EXPECT_EQ(Screen(16, 78, 80), "  2");
+  // The item places are blank again; name and kennel number stay.
+  EXPECT_EQ(platform::TrimRight(Screen(7, 28, 37)), "");
+  EXPECT_EQ(Screen(3, 30, 47), "BOBBY DAZZLER     ");
+}
+
+TEST_F(CorrectionTest, ChosenLineIsShownInItsItemsAndTotals) {
+  Type("BOB\r");
+  Type("3\r");
+  EXPECT_EQ(MenuC().kind, Outcome::KeysRanOut);  // at the prompt
+  EXPECT_EQ(Screen(3, 30, 47), "BOBBY DAZZLER     ");
+  EXPECT_EQ(Screen(4, 30, 32), " 7 ");
+  EXPECT_EQ(Screen(5, 30, 38), "03/07/95 ");
+  EXPECT_EQ(Screen(9, 30, 34), "30.45");
+  EXPECT_EQ(Screen(12, 30, 30), "M");
+  EXPECT_EQ(Screen(8, 64, 64), "3");
+  EXPECT_EQ(Screen(9, 64, 64), "E");
+  EXPECT_EQ(Screen(10, 59, 80), "BUMPED AT THE TURN    ");
+  EXPECT_EQ(Screen(6, 52, 55), " 13 ");
+  EXPECT_EQ(Screen(6, 60, 62), " 3 ");
+  EXPECT_EQ(Screen(22, 4, 74), kPrompt);
+  EXPECT_EQ(run.Screen().At(22, 4).bg, 3);
+  EXPECT_EQ(run.Screen().At(22, 4).fg, 15);  // as the frame leaves it
+  EXPECT_EQ(st.ChosenLine, 3);
+  EXPECT_EQ(st.EntryField[2], " 7");
+  EXPECT_EQ(st.EntryField[6], "-2  ");
+  EXPECT_EQ(st.Walk.CareerStarts, 13);
+}
+
+TEST_F(CorrectionTest, F3MarksTheLineDeleted) {
+  Type("BOB\r");
+  Type("1\r");
+  Key(keys::F(3));
+  Key(keys::kEsc);
+  Type("C\r");
+  EXPECT_EQ(MenuC().kind, Outcome::Returned);
+  EXPECT_EQ(Dat(), Patched(2, 0, Txt(vuzo::kDeletedLineMark)));
+  // Shown again here all the same.
+  EXPECT_EQ(Screen(15, 1, 9), "01/05/95 ");
+  EXPECT_EQ(Screen(15, 78, 80), "  1");
+
+  // From then on the display shows no line of the greyhound.
+  Type("BOB\r");
+  Key(keys::kEsc);
+  MenuC();
+  EXPECT_EQ(platform::TrimRight(Screen(15, 1, 80)), "");
+  EXPECT_EQ(st.Walk.LineCount, 1);
+}
+
+TEST_F(CorrectionTest, AtSignEndsTheChainAtTheLine) {
+  Type("BOB\r");
+  Type("2\r");
+  Type("@\r");
+  Type("3\r");  // line 3 is still chosen by its slot
+  EXPECT_EQ(MenuC().kind, Outcome::KeysRanOut);
+  EXPECT_EQ(Dat(), Patched(3, 112, Bytes{0, 0, 0, 0}));
+  EXPECT_EQ(st.Walk.LineCount, 3);
+  EXPECT_EQ(st.ChosenLine, 3);
+  EXPECT_EQ(Screen(5, 30, 38), "03/07/95 ");
+  EXPECT_EQ(Screen(15, 78, 80), "  1");
+  EXPECT_EQ(Screen(16, 78, 80), "  2");
+}
+
+TEST_F(CorrectionTest, TagToggles) {
+  struct Case {
+    int toggles;
+    char stored;
+  } cases[] = {{1, '*'}, {2, ' '}, {3, '*'}};
+  for (const Case& c : cases) {
+    run.WriteFile("dog.dat", original);
+    // Left at the prompt: the mark as it stands.
+    Type("BOB\r");
+    Type("1\r");
+    for (int i = 0; i < c.toggles; ++i) Type(i % 2 ? "t\r" : "T\r");
+    EXPECT_EQ(MenuC().kind, Outcome::KeysRanOut);
+    EXPECT_EQ(run.Screen().CharAt(5, 28), c.stored) << c.toggles;
+    EXPECT_EQ(st.EntryField[20], std::string(1, c.stored));
+    EXPECT_EQ(Dat(), original);
+
+    // Saved.
+    Type("BOB\r");
+    Type("1\r");
+    for (int i = 0; i < c.toggles; ++i) Type("T\r");
+    Type("A\r");
+    Key(keys::kEsc);
+    Type("C\r");
+    EXPECT_EQ(MenuC().kind, Outcome::Returned);
+    EXPECT_EQ(Dat(), c.stored == ' ' ? original : Patched(2, 60, Txt("*"))) << c.toggles;
+  }
+}
+
+TEST_F(CorrectionTest, EnterAloneAtThePromptAsksAgainAndSavesNothing) {
+  Type("BOB\r");
+  Type("1\r");
+  Type("\r");
+  Type("25\r");   // above 17: the prompt again
+  Type("0\r");
+  Type("x\r");    // no number
+  Type("C\r");
+  EXPECT_EQ(MenuC().kind, Outcome::Returned);
+  EXPECT_EQ(run.Console().KeysLeft(), 0u);
+  EXPECT_EQ(Dat(), original);
+  EXPECT_EQ(run.Console().Beeps(), 0);
+}
+
+TEST_F(CorrectionTest, EscInsideAnItemLeavesTheLineUnchanged) {
+  struct Case {
+    const char* item;
+    std::vector<std::string> keys;  // typed at the item
+  } cases[] = {
+      {"6\r", {"3", keys::kEsc}},
+      {"3\r", {"1", "2", keys::kEsc}},     // the date entry
+      {"7\r", {"3", keys::kEsc}},          // the amount entry
+      {"-4\r", {"Z", keys::kEsc}},         // below 1: item 1
+  };
+  for (const Case& c : cases) {
+    Type("BOB\r");
+    Type("2\r");
+    Type("5\r");
+    Type("21332\r");  // changed, then dropped
+    Type(c.item);
+    for (const std::string& k : c.keys) Key(k);
+    EXPECT_EQ(MenuC().kind, Outcome::Returned) << c.item;
+    EXPECT_EQ(st.StatusCode, -1) << c.item;
+    EXPECT_EQ(run.Console().KeysLeft(), 0u) << c.item;
+    EXPECT_EQ(Dat(), original) << c.item;
+  }
+}
+
+TEST_F(CorrectionTest, EnterAloneAtTheNameOrTheDateEndsTheCorrection) {
+  for (const char* item : {"1\r", "3\r"}) {
+    Type("BOB\r");
+    Type("1\r");
+    Type(item);
+    Key(keys::kEnter);
+    EXPECT_EQ(MenuC().kind, Outcome::Returned) << item;
+    EXPECT_EQ(st.StatusCode, 1) << item;
+    EXPECT_EQ(Dat(), original) << item;
+  }
+}
+
+TEST_F(CorrectionTest, LineNumberOutsideTheLinesShownIsNoChoice) {
+  // ARROW KING's five lines fill slots 1 to 5; BOBBY DAZZLER has three, so
+  // slots 4 and 5 still name ARROW KING's records.
+  Type("ARROW\r");
+  Key(keys::kEsc);
+  MenuC();
+  ASSERT_EQ(st.Walk.LineRecordNumbers[4], 8);
+  for (const std::string answer : {"4\r", "5\r", "-1\r", "0\r", "x\r", "\r", "\x1b"}) {
+    Type("BOB\r");
+    Type(answer);
+    EXPECT_EQ(MenuC().kind, Outcome::Returned) << answer;
+    EXPECT_EQ(st.StatusCode, -2) << answer;
+    EXPECT_EQ(st.ChosenLine, 0) << answer;
+    EXPECT_EQ(Dat(), original) << answer;
+  }
+}
+
+TEST_F(CorrectionTest, LaterChoiceOutsideTheLinesOnlyBeepsAtTheSave) {
+  Type("ARROW\r");
+  Key(keys::kEsc);
+  MenuC();
+  Type("BOB\r");
+  Type("1\r");
+  Type("T\r");
+  Type("A\r");   // saves line 1 tagged
+  Type("4\r");   // names no line of BOBBY DAZZLER
+  Type("T\r");
+  Type("A\r");   // only a beep
+  Type("C\r");
+  const int beeps = run.Console().Beeps();
+  EXPECT_EQ(MenuC().kind, Outcome::Returned);
+  EXPECT_EQ(run.Console().Beeps() - beeps, 1);
+  EXPECT_EQ(Dat(), Patched(2, 60, Txt("*")));
+  EXPECT_EQ(st.StatusCode, -2);
+}
+
+TEST_F(CorrectionTest, EnterAloneAndStepBackKeepTheItemsAsLoaded) {
+  Type("BOB\r");
+  Type("2\r");
+  for (const char* item : {"2\r", "4\r", "5\r", "6\r", "8\r", "13\r"}) {
+    Type(item);
+    Key(keys::kEnter);
+  }
+  Type("9\r");
+  Key(keys::kEnter);   // the amount entry's empty field
+  Type("11\r");
+  Type("<");           // back to item 10
+  Type("m\r");
+  Type("5\r");
+  Key(keys::kUp);      // back to item 4
+  Key(keys::kEnter);
+  Type("8\r");
+  Type("*");           // back to item 1
+  Type("<");           // item 1 again
+  Type("NEW NAME\r");  // checked, but never written into the line
+  Type("A\r");
+  Key(keys::kEsc);
+  Type("C\r");
+  EXPECT_EQ(MenuC().kind, Outcome::Returned);
+  EXPECT_EQ(run.Console().KeysLeft(), 0u);
+  EXPECT_EQ(Dat(), original);
+  EXPECT_EQ(st.Walk.CurrentName, "NEW NAME          ");
+}
+
+TEST_F(CorrectionTest, EnterAloneAtTheChecksThatRefuseItAsksAgain) {
+  Type("BOB\r");
+  Type("1\r");
+  Type("11\r");
+  Key(keys::kEnter);  // refused: message 20
+  Key(" ");           // closes the message
+  Type("5\r");
+  Type("A\r");
+  Key(keys::kEsc);
+  Type("C\r");
+  const int beeps = run.Console().Beeps();
+  EXPECT_EQ(MenuC().kind, Outcome::Returned);
+  EXPECT_EQ(run.Console().Beeps() - beeps, 1);
+  EXPECT_EQ(Dat(), Patched(2, 62, Txt("5")));
+}
+
+TEST_F(CorrectionTest, WinnersLengthsGetTheirSignAndOtherItemsTheirChecks) {
+  Type("BOB\r");
+  Type("3\r");       // post to finish 21331: a win
+  Type("6\r");
+  Type("2.5\r");
+  Type("8\r");
+  Type("c\r");       // upper-cased
+  Type("12\r");
+  Type("s\r");
+  Type("7\r");
+  Type("3105\r");    // 31.05
+  Type("15\r");
+  Type("-3\r");
+  Type("2\r");
+  Type("12.5\r");    // kennel number 12, halves to even
+  Type("F1");        // typed as text: no number, the prompt again
+  Key(keys::kEnter);
+  Key(keys::F(1));
+  Key(keys::kEsc);
+  Type("C\r");
+  EXPECT_EQ(MenuC().kind, Outcome::Returned);
+  Bytes expected = original;
+  auto put = [&](std::size_t offset, const Bytes& b) {
+    std::copy(b.begin(), b.end(), expected.begin() + 3 * vuzo::kRaceLineLength + offset);
+  };
+  put(41, Txt("-2.5"));
+  put(45, Txt("C "));
+  put(63, Txt("S"));
+  put(36, Txt("31.05"));
+  put(54, I16(-3));
+  put(106, I16(12));
+  EXPECT_EQ(Dat(), expected);
+}
+
+}  // namespace
