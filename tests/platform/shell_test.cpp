@@ -1,0 +1,199 @@
+#include "platform/shell.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+namespace fs = std::filesystem;
+using platform::AnsiRenderer;
+using platform::Cell;
+using platform::RowText;
+using platform::Screen;
+using platform::Shell;
+
+namespace {
+
+// A cell as expected: character, foreground, background.
+void ExpectCell(const Screen& s, int row, int col, char ch, int fg, int bg, bool blink = false) {
+  const Cell& c = s.At(row, col);
+  EXPECT_EQ(c.ch, static_cast<std::uint8_t>(ch)) << row << "," << col;
+  EXPECT_EQ(c.fg, fg) << row << "," << col;
+  EXPECT_EQ(c.bg, bg) << row << "," << col;
+  EXPECT_EQ(c.blink, blink) << row << "," << col;
+}
+
+TEST(AnsiRenderer, ColoursAsThePcShowsThem) {
+  Screen s;
+  AnsiRenderer r(s);
+  r.Feed("\x1b[31mA\x1b[1mB\x1b[0mC\x1b[44;33mD\x1b[92;105mE\x1b[5;36mF\x1b[mG");
+  ExpectCell(s, 1, 1, 'A', 4, 0);       // red
+  ExpectCell(s, 1, 2, 'B', 12, 0);      // bold: bright red
+  ExpectCell(s, 1, 3, 'C', 7, 0);       // reset: 7 on 0
+  ExpectCell(s, 1, 4, 'D', 6, 1);       // yellow (brown) on blue
+  ExpectCell(s, 1, 5, 'E', 10, 5);      // bright green on magenta
+  ExpectCell(s, 1, 6, 'F', 3, 5, true);  // blinking cyan
+  ExpectCell(s, 1, 7, 'G', 7, 0);
+}
+
+TEST(AnsiRenderer, CursorSequences) {
+  Screen s;
+  AnsiRenderer r(s);
+  r.Feed("\x1b[5;10HX\x1b[HY\x1b[3;4fZ");
+  ExpectCell(s, 5, 10, 'X', 7, 0);
+  ExpectCell(s, 1, 1, 'Y', 7, 0);
+  ExpectCell(s, 3, 4, 'Z', 7, 0);
+  r.Feed("\x1b[10;10H\x1b[2Aa\x1b[3Bb\x1b[4Cc");
+  ExpectCell(s, 8, 10, 'a', 7, 0);
+  ExpectCell(s, 11, 11, 'b', 7, 0);
+  ExpectCell(s, 11, 16, 'c', 7, 0);
+  r.Feed("\x1b[2Dd");
+  ExpectCell(s, 11, 15, 'd', 7, 0);
+  ExpectCell(s, 11, 16, 'c', 7, 0);
+  r.Feed("\x1b[20;5H\x1b[s\x1b[1;1Hq\x1b[uS");
+  ExpectCell(s, 20, 5, 'S', 7, 0);
+  r.Feed("\x1b[99;99HW");  // outside the screen: held at its edge
+  ExpectCell(s, 25, 80, 'W', 7, 0);
+}
+
+TEST(AnsiRenderer, ClearScreenAndClearToEndOfLine) {
+  Screen s;
+  AnsiRenderer r(s);
+  r.Feed("\x1b[3;1Habcdefgh\x1b[25;80Hz");
+  r.Feed("\x1b[3;4H\x1b[41m\x1b[K");
+  EXPECT_EQ(RowText(s, 3, 1, 8), "abc     ");
+  ExpectCell(s, 3, 4, ' ', 7, 4);
+  ExpectCell(s, 3, 80, ' ', 7, 4);
+  ExpectCell(s, 25, 80, 'z', 7, 0);
+  r.Feed("\x1b[44m\x1b[2J*");
+  ExpectCell(s, 1, 1, '*', 7, 1);  // cleared and home
+  ExpectCell(s, 3, 1, ' ', 7, 1);
+  ExpectCell(s, 25, 80, ' ', 7, 1);
+}
+
+TEST(AnsiRenderer, OtherSequencesAreSwallowed) {
+  Screen s;
+  AnsiRenderer r(s);
+  r.Feed("a\x1b[?25lb\x1b[6nc\x1b" "7d\x1b[38;5;196me\x1b[1;31;38;2;1;2;3mf");
+  EXPECT_EQ(RowText(s, 1, 1, 7), "abcdef ");
+  ExpectCell(s, 1, 5, 'e', 7, 0);
+  ExpectCell(s, 1, 6, 'f', 12, 0);
+}
+
+TEST(AnsiRenderer, IncompleteSequencesAndCharactersAcrossFeeds) {
+  Screen s;
+  AnsiRenderer r(s);
+  r.Feed("x\x1b");
+  r.Feed("[3");
+  r.Feed("2my\xe2\x94");  // green, then half of U+2500
+  r.Feed("\x80z");
+  ExpectCell(s, 1, 1, 'x', 7, 0);
+  ExpectCell(s, 1, 2, 'y', 2, 0);
+  ExpectCell(s, 1, 3, static_cast<char>(196), 2, 0);
+  ExpectCell(s, 1, 4, 'z', 2, 0);
+}
+
+TEST(AnsiRenderer, Utf8DecodedIntoCodePage437) {
+  Screen s;
+  AnsiRenderer r(s);
+  // Box drawing, a shade, an accented letter, invalid UTF-8 (a lone 0xB3 and a
+  // broken sequence) taken as code-page-437 bytes, a character with no
+  // code-page-437 form, and the bullet whose code (7) is not a bell here.
+  r.Feed("\xe2\x94\x82\xe2\x96\x91\xc3\xa9\xb3\xe2" "A\xe2\x82\xac\xe2\x80\xa2.");
+  EXPECT_EQ(RowText(s, 1, 1, 9), "\xb3\xb0\x82\xb3\xe2" "A?\x07.");
+  EXPECT_EQ(s.TakeBells(), 0);
+}
+
+TEST(AnsiRenderer, LineEndsAsATerminalTakesThem) {
+  Screen s;
+  AnsiRenderer r(s);
+  r.Feed("one\ntwo\r\nthree\rTH\r");
+  r.Feed("\nfour");
+  EXPECT_EQ(RowText(s, 1, 1, 5), "one  ");
+  EXPECT_EQ(RowText(s, 2, 1, 5), "two  ");
+  EXPECT_EQ(RowText(s, 3, 1, 5), "THree");
+  EXPECT_EQ(RowText(s, 4, 1, 5), "four ");
+}
+
+TEST(AnsiRenderer, StartsInTheScreensColours) {
+  Screen s;
+  s.Color(14, 1);
+  AnsiRenderer r(s);
+  r.Feed("a\x1b[1mb");
+  ExpectCell(s, 1, 1, 'a', 14, 1);
+  ExpectCell(s, 1, 2, 'b', 14, 1);
+}
+
+class ShellTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/shell_test_XXXXXX";
+    dir_ = mkdtemp(tmpl);
+    fs::create_directory(dir_ / "bin");
+    fs::create_directory(dir_ / "work");
+    shell_ = std::make_unique<Shell>(screen_, (dir_ / "bin").string());
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string Work() const { return (dir_ / "work").string(); }
+
+  fs::path dir_;
+  Screen screen_;
+  std::unique_ptr<Shell> shell_;
+};
+
+TEST_F(ShellTest, OutputIsRenderedOnTheScreen) {
+  int status = shell_->Run("printf '\\033[2J\\033[1;33;44mTITLE\\033[0m\\033[3;5Hdone\\n'; echo oops >&2; exit 4",
+                          Work());
+  EXPECT_EQ(status, 4);
+  EXPECT_EQ(RowText(screen_, 1, 1, 5), "TITLE");
+  ExpectCell(screen_, 1, 1, 'T', 14, 1);
+  EXPECT_EQ(RowText(screen_, 3, 5, 8), "done");
+  ExpectCell(screen_, 3, 5, 'd', 7, 0);
+  EXPECT_EQ(RowText(screen_, 4, 1, 4), "oops");  // standard error shown too
+}
+
+TEST_F(ShellTest, ProgramsFolderIsFirstOnPathAndTheFolderIsHostDir) {
+  fs::path title = dir_ / "bin" / "kstitle.com";
+  std::ofstream(title) << "#!/bin/sh\nprintf 'T:%s' \"$(pwd)\"\n";
+  fs::permissions(title, fs::perms::owner_all);
+  EXPECT_EQ(shell_->Run("kstitle.com", Work()), 0);
+  std::string expected = "T:" + Work();
+  EXPECT_EQ(RowText(screen_, 1, 1, static_cast<int>(expected.size())), expected);
+}
+
+TEST_F(ShellTest, StandardInputIsEmpty) {
+  EXPECT_EQ(shell_->Run("cat; echo end", Work()), 0);
+  EXPECT_EQ(RowText(screen_, 1, 1, 3), "end");
+}
+
+TEST_F(ShellTest, RunArgvPassesArgumentsUnparsed) {
+  EXPECT_EQ(shell_->RunArgv({"printf", "%s", "a; echo b $(id)"}, Work()), 0);
+  EXPECT_EQ(RowText(screen_, 1, 1, 16), "a; echo b $(id) ");
+}
+
+TEST_F(ShellTest, MinusOneWhenItCannotRun) {
+  EXPECT_EQ(shell_->Run("true", (dir_ / "missing").string()), -1);
+  EXPECT_EQ(shell_->RunArgv({"no-such-program-here"}, Work()), -1);
+}
+
+TEST_F(ShellTest, ReturnsWhenTheCommandEndsEvenIfItLeftSomethingRunning) {
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(shell_->Run("sleep 3 & echo started", Work()), 0);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  EXPECT_EQ(RowText(screen_, 1, 1, 7), "started");
+}
+
+TEST_F(ShellTest, RecordOnlyRecordsAndLetsTheFakeDraw) {
+  shell_->RecordOnly([](const std::string& line, Screen& s) {
+    if (line == "kstitle.com") s.Print("FAKE");
+  });
+  EXPECT_EQ(shell_->Run("kstitle.com", Work()), 0);
+  EXPECT_EQ(shell_->RunArgv({"mkdir", "c:\\dadodo"}, Work()), 0);
+  EXPECT_EQ(shell_->Recorded(), (std::vector<std::string>{"kstitle.com", "mkdir c:\\dadodo"}));
+  EXPECT_EQ(RowText(screen_, 1, 1, 4), "FAKE");
+  EXPECT_FALSE(fs::exists(Work() + "/c:\\dadodo"));
+}
+
+}  // namespace
