@@ -46,7 +46,9 @@ platform::Answer HandleRuntimeError(platform::Platform& pf, VuzoState& st, int e
       if (st.OpeningStage == kTipFileStage) {
         // The tip files' folder is made on demand. When it cannot be made
         // (the data path itself is missing) retrying could never succeed.
-        if (pf.files.TryMakeDir(st.DataPathPrefix + "tipsht") == 0) return platform::Answer::Retry;
+        std::string folder = st.DataPathPrefix;
+        folder.append("tipsht");
+        if (pf.files.TryMakeDir(folder) == 0) return platform::Answer::Retry;
       }
       screenlib::ShowMessage(pf, error);
       throw platform::BackToMainMenu{};
