@@ -40,6 +40,8 @@ std::string Shown(std::string text) {
   return text;
 }
 
+}  // namespace
+
 // One race line in the display's columns, ending the line.
 void PrintRaceLine(platform::Screen& s, const RaceLine& line, int number) {
   s.Print(Shown(line.raceDate));
@@ -70,8 +72,6 @@ void PrintRaceLine(platform::Screen& s, const RaceLine& line, int number) {
   s.Print(platform::FormatPicture("###", {static_cast<double>(number)}));
   s.NewLine();
 }
-
-}  // namespace
 
 void DrawGreyhoundScreen(platform::Platform& pf, VuzoState& st) {
   platform::Screen& s = pf.screen;

@@ -1,0 +1,458 @@
+// Race-line entry driven by keys, checked on the screen and on the bytes of
+// dog.dat and dog.idx.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+
+#include "racelines_fixture.h"
+#include "vuzo/racelines/index.h"
+#include "vuzo/racelines/racelines.h"
+
+namespace racelines_test {
+namespace {
+
+using platform::keys::F;
+
+class EntryTest : public RaceLinesTest {
+ protected:
+  // Menu A: a new greyhound.
+  void NewGreyhound() {
+    st.AddLinesMode = 0;
+    st.ReturnToPrompt = 0;
+    st.DefaultTrackPref = " ";
+    st.StatusCode = 0;
+    vuzo::DrawGreyhoundScreen(pf(), st);
+    vuzo::EnterRaceLines(pf(), st);
+  }
+  // Menu B: the greyhound typed (its keys queued first), then its new lines.
+  void AddLines() {
+    st.AddLinesMode = 1;
+    st.ReturnToPrompt = 0;
+    st.DefaultTrackPref = " ";
+    st.StatusCode = 0;
+    vuzo::DrawGreyhoundScreen(pf(), st);
+    vuzo::SelectGreyhound(pf(), st);
+    ASSERT_NE(st.StatusCode, -1);
+    vuzo::EnterRaceLines(pf(), st);
+  }
+  // Items 3 to 13 of one line, typed as the user types them.
+  void TypeLine(const std::string& date6, const std::string& post, const std::string& lwb,
+                const std::string& time4, const std::string& track = "m",
+                const std::string& comment = "LED") {
+    Type(date6);              // 3: the date ends by itself after six digits
+    Type("5\r");              // 4
+    Type(post + "\r");        // 5
+    Type(lwb + "\r");         // 6
+    Type(time4 + "\r");       // 7
+    Type("b\r");              // 8
+    Type("450\r");            // 9: 4.50
+    Type(track + "\r");       // 10
+    Type("3\r");              // 11
+    Type("e\r");              // 12
+    Type(comment + "\r");     // 13
+  }
+  // BOBBY DAZZLER, kennel 7, with lines in records 2 and 3.
+  void TwoLineGreyhound() {
+    vuzo::RaceLine last = Line("BOBBY DAZZLER", 0, "03/08/95 ");
+    last.starts = 12, last.wins = 3, last.places = 2, last.shows = 1;
+    WriteDat({vuzo::RaceLine{}, Line("BOBBY DAZZLER", 3), last});
+    WriteIdx({Entry("BOBBY DAZZLER", 2)});
+    OpenFiles();
+  }
+};
+
+// What a line typed by TypeLine holds.
+vuzo::RaceLine Typed(const std::string& name, const std::string& date, const std::string& post,
+                     const std::string& lwb, const std::string& time, std::int16_t kennel,
+                     std::int16_t s, std::int16_t w, std::int16_t p, std::int16_t sh,
+                     std::int32_t next) {
+  vuzo::RaceLine r;
+  r.name = platform::FitText(name, 18);
+  r.year = "95";
+  r.raceDate = date + " ";
+  r.raceNumber = "5 ";
+  r.postToFinish = post;
+  r.lengthWonBy = platform::FitText(lwb, 4);
+  r.runningTime = time;
+  r.grade = "B ";
+  r.odds = "4.50 ";
+  r.starts = s, r.wins = w, r.places = p, r.shows = sh;
+  r.tag = " ";
+  r.trackPref = "M";
+  r.course = "3";
+  r.performance = "E";
+  r.comments = platform::FitText("LED", 22);
+  r.kennelNumber = kennel;
+  r.nextLine = next;
+  return r;
+}
+
+TEST_F(EntryTest, NewGreyhoundWithThreeLines) {
+  WriteDat({});
+  WriteIdx({Entry("BOBBY DAZZLER", 0)});
+  OpenFiles();
+  Type("rapid robin\r12\r");
+  TypeLine("031595", "21331", "2", "3045");
+  Type("10\r3\r2\r1\r");  // the career totals, asked once
+  Key(F(1));
+  Type("12\r");  // the name is not asked again, the kennel number is
+  TypeLine("032295", "42254", "3", "3100", "");  // Enter at item 10 takes M
+  Type("\r");                                     // Enter at the prompt saves
+  Type("12\r");
+  TypeLine("032995", "11111", "1", "2999");
+  Type("a\r");
+  Type("12\r\r");  // Enter at the date ends the entry
+  NewGreyhound();
+
+  EXPECT_EQ(st.StatusCode, 1);
+  ASSERT_EQ(DatRecords(), 4u);
+  EXPECT_EQ(DatRecord(1).Encode(), platform::Bytes(124, 0));
+  EXPECT_EQ(DatRecord(2).Encode(),
+            Typed("RAPID ROBIN", "03/15/95", "21331", "-2", "30.45", 12, 10, 3, 2, 1, 3).Encode());
+  EXPECT_EQ(DatRecord(3).Encode(),
+            Typed("RAPID ROBIN", "03/22/95", "42254", "3", "31.00", 12, 10, 3, 2, 1, 4).Encode());
+  EXPECT_EQ(DatRecord(4).Encode(),
+            Typed("RAPID ROBIN", "03/29/95", "11111", "-1", "29.99", 12, 10, 3, 2, 1, 0).Encode());
+  ASSERT_EQ(IdxRecords(), 2u);
+  EXPECT_EQ(IdxRecord(2).Encode(), Entry("RAPID ROBIN", 2).Encode());
+  EXPECT_EQ(st.EntrySkipFlags, std::string(15, 'N'));
+  EXPECT_EQ(st.Walk.LineCount, 3);
+  EXPECT_EQ(Row(17, 78, 80), "  3");
+  // The files are open again as files 1 and 2.
+  EXPECT_EQ(vuzo::WholeRecords(pf(), 1), 4);
+  EXPECT_EQ(vuzo::WholeRecords(pf(), 2), 2);
+}
+
+TEST_F(EntryTest, AddedWinnerGetsItsMinusAndCountsTheTotalsUp) {
+  TwoLineGreyhound();
+  const platform::Bytes idxBefore = ReadFile("dog.idx");
+  Type("bob\r");
+  TypeLine("032295", "41221", "2", "3012", "");
+  Key(F(1));
+  TypeLine("032995", "33332", "1", "3100", "i", "");  // a place; Enter at comments
+  Key(F(1));
+  Type("\r");
+  AddLines();
+
+  EXPECT_EQ(st.StatusCode, 1);
+  ASSERT_EQ(DatRecords(), 5u);
+  EXPECT_EQ(DatRecord(3).nextLine, 4);
+  vuzo::RaceLine won = DatRecord(4);
+  EXPECT_EQ(won.lengthWonBy, "-2  ");
+  EXPECT_EQ(won.starts, 13);
+  EXPECT_EQ(won.wins, 4);
+  EXPECT_EQ(won.places, 2);
+  EXPECT_EQ(won.kennelNumber, 7);
+  EXPECT_EQ(won.trackPref, "M");  // the greyhound's last line offered it
+  EXPECT_EQ(won.nextLine, 5);
+  vuzo::RaceLine placed = DatRecord(5);
+  EXPECT_EQ(placed.lengthWonBy, "1   ");
+  EXPECT_EQ(placed.starts, 14);
+  EXPECT_EQ(placed.wins, 4);
+  EXPECT_EQ(placed.places, 3);
+  EXPECT_EQ(placed.kennelNumber, 7);
+  EXPECT_EQ(placed.trackPref, "I");
+  EXPECT_EQ(placed.comments, std::string(22, ' '));  // not the Enter character
+  EXPECT_EQ(placed.nextLine, 0);
+  EXPECT_EQ(ReadFile("dog.idx"), idxBefore);
+  EXPECT_EQ(Row(6, 52, 55), " 14 ");
+  EXPECT_EQ(Row(6, 60, 62), " 4 ");
+  EXPECT_EQ(Row(18, 78, 80), "  4");
+  EXPECT_EQ(st.EntrySkipFlags, std::string(15, 'N'));
+}
+
+TEST_F(EntryTest, RefusedItemsShowTheirMessagesAndAreAskedAgain) {
+  WriteDat({});
+  WriteIdx({Entry("BOBBY DAZZLER", 0)});
+  OpenFiles();
+  Type("bob\r ");                        // 1: part of a name in the index
+  Type("bobby dazzler ii\r");
+  Type("0\r ");                          // 2: kennel number 0
+  Type("\r ");                           //    nothing typed
+  Type("99999\r ");                      //    too big for a kennel number
+  Type("12\r");
+  Type("\r");                            // 3: a new greyhound's first date is needed
+  Type("031595");
+  Type("0\r 25\r ");                     // 4
+  Type("3a\r");
+  Type("213311\r ");                     // 5
+  Type("21331\r");
+  Type("41\r ");                         // 6
+  Type("\r");                            //    nothing typed: blanks, then the minus
+  Type("0999\r 5101\r ");                // 7: 9.99 and 51.01
+  Type("5100\r");
+  Type("\r");                            // 8: nothing typed
+  Type("\r");                            // 9: the empty amount is kept
+  Type("x\r \r ");                       // 10: x, then Enter with no default
+  Type("o\r");
+  Type("2\r ");                          // 11
+  Type("13\r");
+  Type("x\r ");                          // 12
+  Type("ne\r");
+  Type("\r");                            // 13
+  Type("1\r0\r0\r0\r");
+  Key(F(1));
+  Type("12\r\r");
+  NewGreyhound();
+
+  EXPECT_EQ(messages(), (std::vector<std::string>{
+                            "There exists a name as you have typed.",
+                            "Kennel number must be greate than 0 ... reenter",
+                            "Kennel number must be greate than 0 ... reenter",
+                            "Kennel number must be greate than 0 ... reenter",
+                            "Race number out of range .. re-enter",
+                            "Race number out of range .. re-enter",
+                            "Post to finish validation does not pass.. re-enter",
+                            "Length won by seems incorrect ...  re-enter",
+                            "Check running time .. validation has failed",
+                            "Check running time .. validation has failed",
+                            "Track preference should be 'I', 'M' or 'O'",
+                            "Track preference should be 'I', 'M' or 'O'",
+                            "Valid course codes are 1 3 5 or 7",
+                            "Valid perfomances are N E M A or S",
+                        }));
+  EXPECT_EQ(keys().Beeps(), 14 + 3);  // each message, and before each kennel-number message
+  ASSERT_EQ(DatRecords(), 2u);
+  vuzo::RaceLine r = DatRecord(2);
+  EXPECT_EQ(r.name, "BOBBY DAZZLER II  ");
+  EXPECT_EQ(r.kennelNumber, 12);
+  EXPECT_EQ(r.raceDate, "03/15/95 ");
+  EXPECT_EQ(r.raceNumber, "3a");
+  EXPECT_EQ(r.postToFinish, "21331");
+  EXPECT_EQ(r.lengthWonBy, "-   ");
+  EXPECT_EQ(r.runningTime, "51.00");
+  EXPECT_EQ(r.grade, "  ");
+  EXPECT_EQ(r.odds, ".    ");
+  EXPECT_EQ(r.trackPref, "O");
+  EXPECT_EQ(r.course, "1");
+  EXPECT_EQ(r.performance, "N");
+  EXPECT_EQ(r.comments, std::string(22, ' '));
+  EXPECT_EQ(IdxRecord(2).name, "BOBBY DAZZLER II  ");
+}
+
+TEST_F(EntryTest, AcceptPromptTagItemAndTotalNumbers) {
+  WriteDat({});
+  WriteIdx({});
+  OpenFiles();
+  Type("rapid robin\r12\r");
+  TypeLine("031595", "21331", "2", "3045");
+  Type("10\r3\r2\r1\r");
+  const std::size_t atPrompt = Queued();
+  Type("T\r");
+  const std::size_t afterOneT = Queued();
+  Type("t\r");
+  const std::size_t afterTwoT = Queued();
+  Type("T\r");
+  Type("5\r33333\r");   // item 5 again, then straight back to the prompt
+  Type("14\r");
+  const std::size_t atStarts = Queued();
+  Type("20\r");
+  Type("0\r99\r");      // no item or total: the prompt again
+  Type("-4\rrapid robin\r");  // below 0: item 1
+  Key(F(1));
+  Type("12\r\r");
+  NewGreyhound();
+
+  const platform::Screen& prompt = ShownAt(atPrompt);
+  EXPECT_EQ(platform::RowText(prompt, 22, 12, 70),
+            "Press [F1]=Accept, [Esc]=Cancel, 'T'ag,  or  # to Modify : ");
+  EXPECT_EQ(prompt.At(22, 12).bg, 4);
+  EXPECT_EQ(prompt.At(21, 10).ch, 218);  // the window's frame
+  EXPECT_EQ(ShownAt(afterOneT).CharAt(5, 28), '*');
+  EXPECT_EQ(ShownAt(afterTwoT).CharAt(5, 28), ' ');
+  EXPECT_EQ(platform::RowText(ShownAt(atStarts), 6, 52, 54), "   ");
+
+  EXPECT_EQ(st.StatusCode, 1);
+  ASSERT_EQ(DatRecords(), 2u);
+  vuzo::RaceLine r = DatRecord(2);
+  EXPECT_EQ(r.tag, "*");
+  EXPECT_EQ(r.postToFinish, "33333");
+  EXPECT_EQ(r.lengthWonBy, "-2  ");  // item 6 was not asked again
+  EXPECT_EQ(r.starts, 20);
+  EXPECT_EQ(r.wins, 3);
+  EXPECT_EQ(r.name, "RAPID ROBIN       ");
+  EXPECT_EQ(IdxRecords(), 1u);
+  // After the save the prompt's rows are blank again.
+  EXPECT_EQ(platform::TrimRight(Row(22)), "");
+}
+
+TEST_F(EntryTest, StepBackKeysAskEarlierItems) {
+  WriteDat({});
+  WriteIdx({});
+  OpenFiles();
+  Type("<");                      // at item 1: item 1 again
+  Type("rapid robin\r12\r031595");
+  Type("5\r21331\r2\r3045\rb\r450\rm\r");
+  Type("<");                      // at item 11: item 10 again
+  const std::size_t atTen = Queued();
+  Type("o\r3\re\r*");             // "*" at item 13: back to item 1
+  Type("rapid robin\r12\r031595");
+  Type("5\r21331\r2\r3045\rb\r450\rm\r3\re\rLED\r1\r0\r0\r0\r");
+  Key(F(1));
+  Type("12\r\x1b");
+  NewGreyhound();
+  EXPECT_EQ(ShownAt(atTen).CharAt(8, 64), '<');
+  EXPECT_TRUE(ShownAt(atTen).CursorVisible());
+  EXPECT_EQ(ShownAt(atTen).Row(), 12);
+  EXPECT_EQ(ShownAt(atTen).Col(), 30);
+  EXPECT_EQ(st.StatusCode, -1);
+  ASSERT_EQ(DatRecords(), 2u);
+  EXPECT_EQ(DatRecord(2).trackPref, "M");
+}
+
+TEST_F(EntryTest, EscMidLineKeepsTheSavedLines) {
+  WriteDat({});
+  WriteIdx({});
+  OpenFiles();
+  Type("rapid robin\r12\r");
+  TypeLine("031595", "21331", "2", "3045");
+  Type("10\r3\r2\r1\r");
+  Key(F(1));
+  Type("12\r");
+  TypeLine("032295", "42254", "3", "3100");
+  Key(F(1));
+  Type("12\r032995");
+  Type("5\r21\x1b");  // Esc while typing item 5 of the third line
+  NewGreyhound();
+
+  EXPECT_EQ(st.StatusCode, -1);
+  ASSERT_EQ(DatRecords(), 3u);
+  EXPECT_EQ(DatRecord(2).nextLine, 3);
+  EXPECT_EQ(DatRecord(3).nextLine, 0);
+  ASSERT_EQ(IdxRecords(), 1u);
+  EXPECT_EQ(IdxRecord(1).firstLine, 2);
+  EXPECT_EQ(st.EntrySkipFlags, std::string(15, 'N'));
+
+  // The next menu A asks the name again.
+  Type("\r");
+  NewGreyhound();
+  EXPECT_EQ(st.StatusCode, 1);
+}
+
+TEST_F(EntryTest, CancelAtThePromptDropsOnlyTheLineBeingTyped) {
+  TwoLineGreyhound();
+  const platform::Bytes datBefore = ReadFile("dog.dat");
+  Type("bob\r");
+  TypeLine("032295", "41221", "2", "3012");
+  Type("c\r");
+  AddLines();
+  EXPECT_EQ(st.StatusCode, 0);
+  EXPECT_EQ(ReadFile("dog.dat"), datBefore);
+  EXPECT_EQ(st.EntrySkipFlags, std::string(15, 'N'));
+}
+
+// A process file-size limit makes every write that would grow a file fail
+// as a full disk does, while writes inside the files still succeed.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit lim = old_;
+    lim.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &lim);
+  }
+  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
+
+ private:
+  rlimit old_{};
+};
+
+TEST_F(EntryTest, SaveStopsAtAFailedWriteAndLinksNothingToIt) {
+  TwoLineGreyhound();
+  const platform::Bytes datBefore = ReadFile("dog.dat");
+  const platform::Bytes idxBefore = ReadFile("dog.idx");
+  Type("bob\r");
+  TypeLine("032295", "41221", "2", "3012");
+  Key(F(1));
+  Type(" ");  // closes the message box
+  {
+    FileSizeLimit limit(datBefore.size());
+    AddLines();
+  }
+  EXPECT_EQ(messages(), (std::vector<std::string>{
+                            "This floppy diskette is FULL, replace and press a key"}));
+  EXPECT_EQ(st.StatusCode, 61);
+  // The previous last line still ends the chain; nothing was appended.
+  EXPECT_EQ(ReadFile("dog.dat"), datBefore);
+  EXPECT_EQ(ReadFile("dog.idx"), idxBefore);
+  EXPECT_EQ(st.Walk.LineCount, 2);
+  EXPECT_EQ(st.EntrySkipFlags, std::string(15, 'N'));
+}
+
+TEST_F(EntryTest, FailedReservedRecordWriteAppendsNoIndexEntry) {
+  WriteDat({});
+  WriteIdx({});
+  OpenFiles();
+  Type("rapid robin\r12\r");
+  TypeLine("031595", "21331", "2", "3045");
+  Type("10\r3\r2\r1\r");
+  Key(F(1));
+  Type(" ");
+  {
+    FileSizeLimit limit(0);
+    NewGreyhound();
+  }
+  EXPECT_EQ(messages().size(), 1u);
+  EXPECT_EQ(st.StatusCode, 61);
+  EXPECT_TRUE(ReadFile("dog.dat").empty());
+  EXPECT_TRUE(ReadFile("dog.idx").empty());
+  EXPECT_EQ(st.Walk.LineCount, 0);
+}
+
+TEST_F(EntryTest, NoRoomForANinetyFirstLine) {
+  std::vector<vuzo::RaceLine> recs{vuzo::RaceLine{}};
+  for (int r = 2; r <= 91; ++r) recs.push_back(Line("BOB", r == 91 ? 0 : r + 1));
+  WriteDat(recs);
+  WriteIdx({Entry("BOB", 2)});
+  OpenFiles();
+  const platform::Bytes datBefore = ReadFile("dog.dat");
+  Type("bob\r");
+  TypeLine("032295", "41221", "2", "3012");
+  Key(F(1));
+  AddLines();
+  EXPECT_EQ(st.Walk.LineCount, 90);
+  EXPECT_EQ(ReadFile("dog.dat"), datBefore);
+  EXPECT_GE(keys().Beeps(), 1);
+}
+
+TEST_F(EntryTest, AddingToACircularChainLinksBehindItsLastLineOnly) {
+  WriteDat({vuzo::RaceLine{}, Line("BOB", 3), Line("BOB", 2)});
+  WriteIdx({Entry("BOB", 2)});
+  OpenFiles();
+  Type("bob\r");
+  TypeLine("032295", "41221", "2", "3012");
+  Key(F(1));
+  Type("\r");
+  AddLines();
+  ASSERT_EQ(DatRecords(), 4u);
+  EXPECT_EQ(DatRecord(2).nextLine, 3);
+  EXPECT_EQ(DatRecord(3).nextLine, 4);  // the circle is closed off by the new line
+  EXPECT_EQ(DatRecord(4).nextLine, 0);
+}
+
+TEST_F(EntryTest, EnteringALineOnThirtyThousandGreyhoundsIsInstant) {
+  std::vector<vuzo::IndexEntry> entries;
+  for (int i = 1; i < 30000; ++i) entries.push_back(Entry("DOG " + std::to_string(i), 2));
+  entries.push_back(Entry("BOBBY DAZZLER", 3));
+  WriteIdx(entries);
+  std::vector<vuzo::RaceLine> recs{vuzo::RaceLine{}, Line("DOG 1"), Line("BOBBY DAZZLER")};
+  WriteDat(recs);
+  OpenFiles();
+  Type("bobby\r");
+  TypeLine("032295", "41221", "2", "3012");
+  Key(F(1));
+  Type("\r");
+  auto t0 = std::chrono::steady_clock::now();
+  AddLines();
+  auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  std::printf("choosing the last of 30000 greyhounds and saving a line: %.1f ms\n", ms);
+  EXPECT_EQ(DatRecord(3).nextLine, 4);
+  EXPECT_LT(ms, 2000.0);
+}
+
+}  // namespace
+}  // namespace racelines_test
