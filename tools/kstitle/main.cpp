@@ -32,18 +32,19 @@ int main() {
   out += "\x1b[0;36;44m";
   for (int row = 1; row <= kRows; ++row) out += At(row, 1) + Repeat("\u2591", kCols);
 
-  // The box: a double frame, white on blue, rows 9 to 15, columns 19 to 62.
-  const int top = 9, left = 19, inner = 42;
+  // The box: a double frame, white on blue, rows 3 to 6, columns 19 to 62,
+  // where the menus' title windows cover it again.
+  const int top = 3, left = 19, inner = 42;
   out += "\x1b[1;37;44m";
   out += At(top, left) + "\u2554" + Repeat("\u2550", inner) + "\u2557";
-  const std::string lines[] = {"", "K E S T R A N E", "", "Greyhound Factor/Analysis Handicapper", ""};
-  for (int i = 0; i < 5; ++i) {
+  const std::string lines[] = {"K E S T R A N E", "Greyhound Factor/Analysis Handicapper"};
+  for (int i = 0; i < 2; ++i) {
     out += At(top + 1 + i, left) + "\u2551";
-    out += i == 1 ? "\x1b[1;33;44m" : "\x1b[0;37;44m";
+    out += i == 0 ? "\x1b[1;33;44m" : "\x1b[0;37;44m";
     out += Centred(lines[i], inner);
     out += "\x1b[1;37;44m\u2551";
   }
-  out += At(top + 6, left) + "\u255a" + Repeat("\u2550", inner) + "\u255d";
+  out += At(top + 3, left) + "\u255a" + Repeat("\u2550", inner) + "\u255d";
   out += "\x1b[0m" + At(1, 1);
   std::fwrite(out.data(), 1, out.size(), stdout);
   return std::fflush(stdout) == 0 ? 0 : 1;
