@@ -12,6 +12,7 @@
 #include "screenlib/keys.h"
 #include "support/scripted_run.h"
 #include "vuzo/frame/error_handler.h"
+#include "vuzo/frame/start_up.h"
 #include "vuzo/frame/vuzo_state.h"
 #include "vuzo/racelines/race_line.h"
 #include "vuzo/racelines/racelines.h"
@@ -404,6 +405,44 @@ TEST_F(CorrectionTest, WinnersLengthsGetTheirSignAndOtherItemsTheirChecks) {
   put(54, I16(-3));
   put(106, I16(12));
   EXPECT_EQ(Dat(), expected);
+}
+
+// The same through the whole program: menu C from the main menu, then Esc
+// ends the program; dog.dat is reopened after the write under the data path.
+TEST_F(CorrectionTest, WholeRunThroughTheMainMenu) {
+  run.P().files.CloseAll();
+  vuzo::VuzoState fresh;
+  Type("C");
+  Type("bob\r");
+  Type("2\r");
+  Type("5\r");
+  Type("21332\r");
+  Type("A\r");
+  Type("1\r");      // the next line: its items show the file as it now is
+  Type("C\r");
+  Key(keys::kEsc);  // the main menu: end
+  EXPECT_EQ(run.Run([&] { vuzo::StartUp(run.P(), fresh, ""); }).kind, Outcome::Ended);
+  EXPECT_EQ(run.Console().KeysLeft(), 0u);
+  EXPECT_EQ(Dat(), Patched(3, 31, Txt("21332")));
+  EXPECT_EQ(fresh.ChosenLine, 1);
+}
+
+// A kennel number that no 16-bit number holds: the error handler reports the
+// overflow and goes back to the main menu; the line is not written.
+TEST_F(CorrectionTest, KennelNumberOverflowWritesNothing) {
+  run.P().files.CloseAll();
+  vuzo::VuzoState fresh;
+  Type("C");
+  Type("bob\r");
+  Type("1\r");
+  Type("2\r");
+  Type("99999\r");
+  Type("A\r");
+  Key(" ");         // closes the error message
+  Key(keys::kEsc);  // the main menu: end
+  EXPECT_EQ(run.Run([&] { vuzo::StartUp(run.P(), fresh, ""); }).kind, Outcome::Ended);
+  EXPECT_EQ(run.Console().KeysLeft(), 0u);
+  EXPECT_EQ(Dat(), original);
 }
 
 }  // namespace

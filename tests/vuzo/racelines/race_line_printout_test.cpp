@@ -12,6 +12,7 @@
 #include "screenlib/message_box.h"
 #include "support/scripted_run.h"
 #include "vuzo/frame/error_handler.h"
+#include "vuzo/frame/start_up.h"
 #include "vuzo/frame/vuzo_state.h"
 #include "vuzo/racelines/race_line.h"
 #include "vuzo/racelines/racelines.h"
@@ -241,6 +242,20 @@ TEST_F(PrintoutTest, UnwritablePrinterReportsEachLineAndGoesOn) {
   EXPECT_EQ(run.Console().Beeps() - beepsBefore, 7);
   EXPECT_EQ(st.StatusCode, 24);
   EXPECT_EQ(st.Walk.LineCount, 3);
+}
+
+// Menu E of the whole program, with the printer of the settings.
+TEST_F(PrintoutTest, WholeRunThroughTheMainMenu) {
+  Start(ThreeLines(), {Entry("BOBBY DAZZLER", 2)});
+  run.P().files.CloseAll();
+  vuzo::VuzoState fresh;
+  run.Console().Type("e");
+  run.Console().Type("dazzler\r");
+  run.Console().Keys({keys::kEsc});
+  EXPECT_EQ(run.Run([&] { vuzo::StartUp(run.P(), fresh, ""); }).kind, Outcome::Ended);
+  EXPECT_EQ(Printed(), "BOBBY DAZZLER     \r\n" + std::string(kHeader) + PrintedLine("  1") +
+                           PrintedLine("  2") + PrintedLine("  3") +
+                           "Current Starts -  14   Wins -  4   Places - -1   Shows -  0 \r\n\f");
 }
 
 }  // namespace
