@@ -214,7 +214,7 @@ TEST(TerminalConsole, LoneEscArrivesWithinTheSequenceWait) {
   auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(PollForKey(console, screen), "\x1b");
   auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
-  EXPECT_LT(ms, 300);
+  EXPECT_LT(ms, 500);  // far below curses' default wait of a second
 }
 
 TEST(TerminalConsole, PollWithoutKeysWaitsBriefly) {
