@@ -182,6 +182,10 @@ bool WriteProtect(const fs::path& p, bool on) {
 TEST_F(FilesTest, WriteProtectedFileIs70NextStepThenRetry) {
   WriteAll("dog.dat", "abcd");
   if (!WriteProtect(dir_ / "dog.dat", true)) GTEST_SKIP() << "cannot write-protect a file here";
+  struct Unprotect {
+    fs::path p;
+    ~Unprotect() { WriteProtect(p, false); }  // so the folder can be removed
+  } unprotect{dir_ / "dog.dat"};
   answers_ = {Answer::NextStep};
   EXPECT_FALSE(files_.OpenRandom(1, "DOG.DAT", 4));
   EXPECT_EQ(raised_, std::vector<int>{70});
