@@ -9,6 +9,7 @@ namespace platform {
 namespace {
 
 constexpr char kEsc = 27;
+constexpr std::size_t kLongestSequence = 64;
 
 // ANSI colour numbers (black, red, green, yellow, blue, magenta, cyan,
 // white) as PC colours (black, blue, green, cyan, red, magenta, brown, white).
@@ -213,8 +214,13 @@ void AnsiRenderer::Feed(std::string_view bytes) {
       std::size_t j = i + 2;
       while (j < data.size() && !(data[j] >= 0x40 && data[j] <= 0x7E)) ++j;
       if (j >= data.size()) {
-        pending_ = data.substr(i);
-        return;
+        // Kept for the next Feed, unless it is too long to be a sequence.
+        if (j - i <= kLongestSequence) {
+          pending_ = data.substr(i);
+          return;
+        }
+        i = j;
+        continue;
       }
       Sequence(std::string_view(data).substr(i + 2, j - i - 2), data[j]);
       i = j + 1;

@@ -78,7 +78,7 @@ int Shell::Execute(const std::vector<std::string>& argv, const std::string& host
   const char* hostPath = std::getenv("PATH");
   std::string path = programDir_;
   if (hostPath && *hostPath) {
-    path += ':';
+    if (!path.empty()) path += ':';
     path.append(hostPath);
   }
   std::string program = Search(argv[0], path);

@@ -82,6 +82,14 @@ TEST(AnsiRenderer, OtherSequencesAreSwallowed) {
   ExpectCell(s, 1, 6, 'f', 12, 0);
 }
 
+TEST(AnsiRenderer, AnEndlessSequenceIsDropped) {
+  Screen s;
+  AnsiRenderer r(s);
+  r.Feed("a\x1b[" + std::string(100, '1'));
+  r.Feed("b");
+  EXPECT_EQ(RowText(s, 1, 1, 3), "ab ");
+}
+
 TEST(AnsiRenderer, IncompleteSequencesAndCharactersAcrossFeeds) {
   Screen s;
   AnsiRenderer r(s);
