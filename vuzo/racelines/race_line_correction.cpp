@@ -258,7 +258,7 @@ void CorrectRaceLines(platform::Platform& pf, VuzoState& st) {
       return;
     } else if (a == "T" || a == "t") {
       std::string& tag = st.EntryField[kTagSlot];
-      tag = tag == "*" ? " " : "*";
+      tag.assign(1, tag == "*" ? ' ' : '*');
       pf.Locate(kTagPlace.row, kTagPlace.col);
       s.Print(tag);
     } else if (a == "A" || a == "a" || a == keys.KeyF1) {
