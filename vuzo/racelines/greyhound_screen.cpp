@@ -147,7 +147,7 @@ void ShowRaceLines(platform::Platform& pf, VuzoState& st) {
     w.CareerShows = last.shows;
   } else {
     // No line of the chain lies in the file.
-    st.DefaultTrackPref = " ";
+    st.DefaultTrackPref.assign(1, ' ');
     w.CareerStarts = w.CareerWins = w.CareerPlaces = w.CareerShows = 0;
   }
 

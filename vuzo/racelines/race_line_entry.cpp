@@ -136,7 +136,7 @@ class LineEntry {
       if (a == "C" || a == "c" || a == Keys().KeyEsc) return false;
       if (a == "T" || a == "t") {
         std::string& tag = st_.EntryField[kTagSlot];
-        tag = tag == "*" ? " " : "*";
+        tag.assign(1, tag == "*" ? ' ' : '*');
         pf_.Locate(kTagPlace.row, kTagPlace.col);
         pf_.screen.Print(tag);
         continue;
