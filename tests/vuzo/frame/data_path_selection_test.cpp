@@ -194,9 +194,9 @@ TEST(DataPathSelection, SecondColumnIsCutAtTheScreenEdge) {
 }
 
 // Numbers refused with a beep: above the count, below 0, beyond 16 bits.
-class Refused : public ::testing::TestWithParam<std::string> {};
+class SetNumberRefused : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(Refused, BeepsAndAsksAgain) {
+TEST_P(SetNumberRefused, BeepsAndAsksAgain) {
   Vuzo v(2);
   v.run.WriteFile("default.fac", I16(2));
   v.Keys({"I"});
@@ -217,7 +217,7 @@ TEST_P(Refused, BeepsAndAsksAgain) {
   EXPECT_TRUE(after.run.P().files.IsOpen(1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Numbers, Refused,
+INSTANTIATE_TEST_SUITE_P(Numbers, SetNumberRefused,
                          ::testing::Values("3", "2.6", "-1", "-1.5", "-32768", "32768", "70000", "1E10"));
 
 // A chosen set is in use, made the default when the answer is contained in
@@ -230,10 +230,11 @@ struct ChoiceCase {
   int chosen;           // the set then in use
   std::int16_t stored;  // default.fac afterwards
 };
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
 
-class Choice : public ::testing::TestWithParam<ChoiceCase> {};
+class SetChoice : public ::testing::TestWithParam<ChoiceCase> {};
 
-TEST_P(Choice, UsesTheSet) {
+TEST_P(SetChoice, UsesTheSet) {
   const ChoiceCase& c = GetParam();
   Vuzo v(c.sets);
   v.run.WriteFile("default.fac", I16(1));
@@ -258,7 +259,7 @@ TEST_P(Choice, UsesTheSet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Sets, Choice,
+    Sets, SetChoice,
     ::testing::ValuesIn(std::vector<ChoiceCase>{
         {"TwoThenNo", 3, "2", "N", 2, 1},
         {"TwoThenLowerNo", 3, "2", "n", 2, 1},

@@ -105,6 +105,7 @@ struct EditCase {
   int row, col;
   std::string shown;
 };
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<std::string> TypeText(const std::string& text) {
   std::vector<std::string> ks;
@@ -153,17 +154,19 @@ const std::vector<EditCase>& EditCases() {
   return cases;
 }
 
-class FieldEdit : public ::testing::TestWithParam<EditCase> {};
+class FactorFieldEdit : public ::testing::TestWithParam<EditCase> {};
 
 // Each value is stored in the record at its offset and written by F10; the
 // rest of the record, unused bytes included, stays as it was.
-TEST_P(FieldEdit, StoresTheValueAndSavesIt) {
+TEST_P(FactorFieldEdit, StoresTheValueAndSavesIt) {
   const EditCase& c = GetParam();
   Vuzo v;
   Keys(v, {"F"});
   Keys(v, Repeat(keys::kDown, c.field - 1));
   Keys(v, c.typed);
-  Keys(v, {keys::kEsc, keys::F(10), keys::kEsc});
+  // A value stored at the last field leads to the command line by itself.
+  if (c.field < 35) Keys(v, {keys::kEsc});
+  Keys(v, {keys::F(10), keys::kEsc});
   ASSERT_EQ(v.Start().kind, Outcome::Ended);
 
   Bytes expected = v.records[0];
@@ -172,7 +175,7 @@ TEST_P(FieldEdit, StoresTheValueAndSavesIt) {
 }
 
 // The field is blanked and shows the stored value again in 14 on 3.
-TEST_P(FieldEdit, ShowsTheStoredValue) {
+TEST_P(FactorFieldEdit, ShowsTheStoredValue) {
   const EditCase& c = GetParam();
   Vuzo v;
   Keys(v, {"F"});
@@ -186,7 +189,7 @@ TEST_P(FieldEdit, ShowsTheStoredValue) {
   EXPECT_EQ(v.run.Console().Beeps(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fields, FieldEdit, ::testing::ValuesIn(EditCases()),
+INSTANTIATE_TEST_SUITE_P(Fields, FactorFieldEdit, ::testing::ValuesIn(EditCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Movement keys, then "5" typed: the field that receives it.
@@ -195,17 +198,20 @@ struct MoveCase {
   std::vector<std::string> moves;
   std::size_t offset;
   Bytes stored;
+  bool lastField = false;  // the store then leads to the command line
 };
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
 
-class Movement : public ::testing::TestWithParam<MoveCase> {};
+class FactorMovement : public ::testing::TestWithParam<MoveCase> {};
 
-TEST_P(Movement, LandsOnTheField) {
+TEST_P(FactorMovement, LandsOnTheField) {
   const MoveCase& c = GetParam();
   Vuzo v;
   Keys(v, {"F"});
   Keys(v, c.moves);
   Keys(v, TypeText("5"));
-  Keys(v, {keys::kEsc, keys::F(10), keys::kEsc});
+  if (!c.lastField) Keys(v, {keys::kEsc});
+  Keys(v, {keys::F(10), keys::kEsc});
   ASSERT_EQ(v.Start().kind, Outcome::Ended);
 
   Bytes expected = v.records[0];
@@ -214,7 +220,7 @@ TEST_P(Movement, LandsOnTheField) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Keys, Movement,
+    Keys, FactorMovement,
     ::testing::ValuesIn(std::vector<MoveCase>{
         {"UpAtFirstStays", {keys::kUp}, 8, I16(5)},
         {"LeftAtFirstStays", {keys::kLeft}, 8, I16(5)},
@@ -223,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"PgDnGoesFiveOn", {keys::kPgDn}, 110, F32(5)},
         {"EnterAndRightGoOn", {keys::kEnter, keys::kRight}, 4, F32(5)},
         {"UpGoesBack", {keys::kDown, keys::kDown, keys::kUp}, 0, F32(5)},
-        {"EndGoesToPath", {keys::kEnd}, 145, Txt(Pad("5\\", 29))},
+        {"EndGoesToPath", {keys::kEnd}, 145, Txt(Pad("5\\", 29)), true},
         {"HomeGoesToFirst", {keys::kEnd, keys::kHome}, 8, I16(5)},
         {"TypedThenCursorKeyStoresNothing", {"9", "9", keys::kDown}, 0, F32(5)},
     }),
@@ -238,10 +244,10 @@ TEST(FactorEditor, PgDnPastTheFieldsReachesTheCommandLine) {
   Vuzo shown;
   Keys(shown, {"F", keys::kEnd, keys::kUp, keys::kUp, keys::kPgDn});
   ASSERT_EQ(shown.Start().kind, Outcome::KeysRanOut);
-  EXPECT_EQ(Row(shown.Screen(), 24, 8, 67), kCommandLine);
+  EXPECT_EQ(Row(shown.Screen(), 24, 8, 66), kCommandLine);
   EXPECT_EQ(shown.Screen().At(24, 8).fg, 11);
   EXPECT_EQ(shown.Screen().At(24, 8).bg, 0);
-  EXPECT_EQ(shown.Screen().Col(), 68);
+  EXPECT_EQ(shown.Screen().Col(), 67);
 
   Keys(v, TypeText("A"));
   Keys(v, {keys::kEsc});
@@ -253,9 +259,9 @@ TEST(FactorEditor, PgDnPastTheFieldsReachesTheCommandLine) {
 
 // Every way of saving writes record CurrentSetNumber only; the other records
 // and the unused bytes stay as they were.
-class Save : public ::testing::TestWithParam<std::vector<std::string>> {};
+class FactorSave : public ::testing::TestWithParam<std::vector<std::string>> {};
 
-TEST_P(Save, WritesExactlyTheSetInUse) {
+TEST_P(FactorSave, WritesExactlyTheSetInUse) {
   Vuzo v(3, 2);
   Keys(v, {"F"});
   Keys(v, TypeText("9"));
@@ -270,7 +276,7 @@ TEST_P(Save, WritesExactlyTheSetInUse) {
   EXPECT_EQ(v.run.ReadFile("default.fac"), I16(2));
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, Save,
+INSTANTIATE_TEST_SUITE_P(Commands, FactorSave,
                          ::testing::Values(TypeText("A"), TypeText("a"), std::vector<std::string>{keys::F(10)},
                                            // Any other answer shows the command line again.
                                            std::vector<std::string>{"x", keys::kEnter, keys::kUp, keys::F(10)}));
@@ -296,7 +302,7 @@ TEST(FactorEditor, F2ShowsTheNewNumberInTitleAndMainMenu) {
   Keys(v, {"F", keys::kEsc, keys::F(2)});
   ASSERT_EQ(v.Start().kind, Outcome::KeysRanOut);
   EXPECT_EQ(Row(v.Screen(), 2, 23, 53), " [ Factoring Parameters # 4  ] ");
-  EXPECT_EQ(Row(v.Screen(), 24, 8, 67), kCommandLine);
+  EXPECT_EQ(Row(v.Screen(), 24, 8, 66), kCommandLine);
 
   Vuzo menu(3, 2);
   Keys(menu, {"F", keys::kEsc, keys::F(2), keys::kEsc});
@@ -367,7 +373,7 @@ TEST(FactorEditor, LeavingThePathShowsTheStoredPathAgain) {
   Keys(v, {"F", keys::kEnd, "q", "q", keys::kDown});
   ASSERT_EQ(v.Start().kind, Outcome::KeysRanOut);
   EXPECT_EQ(Row(v.Screen(), 22, 48, 76), std::string(29, ' '));
-  EXPECT_EQ(Row(v.Screen(), 24, 8, 67), kCommandLine);
+  EXPECT_EQ(Row(v.Screen(), 24, 8, 66), kCommandLine);
 }
 
 // A number too large for its field is refused with a beep and the same
@@ -381,10 +387,11 @@ struct TooLargeCase {
   std::size_t offset;
   Bytes next;  // what the "3" typed next stores there
 };
+void PrintTo(const TooLargeCase& c, std::ostream* os) { *os << c.name; }
 
-class TooLarge : public ::testing::TestWithParam<TooLargeCase> {};
+class FactorTooLarge : public ::testing::TestWithParam<TooLargeCase> {};
 
-TEST_P(TooLarge, IsRefusedAndAskedAgain) {
+TEST_P(FactorTooLarge, IsRefusedAndAskedAgain) {
   const TooLargeCase& c = GetParam();
   Vuzo shown;
   Keys(shown, {"F"});
@@ -409,7 +416,7 @@ TEST_P(TooLarge, IsRefusedAndAskedAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Numbers, TooLarge,
+    Numbers, FactorTooLarge,
     ::testing::ValuesIn(std::vector<TooLargeCase>{
         {"RacesAbove16Bits", 1, "32768", 3, 31, " 5 ", 8, I16(3)},
         {"RacesBelow16Bits", 1, "-32768.6", 3, 31, " 5 ", 8, I16(3)},

@@ -65,9 +65,9 @@ void ExpectMainMenu(const platform::Screen& s) {
 }
 
 // "G" and "7" both show the utilities screen and wait for a key.
-class Screen : public ::testing::TestWithParam<std::string> {};
+class UtilitiesScreen : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(Screen, ShowsTheEntries) {
+TEST_P(UtilitiesScreen, ShowsTheEntries) {
   Vuzo v(false);
   v.Keys({GetParam()});
   ASSERT_EQ(v.Start().kind, Outcome::KeysRanOut);
@@ -89,17 +89,18 @@ TEST_P(Screen, ShowsTheEntries) {
   EXPECT_EQ(s.At(18, 46).ch, 196);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, Screen, ::testing::Values("G", "g", "7"));
+INSTANTIATE_TEST_SUITE_P(Keys, UtilitiesScreen, ::testing::Values("G", "g", "7"));
 
 // Every entry starts its program by name, letters in either case.
 struct StartCase {
   std::string key;
   std::string program;
 };
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.key; }
 
-class Starts : public ::testing::TestWithParam<StartCase> {};
+class UtilityStart : public ::testing::TestWithParam<StartCase> {};
 
-TEST_P(Starts, TheProgramOfTheEntry) {
+TEST_P(UtilityStart, TheProgramOfTheEntry) {
   Vuzo v(true);
   v.Keys({"G", GetParam().key});
   Outcome out = v.Start();
@@ -108,7 +109,7 @@ TEST_P(Starts, TheProgramOfTheEntry) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Entries, Starts,
+    Entries, UtilityStart,
     ::testing::Values(StartCase{"A", "linecheck"}, StartCase{"a", "linecheck"}, StartCase{"B", "pinfirst"},
                       StartCase{"b", "pinfirst"}, StartCase{"C", "pinreset"}, StartCase{"d", "unlist"},
                       StartCase{"E", "archive"}, StartCase{"f", "safecopy"}, StartCase{"G", "rebuild"},
@@ -119,9 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A program that cannot be found: message 53, then the main menu with every
 // file still open.
-class Missing : public ::testing::TestWithParam<std::string> {};
+class MissingUtility : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(Missing, ShowsMessage53AndComesBack) {
+TEST_P(MissingUtility, ShowsMessage53AndComesBack) {
   Vuzo shown(false);
   shown.Keys({"G", GetParam()});
   ASSERT_EQ(shown.Start().kind, Outcome::KeysRanOut);
@@ -138,13 +139,13 @@ TEST_P(Missing, ShowsMessage53AndComesBack) {
   EXPECT_TRUE(v.run.P().files.IsOpen(3));
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, Missing, ::testing::Values("E", "g", "A"));
+INSTANTIATE_TEST_SUITE_P(Entries, MissingUtility, ::testing::Values("E", "g", "A"));
 
 // Esc and every key that is no entry come back to the main menu, starting
 // nothing, even with every program in reach.
-class NoEntry : public ::testing::TestWithParam<std::string> {};
+class UtilitiesNoEntry : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(NoEntry, ReturnsToTheMainMenu) {
+TEST_P(UtilitiesNoEntry, ReturnsToTheMainMenu) {
   Vuzo v(true);
   v.Keys({"G", GetParam()});
   ASSERT_EQ(v.Start().kind, Outcome::KeysRanOut);
@@ -153,7 +154,7 @@ TEST_P(NoEntry, ReturnsToTheMainMenu) {
   EXPECT_TRUE(v.run.P().files.IsOpen(1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, NoEntry,
+INSTANTIATE_TEST_SUITE_P(Keys, UtilitiesNoEntry,
                          ::testing::Values(keys::kEsc, "K", "k", "7", "Z", keys::kEnter, " ", keys::F(1),
                                            keys::kUp, keys::kDel));
 
