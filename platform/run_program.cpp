@@ -55,6 +55,9 @@ int RunProgram(int argc, char** argv, const ProgramMain& main) {
   config.programDir = ExecutableDirectory();
   if (const char* path = std::getenv("PATH")) config.searchPath = path;
 
+  std::string program = argc > 0 ? argv[0] : "program";
+  if (std::size_t slash = program.rfind('/'); slash != std::string::npos) program.erase(0, slash + 1);
+
   std::unique_ptr<TerminalConsole> console;
   std::unique_ptr<Platform> pf;
   // Files closed first, then the terminal given back.
@@ -76,26 +79,26 @@ int RunProgram(int argc, char** argv, const ProgramMain& main) {
     std::string dir = pf ? pf->paths.CurrentDir() : std::string();
     tearDown();
     if (!dir.empty() && ::chdir(dir.c_str()) != 0) {
-      PrintMessage("cannot change to " + dir + ": " + std::strerror(errno));
+      PrintMessage(program + ": cannot change to " + dir + ": " + std::strerror(errno));
       std::exit(1);
     }
     // The program starts with no arguments, directly: no shell.
     std::string name = start.name;
     char* args[] = {name.data(), nullptr};
     ::execv(start.hostPath.c_str(), args);
-    PrintMessage("cannot start " + start.hostPath + ": " + std::strerror(errno));
+    PrintMessage(program + ": cannot start " + start.hostPath + ": " + std::strerror(errno));
     std::exit(1);
   } catch (const BackToMainMenu&) {
     tearDown();
-    PrintMessage("internal error: a failure went back to a main menu that is not running");
+    PrintMessage(program + ": internal error: a failure went back to a main menu that is not running");
     std::exit(1);
   } catch (const std::exception& e) {
     tearDown();
-    PrintMessage(e.what());
+    PrintMessage(program + ": " + e.what());
     std::exit(1);
   } catch (...) {
     tearDown();
-    PrintMessage("unexpected failure");
+    PrintMessage(program + ": unexpected failure");
     std::exit(1);
   }
 }

@@ -12,6 +12,8 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -288,6 +290,106 @@ TEST(TerminalConsole, TheTerminalsOwnTerminfoKeysAreDecoded) {
   console.Poll(screen);
   pty.Type("\x1b[224z");
   EXPECT_EQ(PollForKey(console, screen), Ext(59));
+}
+
+
+// A child process runs the console on a pseudo-terminal as its controlling
+// terminal; `end` then ends it the hard way. The parent reads the terminal
+// and reports what the child left behind.
+struct HardEnd {
+  int status = 0;
+  bool echoAndCanonical = false;
+  std::string afterEnd;  // what the terminal received after the end began
+};
+
+HardEnd RunAndEnd(void (*end)(pid_t child)) {
+  HardEnd result;
+  int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+  EXPECT_GE(master, 0);
+  ::grantpt(master);
+  ::unlockpt(master);
+  std::string slaveName = ::ptsname(master);
+  struct winsize ws {};
+  ws.ws_row = 25;
+  ws.ws_col = 80;
+  ::ioctl(master, TIOCSWINSZ, &ws);
+  pid_t child = ::fork();
+  if (child == 0) {
+    ::setsid();
+    int slave = ::open(slaveName.c_str(), O_RDWR);
+    if (slave < 0) ::_exit(90);
+    ::dup2(slave, 0);
+    ::dup2(slave, 1);
+    int quiet = ::open("/dev/null", O_WRONLY);
+    if (quiet >= 0) ::dup2(quiet, 2);  // the terminate handler's report
+    ::setenv("TERM", "xterm-256color", 1);
+    try {
+      TerminalConsole console;
+      Screen screen;
+      screen.Print("READY");
+      for (;;) {
+        console.Poll(screen);
+        if (end == nullptr) std::terminate();
+      }
+    } catch (...) {
+      ::_exit(91);
+    }
+  }
+  // Reads the terminal until `marker` shows or about two seconds pass.
+  std::string seen;
+  auto readUntil = [&](const std::string& marker) {
+    for (int i = 0; i < 200 && seen.find(marker) == std::string::npos; ++i) {
+      struct pollfd pfd {master, POLLIN, 0};
+      if (::poll(&pfd, 1, 10) > 0) {
+        char buf[4096];
+        ssize_t n = ::read(master, buf, sizeof buf);
+        if (n > 0) seen.append(buf, static_cast<std::size_t>(n));
+      }
+    }
+  };
+  if (end != nullptr) {
+    readUntil("READY");
+    EXPECT_NE(seen.find("READY"), std::string::npos);
+    std::size_t mark = seen.size();
+    end(child);
+    readUntil("\x1b[?1049l");
+    result.afterEnd = seen.substr(mark);
+  } else {
+    readUntil("\x1b[?1049l");
+    result.afterEnd = seen;
+  }
+  ::waitpid(child, &result.status, 0);
+  int slave = ::open(slaveName.c_str(), O_RDWR | O_NOCTTY);
+  struct termios t {};
+  if (slave >= 0 && ::tcgetattr(slave, &t) == 0) {
+    result.echoAndCanonical = (t.c_lflag & ECHO) != 0 && (t.c_lflag & ICANON) != 0;
+  }
+  if (slave >= 0) ::close(slave);
+  ::close(master);
+  return result;
+}
+
+TEST(TerminalConsoleRestore, OnSigterm) {
+  HardEnd r = RunAndEnd([](pid_t child) { ::kill(child, SIGTERM); });
+  ASSERT_TRUE(WIFEXITED(r.status)) << r.status;
+  EXPECT_EQ(WEXITSTATUS(r.status), 128 + SIGTERM);
+  EXPECT_TRUE(r.echoAndCanonical);
+  EXPECT_NE(r.afterEnd.find("\x1b[?1049l"), std::string::npos);  // back from the alternate screen
+}
+
+TEST(TerminalConsoleRestore, OnSighup) {
+  HardEnd r = RunAndEnd([](pid_t child) { ::kill(child, SIGHUP); });
+  ASSERT_TRUE(WIFEXITED(r.status)) << r.status;
+  EXPECT_EQ(WEXITSTATUS(r.status), 128 + SIGHUP);
+  EXPECT_TRUE(r.echoAndCanonical);
+}
+
+TEST(TerminalConsoleRestore, OnTerminate) {
+  HardEnd r = RunAndEnd(nullptr);
+  ASSERT_TRUE(WIFSIGNALED(r.status)) << r.status;
+  EXPECT_EQ(WTERMSIG(r.status), SIGABRT);
+  EXPECT_TRUE(r.echoAndCanonical);
+  EXPECT_NE(r.afterEnd.find("\x1b[?1049l"), std::string::npos);
 }
 
 }  // namespace
