@@ -155,7 +155,7 @@ void ShowRaceLines(platform::Platform& pf, VuzoState& st) {
   s.SetForeground(14);
   const std::int16_t totals[] = {w.CareerStarts, w.CareerWins, w.CareerPlaces, w.CareerShows};
   for (int i = 0; i < 4; ++i) PrintItem(pf, 14 + i, platform::FormatInteger(totals[i]));
-  PrintItem(pf, 1, w.CurrentName);
+  PrintItem(pf, 1, Shown(w.CurrentName));
   PrintItem(pf, 2, platform::FormatInteger(w.CurrentKennelNumber));
   w.TotalsKnown = 1;
 }

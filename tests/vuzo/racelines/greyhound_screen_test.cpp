@@ -1,7 +1,10 @@
 // The greyhound screen, the choice of a greyhound and its race-line display.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "racelines_fixture.h"
+#include "screenlib/keys.h"
 #include "vuzo/racelines/racelines.h"
 
 namespace racelines_test {
@@ -223,6 +226,47 @@ TEST_F(GreyhoundScreenTest, ControlBytesOfOldFilesDoNotMoveTheLine) {
   EXPECT_EQ(Row(15, 1, 9), "03/01/95 ");
   EXPECT_EQ(Row(15, 78, 80), "  1");
   EXPECT_EQ(Row(15, 26, 26), " ");
+}
+
+TEST_F(GreyhoundScreenTest, FilesOfAnyContentAreShownWithoutWritingAnything) {
+  std::mt19937 random(1995);
+  auto bytes = [&](std::size_t n) {
+    platform::Bytes b(n);
+    for (auto& c : b) c = static_cast<std::uint8_t>(random());
+    return b;
+  };
+  for (int round = 0; round < 40; ++round) {
+    pf().files.CloseAll();
+    // Index names of NULs, asterisks or noise; links anywhere, mostly into the file.
+    platform::Bytes idx = bytes(22 * (1 + random() % 5) + random() % 22);
+    platform::Bytes dat = bytes(124 * (random() % 30) + random() % 124);
+    for (std::size_t r = 0; r + 124 <= dat.size(); r += 124) {
+      if (random() % 4) platform::PutInt32(dat, r + 112, static_cast<std::int32_t>(random() % 34) - 2);
+      if (random() % 2) platform::PutText(dat, r, 18, std::string(18, '*'));
+    }
+    for (std::size_t r = 0; r + 22 <= idx.size(); r += 22) {
+      if (random() % 3) platform::PutText(idx, r, 18, std::string(18, '*'));
+      if (random() % 2) platform::PutInt32(idx, r + 18, static_cast<std::int32_t>(random() % 34) - 2);
+    }
+    WriteFile("dog.dat", dat);
+    WriteFile("dog.idx", idx);
+    OpenFiles();
+    for (const char* typed : {"x\b\r", "***\r"}) {
+      Type(typed);
+      Type(" ");  // for a message box, if one comes
+      st.StatusCode = 0;
+      vuzo::DrawGreyhoundScreen(pf(), st);
+      vuzo::SelectGreyhound(pf(), st);
+      EXPECT_LE(st.Walk.LineCount, vuzo::kMaxLines);
+      if (keys().KeysLeft() == 1) {
+        // The box did not come: drop the spare key.
+        Type("\r");
+        EXPECT_EQ(screenlib::ReadKeyOrText(pf(), st.KeyCodeTable), " ");
+      }
+    }
+    EXPECT_EQ(ReadFile("dog.dat"), dat) << round;
+    EXPECT_EQ(ReadFile("dog.idx"), idx) << round;
+  }
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <cstdio>
 
 #include "racelines_fixture.h"
+#include "support/scripted_run.h"
+#include "vuzo/frame/start_up.h"
 #include "vuzo/racelines/index.h"
 #include "vuzo/racelines/racelines.h"
 
@@ -452,6 +454,61 @@ TEST_F(EntryTest, EnteringALineOnThirtyThousandGreyhoundsIsInstant) {
   std::printf("choosing the last of 30000 greyhounds and saving a line: %.1f ms\n", ms);
   EXPECT_EQ(DatRecord(3).nextLine, 4);
   EXPECT_LT(ms, 2000.0);
+}
+
+}  // namespace
+}  // namespace racelines_test
+
+namespace racelines_test {
+namespace {
+
+// The whole program: menus A and B from the main menu, then Esc ends it.
+TEST(EntryProgramRun, NewGreyhoundThenAddedLineThroughTheMenus) {
+  testing_support::ScriptedRun run;
+  vuzo::VuzoState st;
+  auto& keys = run.Console();
+  keys.Type("a");
+  keys.Type("rapid robin\r12\r0315955\r21331\r2\r3045\rb\r450\rm\r3\re\rLED\r10\r3\r2\r1\r");
+  keys.Keys({platform::keys::F(1)});
+  keys.Type("12\r\r");  // Enter at the next date: back to the menu
+  keys.Type("b");
+  keys.Type("rapid\r0322955\r42212\r2\r3100\rb\r450\r\r3\re\rLED\r");
+  keys.Keys({platform::keys::F(1)});
+  keys.Type("\r");
+  keys.Type("b");
+  keys.Type("rapid\r\x1b");  // Esc at the date of menu B
+  keys.Type("a");
+  keys.Type("new dog\r5\r0329955\r33333\r4\r3100\rb\r450\ri\r3\re\rLED\r1\r0\r0\r0\r");
+  keys.Keys({platform::keys::F(1)});
+  keys.Type("5\r\r");
+  keys.Type("\x1b");  // Esc at the main menu ends the program
+  auto outcome = run.Run([&] { vuzo::StartUp(run.P(), st, ""); });
+  ASSERT_EQ(outcome.kind, testing_support::Outcome::Ended) << outcome.message;
+
+  const platform::Bytes dat = run.ReadFile("dog.dat");
+  ASSERT_EQ(dat.size(), 4u * vuzo::kRaceLineLength);
+  auto rec = [&](int r) {
+    return vuzo::RaceLine::Decode(platform::Bytes(dat.begin() + (r - 1) * 124, dat.begin() + r * 124));
+  };
+  EXPECT_EQ(rec(1).Encode(), platform::Bytes(124, 0));
+  EXPECT_EQ(rec(2).name, "RAPID ROBIN       ");
+  EXPECT_EQ(rec(2).nextLine, 3);
+  EXPECT_EQ(rec(3).name, "RAPID ROBIN       ");
+  EXPECT_EQ(rec(3).starts, 11);
+  EXPECT_EQ(rec(3).places, 3);
+  EXPECT_EQ(rec(3).lengthWonBy, "2   ");
+  EXPECT_EQ(rec(3).kennelNumber, 12);
+  EXPECT_EQ(rec(3).trackPref, "M");
+  EXPECT_EQ(rec(3).nextLine, 0);
+  EXPECT_EQ(rec(4).name, "NEW DOG           ");
+  EXPECT_EQ(rec(4).kennelNumber, 5);  // menu A asked the kennel number again
+  EXPECT_EQ(rec(4).starts, 1);
+  const platform::Bytes idx = run.ReadFile("dog.idx");
+  ASSERT_EQ(idx.size(), 44u);
+  EXPECT_EQ(vuzo::IndexEntry::Decode(platform::Bytes(idx.begin(), idx.begin() + 22)).Encode(),
+            Entry("RAPID ROBIN", 2).Encode());
+  EXPECT_EQ(vuzo::IndexEntry::Decode(platform::Bytes(idx.begin() + 22, idx.end())).Encode(),
+            Entry("NEW DOG", 4).Encode());
 }
 
 }  // namespace
