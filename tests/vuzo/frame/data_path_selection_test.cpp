@@ -69,6 +69,8 @@ struct Vuzo {
 // The selection window and its prompt, as the user waits at it.
 void ExpectSelectionWindow(const platform::Screen& s) {
   EXPECT_EQ(Row(s, 10, 30, 47), " Data Path Change ");
+  EXPECT_EQ(s.At(10, 30).fg, 15);
+  EXPECT_EQ(s.At(15, 25).bg, 3);
   EXPECT_EQ(Row(s, 15, 25, 52), " [ENTER]=Quit..[ ? ]=Lookup ");
   EXPECT_EQ(Row(s, 12, 22, 33), "Enter REC#: ");
   EXPECT_EQ(s.At(12, 22).fg, 14);
