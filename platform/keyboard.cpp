@@ -1,5 +1,7 @@
 #include "platform/keyboard.h"
 
+#include <cmath>
+
 #include "platform/text.h"
 
 namespace platform {
@@ -71,15 +73,16 @@ std::string Keyboard::LineInput() {
   return text;
 }
 
-std::int16_t Keyboard::NumberInput() {
+template <typename T, typename Take>
+T Keyboard::ReadNumber(Take take) {
   for (;;) {
     std::vector<std::pair<int, int>> cells;
     std::string text = ReadLine(cells);
-    std::optional<std::int16_t> value;
+    std::optional<T> value;
     if (TrimRight(TrimLeft(text)).empty()) {
-      value = 0;
+      value = take(0.0);
     } else if (auto number = WholeNumber(text)) {
-      value = ToInt16(*number);
+      value = take(*number);
     }
     if (value) {
       screen_.NewLine();
@@ -88,6 +91,14 @@ std::int16_t Keyboard::NumberInput() {
     // Asked again where the answer began: erasing it puts the cursor there.
     Erase(cells, 0);
   }
+}
+
+std::int16_t Keyboard::NumberInput() {
+  return ReadNumber<std::int16_t>([](double v) { return ToInt16(v); });
+}
+
+double Keyboard::NumberInputDouble() {
+  return ReadNumber<double>([](double v) { return std::isfinite(v) ? std::optional<double>(v) : std::nullopt; });
 }
 
 }  // namespace platform

@@ -30,12 +30,19 @@ class Keyboard {
   // that is no whole 16-bit number after rounding (halves to even) is asked
   // again at the same place.
   std::int16_t NumberInput();
+  // The number input into a 64-bit floating-point variable: as NumberInput,
+  // the value taken as typed (no rounding); only a text that is no number
+  // (or too large for a double) is asked again.
+  double NumberInputDouble();
 
  private:
   // Reads one line, echoing it; the cells the echo used are left in `cells`
   // (row, col), so the answer can be erased again.
   std::string ReadLine(std::vector<std::pair<int, int>>& cells);
   void Erase(std::vector<std::pair<int, int>>& cells, std::size_t keep);
+  // Reads answers until `take` accepts one (an empty answer is the number 0).
+  template <typename T, typename Take>
+  T ReadNumber(Take take);
   Console& console_;
   Screen& screen_;
 };

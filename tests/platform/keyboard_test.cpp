@@ -105,5 +105,17 @@ TEST_F(KeyboardTest, NumberInputAsksAgainAtTheSamePlaceForNoNumberOrOverflow) {
   EXPECT_EQ(screen.Row(), 7);
 }
 
+TEST_F(KeyboardTest, TheFloatingPointNumberInputKeepsTheValueAsTyped) {
+  screen.Locate(23, 34);
+  console.Type("+/-\r-2.75\r");
+  EXPECT_DOUBLE_EQ(keyboard.NumberInputDouble(), -2.75);
+  EXPECT_EQ(RowText(screen, 23, 34, 39), "-2.75 ");
+  console.Type("\r40000.5\r1E999\r1D3\r");
+  EXPECT_EQ(keyboard.NumberInputDouble(), 0.0);
+  EXPECT_EQ(keyboard.NumberInputDouble(), 40000.5);
+  EXPECT_EQ(keyboard.NumberInputDouble(), 1000.0);  // 1E999 was asked again
+  EXPECT_EQ(console.KeysLeft(), 0u);
+}
+
 }  // namespace
 }  // namespace platform
