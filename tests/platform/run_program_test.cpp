@@ -1,0 +1,152 @@
+#include "platform/run_program.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct Ran {
+  int status = 0;
+  std::string err;  // the program's standard error
+};
+
+// Runs RunProgram(argv, main) in a child process whose controlling terminal
+// is an 80x25 pseudo-terminal, as a real program of the system runs.
+class RunProgramTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "run-program-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  Ran Run(std::vector<std::string> args, const ProgramMain& main) {
+    int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    EXPECT_GE(master, 0);
+    ::grantpt(master);
+    ::unlockpt(master);
+    std::string slaveName = ::ptsname(master);
+    struct winsize ws {};
+    ws.ws_row = 25;
+    ws.ws_col = 80;
+    ::ioctl(master, TIOCSWINSZ, &ws);
+    fs::path errFile = dir_ / "stderr.txt";
+    std::fflush(stdout);
+    std::fflush(stderr);
+    pid_t child = ::fork();
+    if (child == 0) {
+      ::setsid();
+      int slave = ::open(slaveName.c_str(), O_RDWR);
+      int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      if (slave < 0 || err < 0) ::_exit(90);
+      ::dup2(slave, 0);
+      ::dup2(slave, 1);
+      ::dup2(err, 2);
+      ::setenv("TERM", "xterm-256color", 1);
+      std::vector<char*> argv;
+      for (std::string& a : args) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      ::_exit(RunProgram(static_cast<int>(args.size()), argv.data(), main));
+    }
+    Ran ran;
+    // Keep the terminal drained until the child is gone.
+    for (;;) {
+      struct pollfd pfd {master, POLLIN, 0};
+      if (::poll(&pfd, 1, 10) > 0) {
+        char buf[4096];
+        if (::read(master, buf, sizeof buf) <= 0) {
+          // nothing to read right now
+        }
+      }
+      pid_t done = ::waitpid(child, &ran.status, WNOHANG);
+      if (done == child) break;
+    }
+    ::close(master);
+    ran.err = ReadAll(errFile);
+    return ran;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(RunProgramTest, PassesTheJoinedCommandLineAndReturnsTheExitCode) {
+  fs::path out = dir_ / "line.txt";
+  Ran r = Run({"prog", "3", "abc"}, [&](Platform& pf, std::string_view line) {
+    std::ofstream(out) << line << "|" << pf.paths.CurrentDir();
+    return 4;
+  });
+  ASSERT_TRUE(WIFEXITED(r.status));
+  EXPECT_EQ(WEXITSTATUS(r.status), 4);
+  EXPECT_EQ(ReadAll(out), "3 abc|" + fs::current_path().string());
+}
+
+TEST_F(RunProgramTest, EndProgramPrintsItsMessageAfterTheTerminalIsBack) {
+  Ran r = Run({"prog"}, [](Platform&, std::string_view) -> int { throw EndProgram{3, "File not found"}; });
+  ASSERT_TRUE(WIFEXITED(r.status));
+  EXPECT_EQ(WEXITSTATUS(r.status), 3);
+  EXPECT_EQ(r.err, "File not found\n");
+}
+
+TEST_F(RunProgramTest, AnyOtherFailureIsAMessageAndExitOne) {
+  Ran r = Run({"/some/where/prog"}, [](Platform&, std::string_view) -> int {
+    throw std::runtime_error("it broke");
+  });
+  ASSERT_TRUE(WIFEXITED(r.status));
+  EXPECT_EQ(WEXITSTATUS(r.status), 1);
+  EXPECT_EQ(r.err, "prog: it broke\n");
+}
+
+// The started program runs in the current folder of the one that started
+// it, with only its name as argument, on a terminal in its normal modes.
+TEST_F(RunProgramTest, ProgramStartReplacesTheProcess) {
+  fs::path script = dir_ / "next";
+  std::ofstream(script) << "#!/bin/sh\n"
+                           "{ echo \"$0|$#|$(pwd)\"; stty -a; } > \"" << (dir_ / "started.txt").string() << "\"\n"
+                           "exit 7\n";
+  fs::permissions(script, fs::perms::owner_all);
+  fs::path work = dir_ / "work";
+  fs::create_directory(work);
+  Ran r = Run({"prog"}, [&](Platform& pf, std::string_view) -> int {
+    pf.paths.SetCurrentDir(work.string());
+    throw ProgramStart{"next", script.string()};
+  });
+  ASSERT_TRUE(WIFEXITED(r.status));
+  EXPECT_EQ(WEXITSTATUS(r.status), 7);
+  std::string started = ReadAll(dir_ / "started.txt");
+  EXPECT_EQ(started.substr(0, started.find('\n')), script.string() + "|0|" + work.string());
+  EXPECT_NE(started.find(" icanon"), std::string::npos) << started;
+  EXPECT_NE(started.find(" echo "), std::string::npos) << started;
+}
+
+TEST_F(RunProgramTest, ProgramThatCannotBeExecutedIsAMessageAndExitOne) {
+  fs::path missing = dir_ / "gone";
+  Ran r = Run({"prog"}, [&](Platform&, std::string_view) -> int { throw ProgramStart{"gone", missing.string()}; });
+  ASSERT_TRUE(WIFEXITED(r.status));
+  EXPECT_EQ(WEXITSTATUS(r.status), 1);
+  EXPECT_NE(r.err.find("prog: cannot start " + missing.string()), std::string::npos) << r.err;
+}
+
+}  // namespace
+}  // namespace platform
