@@ -207,4 +207,18 @@ TEST(MainMenu, EntryHWithoutTheManualViewerShowsMessage53AndTheMenuAgain) {
   EXPECT_EQ(Row(again.Screen(), 21, 27, 49), " [ESC] Ends program  1 ");
 }
 
+// A cancelled greyhound search leaves B and C before their second step; C
+// keeps the mode of the last B.
+TEST(MainMenu, CancelledSearchesOfBAndCReturnToTheMenu) {
+  Vuzo v;
+  v.st.ReturnToPrompt = 5;
+  v.Keys({"b", keys::kEsc, "C", keys::kEnter});
+  ASSERT_EQ(v.Start().kind, Outcome::KeysRanOut);
+  EXPECT_EQ(v.st.AddLinesMode, 1);
+  EXPECT_EQ(v.st.ReturnToPrompt, 0);
+  EXPECT_EQ(v.TitleRuns(), 1 + 3);
+  EXPECT_EQ(Row(v.Screen(), 10, 7, 32), " A) Enter a New Greyhound ");
+  EXPECT_EQ(v.st.StatusCode, 0);
+}
+
 }  // namespace
