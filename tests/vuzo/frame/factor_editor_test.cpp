@@ -428,6 +428,19 @@ INSTANTIATE_TEST_SUITE_P(
     }),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The set count is a 16-bit number: F2 on a file of 32767 sets is an
+// overflow (message 99 with 6), and nothing is appended.
+TEST(FactorEditor, F2BeyondTheLastSetNumberIsAnOverflow) {
+  Vuzo v;
+  Bytes full(static_cast<std::size_t>(32767) * 184, 0);
+  v.run.WriteFile("factor.fil", full);
+  Keys(v, {"F", keys::kEsc, keys::F(2)});
+  ASSERT_EQ(v.Start().kind, Outcome::KeysRanOut);
+  EXPECT_EQ(Row(v.Screen(), 23, 10, 58), "Un-identified error  6  has occured, press a key ");
+  EXPECT_EQ(v.st.FactorSetCount, 32767);
+  EXPECT_EQ(v.run.ReadFile("factor.fil").size(), full.size());
+}
+
 // The largest values that fit are taken.
 TEST(FactorEditor, LargestFittingNumbersAreStored) {
   Vuzo v;
