@@ -4,7 +4,8 @@
 source "$(dirname "$0")/tmux_helpers.bash"
 need_binary keyview
 
-start_session "$BIN/keyview"
+# A shell around keyview reports how it ended.
+start_session "sh -c '\"\$0\"; echo keyview-status=\$?; sleep 60' '$BIN/keyview'"
 wait_for '^keyview: each key as its PC key text; q ends' 10
 
 row=1
@@ -61,10 +62,6 @@ done
 elapsed=$best
 
 send q
-tries=100
-until pane_dead; do
-  ((tries-- > 0)) || fail "keyview did not end on q"
-  sleep 0.05
-done
-[[ $(pane_status) == 0 ]] || fail "keyview ended with status $(pane_status)"
+wait_for '^keyview-status=[0-9]+' 10
+screen_text | grep -q '^keyview-status=0' || fail "keyview did not end with status 0"
 echo "keys: PC key texts for every key, Esc in ${elapsed} ms"

@@ -77,9 +77,6 @@ expect_at() {
   [[ $got == "$3" ]] || fail "row $1 column $2: expected \"$3\", got \"$got\""
 }
 
-pane_dead() { [[ $(tmux -L "$SOCKET" display-message -p -t e2e '#{pane_dead}') == 1 ]]; }
-pane_status() { tmux -L "$SOCKET" display-message -p -t e2e '#{pane_dead_status}'; }
-
 # Row $1 without its trailing blanks.
 row_text() {
   local s
