@@ -10,6 +10,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -292,6 +293,62 @@ TEST(TerminalConsole, TheTerminalsOwnTerminfoKeysAreDecoded) {
   EXPECT_EQ(PollForKey(console, screen), Ext(59));
 }
 
+
+TEST(TerminalConsole, CursorShowsWhereAndWhenTheScreenSays) {
+  Pty pty(25, 80);
+  TerminalConsole console(pty.Streams());
+  Screen screen;
+  screen.ShowCursor(false);
+  console.Poll(screen);
+  EXPECT_NE(pty.Output().find("\x1b[?25l"), std::string::npos);  // hidden
+  std::size_t before = pty.OutputSize();
+  screen.Locate(12, 34);
+  screen.ShowCursor(true);
+  console.Poll(screen);
+  std::string out = pty.Output().substr(before);
+  EXPECT_NE(out.find("\x1b[?25h"), std::string::npos) << out.substr(1);
+  EXPECT_NE(out.find("\x1b[12;34H"), std::string::npos) << out.substr(1);
+}
+
+struct ColourCase {
+  const char* term;
+  std::vector<std::string> sequences;  // what the three cells send, in order
+};
+
+class TerminalColours : public testing::TestWithParam<ColourCase> {};
+
+// Yellow on blue, red on brown blinking, black on black: PC colour numbers
+// become the terminal's colours; a terminal of eight colours shows the
+// bright ones bold.
+TEST_P(TerminalColours, PcColoursBecomeTheTerminalsColours) {
+  Pty pty(25, 80);
+  TerminalStreams streams = pty.Streams();
+  streams.termType = GetParam().term;
+  TerminalConsole console(streams);
+  Screen screen;
+  console.Poll(screen);
+  std::size_t before = pty.OutputSize();
+  screen.Put(10, 10, Cell{'X', 14, 1, false});
+  screen.Put(10, 11, Cell{'Y', 4, 6, true});
+  screen.Put(10, 12, Cell{'Z', 0, 0, false});
+  console.Poll(screen);
+  std::string out = pty.Output().substr(before);
+  std::size_t at = 0;
+  for (const std::string& seq : GetParam().sequences) {
+    std::size_t found = out.find(seq, at);
+    ASSERT_NE(found, std::string::npos) << "no " << seq.substr(1) << " after offset " << at << " in " << out.substr(1);
+    at = found + seq.size();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminals, TerminalColours,
+    testing::Values(ColourCase{"xterm-256color",
+                               {"\x1b[93m", "\x1b[44m", "X", "5m", "\x1b[31m", "\x1b[43m", "Y", "\x1b[30m",
+                                "\x1b[40m", "Z"}},
+                    ColourCase{"screen",
+                               {"\x1b[0;1m", "\x1b[33m", "\x1b[44m", "X", "\x1b[0;5m", "\x1b[31m", "\x1b[43m",
+                                "Y", "\x1b[30m", "\x1b[40m", "Z"}}));
 
 // A child process runs the console on a pseudo-terminal as its controlling
 // terminal; `end` then ends it the hard way. The parent reads the terminal
