@@ -20,6 +20,10 @@
 #include <termios.h>
 #include <unistd.h>
 
+// Curses keeps one block per process for its screens that it never frees;
+// the leak checker of the sanitizer build is told so.
+extern "C" const char* __lsan_default_suppressions() { return "leak:new_prescr\n"; }
+
 namespace platform {
 namespace {
 
