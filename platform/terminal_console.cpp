@@ -157,6 +157,11 @@ void TerminalConsole::Open(const TerminalStreams& streams) {
   struct termios saved {};
   bool haveSaved = ::tcgetattr(inFd_, &saved) == 0;
 
+  // The handlers in force before curses puts in its own: the ones to give
+  // back at the end.
+  if (streams.handleSignals) {
+    for (std::size_t i = 0; i < 3; ++i) ::sigaction(kSignals[i], nullptr, &curses_->previous[i]);
+  }
   curses_->screen = newterm(term.c_str(), streams.out, streams.in);
   if (curses_->screen == nullptr) {
     throw std::runtime_error("unknown terminal type \"" + term + "\"");
@@ -206,7 +211,7 @@ void TerminalConsole::Open(const TerminalStreams& streams) {
     struct sigaction sa {};
     sa.sa_handler = OnFatalSignal;
     sigemptyset(&sa.sa_mask);
-    for (std::size_t i = 0; i < 3; ++i) ::sigaction(kSignals[i], &sa, &curses_->previous[i]);
+    for (std::size_t i = 0; i < 3; ++i) ::sigaction(kSignals[i], &sa, nullptr);
     curses_->handleSignals = true;
   }
   wclear(stdscr);
