@@ -110,11 +110,13 @@ void ReadTotal(platform::Platform& pf, VuzoState& st, int item) {
 // Items are read from item `p` on until one passes its check (then the
 // prompt comes again), or the correction ends (Esc, or Enter alone at item 1
 // or at the date). Enter alone and the step-back keys leave an item as it
-// stood, so that the save never writes a key's character into the line.
+// stood when the pass began, so that the save never writes a key's character
+// or a value its check refused into the line.
 Next ItemPass(platform::Platform& pf, VuzoState& st, int p) {
+  const auto held = st.EntryField;
   for (;;) {
     if (p < 1) p = 1;
-    const std::string before = st.EntryField[p];
+    const std::string& before = held[p];
     const std::string answer = ReadItem(pf, st, p);
     const ItemKey key = ClassifyAnswer(st, answer);
     switch (key) {

@@ -357,6 +357,55 @@ TEST_F(CorrectionTest, EnterAloneAndStepBackKeepTheItemsAsLoaded) {
   EXPECT_EQ(st.Walk.CurrentName, "NEW NAME          ");
 }
 
+// A value refused by its check is not kept: Enter alone or a step back after
+// it leaves the item as it was before the pass.
+TEST_F(CorrectionTest, RefusedValueThenEnterOrStepBackKeepsTheLoadedValue) {
+  struct Case {
+    const char* item;
+    const char* refused;
+    std::vector<std::string> then;  // after the message is closed
+    Bytes expected;
+  } cases[] = {
+      {"5\r", "123456\r", {keys::kEnter}, original},         // post to finish: message 4
+      {"6\r", "45\r", {keys::kEnter}, original},             // lengths won by: message 5
+      {"10\r", "x\r", {"<", keys::kEnter}, original},        // track pref, back to odds
+      {"12\r", "z\r", {keys::kUp, "5", "\r"}, Patched(2, 62, Txt("5"))},  // back to course
+      {"11\r", "9\r", {"*", "<", keys::kEsc}, original},      // then item 1; Esc drops all
+  };
+  for (const Case& c : cases) {
+    run.WriteFile("dog.dat", original);
+    Type("BOB\r");
+    Type("1\r");
+    Type(c.item);
+    Type(c.refused);
+    Key(" ");  // closes the message
+    for (const std::string& k : c.then) Key(k);
+    if (c.then.back() != keys::kEsc) {
+      Type("A\r");
+      Key(keys::kEsc);
+      Type("C\r");
+    }
+    const int beeps = run.Console().Beeps();
+    EXPECT_EQ(MenuC().kind, Outcome::Returned) << c.item;
+    EXPECT_EQ(run.Console().KeysLeft(), 0u) << c.item;
+    EXPECT_EQ(run.Console().Beeps() - beeps, 1) << c.item;  // the message only
+    EXPECT_EQ(Dat(), c.expected) << c.item;
+  }
+}
+
+// After a step back the item shows its value as it stands, not the key.
+TEST_F(CorrectionTest, StepBackShowsTheItemsValue) {
+  Type("BOB\r");
+  Type("1\r");
+  Type("11\r");
+  Type("<");  // item 10 is asked
+  EXPECT_EQ(MenuC().kind, Outcome::KeysRanOut);
+  EXPECT_EQ(Screen(8, 64, 65), "3 ");
+  EXPECT_EQ(st.EntryField[11], "3");
+  EXPECT_EQ(run.Screen().Row(), 12);
+  EXPECT_EQ(run.Screen().Col(), 30);
+}
+
 TEST_F(CorrectionTest, EnterAloneAtTheChecksThatRefuseItAsksAgain) {
   Type("BOB\r");
   Type("1\r");
