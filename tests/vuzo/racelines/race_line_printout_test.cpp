@@ -180,6 +180,24 @@ TEST_F(PrintoutTest, SixtyLineChainPrintsFortyNineLinesAndTheLastLinesTotals) {
   EXPECT_EQ(st.Walk.CareerStarts, 60);
 }
 
+// Beyond the 90 lines that the walk state can hold, the totals still come
+// from the chain's last line.
+TEST_F(PrintoutTest, ChainLongerThanTheWalkStateTakesTheTotalsOfItsLastLine) {
+  std::vector<vuzo::RaceLine> dat{vuzo::RaceLine()};
+  for (int k = 1; k <= 95; ++k) {
+    dat.push_back(Line("LONG CHAIN", k < 95 ? k + 2 : 0, static_cast<std::int16_t>(k)));
+  }
+  Start(dat, {Entry("LONG CHAIN", 2)});
+  run.Console().Type("long\r");
+  EXPECT_EQ(Print().kind, Outcome::Returned);
+  const std::string printed = Printed();
+  EXPECT_NE(printed.find(PrintedLine(" 49")), std::string::npos);
+  EXPECT_EQ(printed.find(PrintedLine(" 50")), std::string::npos);
+  EXPECT_EQ(printed.substr(printed.size() - 63),
+            "Current Starts -  95   Wins -  3   Places -  2   Shows -  1 \r\n\f");
+  EXPECT_EQ(st.Walk.CareerStarts, 95);
+}
+
 TEST_F(PrintoutTest, CircularChainEndsAndPrintsEachLineOnce) {
   // Line 2 links back to line 1.
   Start({vuzo::RaceLine(), Line("LOOPY", 3, 1), Line("LOOPY", 2, 2)}, {Entry("LOOPY", 2)});
