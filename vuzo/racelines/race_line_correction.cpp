@@ -41,6 +41,17 @@ bool NothingTyped(const VuzoState& st, int item, const std::string& answer) {
   return item == 9 && answer == kEmptyAmount;
 }
 
+// A stored value shown at its item's place. Older files hold the Enter
+// character in items that kept it (and other control bytes may stand in a
+// record): shown as blanks, they neither move the cursor over the labels nor
+// ring the bell. The item itself keeps its bytes.
+void ShowStoredItem(platform::Platform& pf, int item, std::string text) {
+  for (char& c : text) {
+    if (c == 7 || c == 9 || c == 10 || c == 13) c = ' ';
+  }
+  PrintItem(pf, item, text);
+}
+
 // The chosen line's fields into the items, the tag and the totals.
 void LoadItems(VuzoState& st) {
   const RaceLine& l = st.RaceLineBuffer;
@@ -126,7 +137,7 @@ Next ItemPass(platform::Platform& pf, VuzoState& st, int p) {
       case ItemKey::Back:
       case ItemKey::First:
         st.EntryField[p] = before;
-        PrintItem(pf, p, before);
+        ShowStoredItem(pf, p, before);
         p = key == ItemKey::First ? 1 : p - 1;
         continue;
       case ItemKey::Value:
@@ -134,7 +145,7 @@ Next ItemPass(platform::Platform& pf, VuzoState& st, int p) {
     }
     if (NothingTyped(st, p, answer)) {
       st.EntryField[p] = before;
-      PrintItem(pf, p, before);
+      ShowStoredItem(pf, p, before);
       return Next::Prompt;
     }
     switch (CheckItem(pf, st, p, ItemRules::Correction)) {
@@ -229,7 +240,7 @@ void ChooseLineToModify(platform::Platform& pf, VuzoState& st) {
   st.ChosenLine = static_cast<std::int16_t>(chosen);
   st.RaceLineBuffer = RaceLine::Decode(*bytes);
   LoadItems(st);
-  for (int item = 1; item <= kLastItem; ++item) PrintItem(pf, item, st.EntryField[item]);
+  for (int item = 1; item <= kLastItem; ++item) ShowStoredItem(pf, item, st.EntryField[item]);
   for (int item = 14; item <= 17; ++item) {
     PrintItem(pf, item, platform::FormatInteger(*Total(st.Walk, item)));
   }

@@ -456,6 +456,43 @@ TEST_F(CorrectionTest, WinnersLengthsGetTheirSignAndOtherItemsTheirChecks) {
   EXPECT_EQ(Dat(), expected);
 }
 
+// Older files hold the Enter character in items that kept it. Loaded and
+// shown, such a value neither moves the cursor nor overwrites the labels;
+// kept, it goes back to the file unchanged.
+TEST_F(CorrectionTest, ControlCharactersOfAStoredLineShowAsBlanks) {
+  vuzo::RaceLine odd = Line("BOBBY DAZZLER", 3, "01/05/95 ", 1);
+  odd.postToFinish = "\r    ";
+  odd.comments = platform::FitText("\rBUMPED\n", 22);
+  odd.grade = "\a ";
+  Bytes oddBytes = odd.Encode();
+  Bytes dat = original;
+  std::copy(oddBytes.begin(), oddBytes.end(), dat.begin() + vuzo::kRaceLineLength);
+  run.WriteFile("dog.dat", dat);
+  Type("BOB\r");
+  Type("1\r");
+  Type("13\r");
+  Key(keys::kEnter);  // comments kept as loaded
+  EXPECT_EQ(MenuC().kind, Outcome::KeysRanOut);  // at the prompt
+  EXPECT_EQ(Screen(7, 30, 34), "     ");
+  EXPECT_EQ(Screen(8, 2, 24), " 6)     Length Won By :");
+  EXPECT_EQ(Screen(10, 30, 31), "  ");
+  EXPECT_EQ(Screen(10, 59, 67), " BUMPED  ");
+  EXPECT_EQ(Screen(11, 2, 24), " 9)      Betting Odds :");
+  EXPECT_EQ(Screen(12, 2, 24), "10) Track Pref. I,M,O :");
+  EXPECT_EQ(run.Screen().TakeBells(), 0);
+
+  Type("BOB\r");
+  Type("1\r");
+  Type("13\r");
+  Key(keys::kEnter);
+  Type("A\r");
+  Key(keys::kEsc);
+  Type("C\r");
+  EXPECT_EQ(MenuC().kind, Outcome::Returned);
+  EXPECT_EQ(run.Console().KeysLeft(), 0u);
+  EXPECT_EQ(Dat(), dat);
+}
+
 // The same through the whole program: menu C from the main menu, then Esc
 // ends the program; dog.dat is reopened after the write under the data path.
 TEST_F(CorrectionTest, WholeRunThroughTheMainMenu) {
