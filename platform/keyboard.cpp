@@ -6,7 +6,11 @@
 
 namespace platform {
 
-std::optional<std::string> Keyboard::Poll() { return console_.Poll(screen_); }
+std::optional<std::string> Keyboard::Poll() {
+  // Bells printed since the last poll ring now, before the screen is shown.
+  for (int n = screen_.TakeBells(); n > 0; --n) console_.Beep();
+  return console_.Poll(screen_);
+}
 
 std::string Keyboard::WaitKey() {
   for (;;) {
@@ -22,6 +26,7 @@ void Keyboard::Erase(std::vector<std::pair<int, int>>& cells, std::size_t keep) 
   while (cells.size() > keep) {
     auto [row, col] = cells.back();
     cells.pop_back();
+    if (row == 0) continue;  // scrolled out of the text area
     screen_.Put(row, col, blank);
     screen_.Locate(row, col);
   }
@@ -48,14 +53,16 @@ std::string Keyboard::ReadLine(std::vector<std::pair<int, int>>& cells) {
     }
     if (ch < 32) continue;
     // Where the echo lands; a wrap at the area's bottom scrolls the cells
-    // already echoed up one row.
+    // already echoed up one row, and those on its top row out of it (row 0:
+    // nothing left to erase there).
     int row = screen_.Row(), col = screen_.Col();
     if (screen_.WrapPending()) {
       col = 1;
       if (row >= screen_.AreaBottom()) {
         row = screen_.AreaBottom();
         for (auto& cell : cells)
-          if (cell.first >= screen_.AreaTop() && cell.first <= screen_.AreaBottom()) --cell.first;
+          if (cell.first >= screen_.AreaTop() && cell.first <= screen_.AreaBottom())
+            cell.first = cell.first == screen_.AreaTop() ? 0 : cell.first - 1;
       } else {
         ++row;
       }

@@ -79,6 +79,29 @@ TEST_F(KeyboardTest, ErasingAfterTheEchoScrolledKeepsToTheRightCells) {
   EXPECT_EQ(screen.CharAt(25, 1), ' ');
 }
 
+TEST_F(KeyboardTest, AnAnswerLongerThanTheTextAreaIsErasedInsideIt) {
+  screen.Locate(4, 1);
+  screen.Print("HEADER");
+  screen.SetTextArea(5, 6);
+  console.Type(std::string(200, 'x'));
+  console.Keys({keys::kEsc});
+  console.Type("5\r");
+  EXPECT_EQ(keyboard.NumberInput(), 5);
+  // The row above the area keeps its text; the answer comes back inside.
+  EXPECT_EQ(RowText(screen, 4, 1, 7), "HEADER ");
+  EXPECT_EQ(RowText(screen, 5, 1, 3), "5  ");
+  EXPECT_EQ(RowText(screen, 6, 1, 80), std::string(80, ' '));
+}
+
+TEST_F(KeyboardTest, BellsPrintedRingWhenTheProgramNextWaitsForAKey) {
+  screen.Print("a\x07" "b\x07");
+  console.Keys({"x", "y"});
+  keyboard.WaitKey();
+  EXPECT_EQ(console.Beeps(), 2);
+  keyboard.WaitKey();
+  EXPECT_EQ(console.Beeps(), 2);
+}
+
 struct NumberCase {
   const char* typed;
   std::int16_t value;
