@@ -162,6 +162,8 @@ TEST_F(EntryTest, AmountKeySequences) {
       {3, {"1", "2", "\x1b"}, "\x1b", 0},
       {3, {"1", "\b", "x", ".", k::kLeft, "2", "\r"}, ".12", 4},  // no Backspace in the field
       {3, {"-", "-", "-", "-", "-"}, "---.--", 0},
+      {0, {"1", "2", "3"}, "1.23", 0},  // a width below 1 is taken as 1
+      {-5, {"4", "\r"}, ". 4", 0},
   };
   for (const auto& c : cases) {
     testing_support::ScriptedRun fresh;
@@ -189,6 +191,13 @@ TEST_F(EntryTest, AmountFieldStartsBlankWithThePoint) {
   EXPECT_EQ(Amount(2), table.KeyEsc);
   EXPECT_EQ(Row(screen(), 10, 20, 24), "  .  ");
   EXPECT_EQ(screen().Col(), 25);
+}
+
+TEST_F(EntryTest, AmountFieldBelowOneWholePlaceHasOne) {
+  Keys({"\x1b"});
+  EXPECT_EQ(Amount(0), table.KeyEsc);
+  EXPECT_EQ(Row(screen(), 10, 20, 24), " .   ");
+  EXPECT_EQ(screen().Col(), 24);
 }
 
 }  // namespace
