@@ -208,6 +208,30 @@ TEST_F(PrintoutTest, CircularChainEndsAndPrintsEachLineOnce) {
                            "Current Starts -  2   Wins -  3   Places -  2   Shows -  1 \r\n\f");
 }
 
+// "*" comes from the key reading at once, as itself; here it is a name to
+// look up, and it finds the first greyhound removed from the index. A
+// partial entry at the index's end is not searched.
+TEST_F(PrintoutTest, StarFindsTheFirstRemovedGreyhound) {
+  std::vector<vuzo::RaceLine> dat = ThreeLines();
+  dat[4].name = platform::FitText("GONE", 18);
+  Start(dat, {Entry("BOBBY DAZZLER", 2), Entry(vuzo::kDeletedNameMark, 5),
+              Entry(vuzo::kDeletedNameMark, 3)});
+  run.Console().Type("*");
+  EXPECT_EQ(Print().kind, Outcome::Returned);
+  EXPECT_EQ(Printed().substr(0, 20), std::string(vuzo::kDeletedNameMark) + "\r\n");
+  EXPECT_EQ(st.Walk.CurrentFirstLine, 5);
+  EXPECT_EQ(st.Walk.CareerStarts, 40);
+
+  Bytes idx = Concat(std::vector<vuzo::IndexEntry>{Entry("BOBBY DAZZLER", 2)});
+  const Bytes part = Entry("ZED", 4).Encode();
+  idx.insert(idx.end(), part.begin(), part.begin() + 21);
+  run.WriteFile("dog.idx", idx);
+  run.Console().Type("zed\r");
+  run.Console().Keys({" "});  // closes message 2
+  EXPECT_EQ(Print().kind, Outcome::Returned);
+  EXPECT_EQ(st.StatusCode, -1);
+}
+
 TEST_F(PrintoutTest, TildeOrEnterAloneReturnsWithoutPrinting) {
   Start(ThreeLines(), {Entry("BOBBY DAZZLER", 2)});
   st.StatusCode = 5;
