@@ -146,6 +146,13 @@ TEST(PictureTest, TextFieldsAreCutOrPaddedAndOtherCharactersStay) {
   for (const auto& c : cases) EXPECT_EQ(FormatPicture(c.picture, c.values), c.text) << c.picture;
 }
 
+TEST(PictureTest, AValueOfTheOtherTypeIsTakenByItsNumericValueOrFreeForm) {
+  EXPECT_EQ(FormatPicture("###.#", {std::string(" 12.34x")}), " 12.3");
+  EXPECT_EQ(FormatPicture("##", {std::string("abc")}), " 0");
+  EXPECT_EQ(FormatPicture("\\    \\", {5.0}), " 5    ");
+  EXPECT_EQ(FormatPicture("\\  \\", {-0.5}), "-.5 ");
+}
+
 TEST(PictureTest, OutputStopsAtAFieldWithoutValueAndExtraValuesRepeatThePicture) {
   EXPECT_EQ(FormatPicture("## and ##", {1.0}), " 1 and ");
   EXPECT_EQ(FormatPicture("##,", {1.0, 2.0, 3.0}), " 1, 2, 3,");
