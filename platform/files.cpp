@@ -62,6 +62,22 @@ int WriteAllAt(int fd, const std::uint8_t* data, std::size_t size, std::int64_t 
   return 0;
 }
 
+// Reads up to `size` bytes at `offset` into `data`, stopping early only at
+// the end of the file; the bytes read, or -1 with errno set.
+std::int64_t ReadAllAt(int fd, std::uint8_t* data, std::size_t size, std::int64_t offset) {
+  std::size_t got = 0;
+  while (got < size) {
+    ssize_t n = ::pread(fd, data + got, size - got, offset + static_cast<std::int64_t>(got));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return -1;
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  return static_cast<std::int64_t>(got);
+}
+
 }  // namespace
 
 struct FileTable::OpenFile {
@@ -169,19 +185,11 @@ std::optional<Bytes> FileTable::Get(int number, std::int64_t record) {
       return err::kBadRecordNumber;
     out.assign(static_cast<std::size_t>(f.recordLength), 0);
     std::int64_t offset = (record - 1) * f.recordLength;
-    std::size_t got = 0;
     // One read for the record; a further read only when the host returns
     // less than asked before the end.
-    while (got < out.size()) {
-      ssize_t n = ::pread(f.fd, out.data() + got, out.size() - got, offset + static_cast<std::int64_t>(got));
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        return FileErrorOf(errno, true);
-      }
-      if (n == 0) break;
-      got += static_cast<std::size_t>(n);
-    }
-    f.lastGetShort = got < out.size();
+    std::int64_t got = ReadAllAt(f.fd, out.data(), out.size(), offset);
+    if (got < 0) return FileErrorOf(errno, true);
+    f.lastGetShort = got < static_cast<std::int64_t>(out.size());
     return 0;
   });
   if (!ok) return std::nullopt;
@@ -205,17 +213,9 @@ bool FileTable::Put(int number, std::int64_t record, const Bytes& bytes) {
     Bytes old;
     if (offset < oldLength) {
       old.assign(static_cast<std::size_t>(std::min<std::int64_t>(f.recordLength, oldLength - offset)), 0);
-      std::size_t got = 0;
-      while (got < old.size()) {
-        ssize_t n = ::pread(f.fd, old.data() + got, old.size() - got, offset + static_cast<std::int64_t>(got));
-        if (n < 0) {
-          if (errno == EINTR) continue;
-          return FileErrorOf(errno, true);
-        }
-        if (n == 0) break;
-        got += static_cast<std::size_t>(n);
-      }
-      old.resize(got);
+      std::int64_t got = ReadAllAt(f.fd, old.data(), old.size(), offset);
+      if (got < 0) return FileErrorOf(errno, true);
+      old.resize(static_cast<std::size_t>(got));
     }
     int e = WriteAllAt(f.fd, rec.data(), rec.size(), offset);
     if (e != 0) {
