@@ -251,17 +251,23 @@ TEST_F(GreyhoundScreenTest, FilesOfAnyContentAreShownWithoutWritingAnything) {
     WriteFile("dog.dat", dat);
     WriteFile("dog.idx", idx);
     OpenFiles();
-    for (const char* typed : {"x\b\r", "***\r"}) {
+    // The erased name chooses the first entry; "*" is read at once as a key
+    // and finds the first entry holding an asterisk.
+    for (const char* typed : {"x\b\r", "*"}) {
       Type(typed);
       Type(" ");  // for a message box, if one comes
       st.StatusCode = 0;
       vuzo::DrawGreyhoundScreen(pf(), st);
       vuzo::SelectGreyhound(pf(), st);
       EXPECT_LE(st.Walk.LineCount, vuzo::kMaxLines);
+      ASSERT_LE(keys().KeysLeft(), 1u) << round;
       if (keys().KeysLeft() == 1) {
         // The box did not come: drop the spare key.
+        EXPECT_EQ(st.StatusCode, 0) << round;
         Type("\r");
         EXPECT_EQ(screenlib::ReadKeyOrText(pf(), st.KeyCodeTable), " ");
+      } else {
+        EXPECT_EQ(st.StatusCode, -1) << round;
       }
     }
     EXPECT_EQ(ReadFile("dog.dat"), dat) << round;

@@ -6,10 +6,12 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <random>
 
 #include "racelines_fixture.h"
 #include "support/scripted_run.h"
 #include "vuzo/frame/start_up.h"
+#include "vuzo/racelines/entry_items.h"
 #include "vuzo/racelines/index.h"
 #include "vuzo/racelines/racelines.h"
 
@@ -418,7 +420,170 @@ TEST_F(EntryTest, NoRoomForANinetyFirstLine) {
   AddLines();
   EXPECT_EQ(st.Walk.LineCount, 90);
   EXPECT_EQ(ReadFile("dog.dat"), datBefore);
-  EXPECT_GE(keys().Beeps(), 1);
+  EXPECT_EQ(keys().Beeps(), 1);
+  EXPECT_EQ(st.StatusCode, 0);
+  EXPECT_EQ(st.EntrySkipFlags, std::string(15, 'N'));
+}
+
+TEST_F(EntryTest, FirstLineOutsideTheFileGetsABeepAndNothingIsWritten) {
+  WriteDat({vuzo::RaceLine{}, Line("BOB")});
+  WriteIdx({Entry("BOB", 7)});
+  OpenFiles();
+  const platform::Bytes datBefore = ReadFile("dog.dat");
+  Type("bob\r");
+  TypeLine("032295", "41221", "2", "3012");
+  Key(F(1));
+  AddLines();
+  EXPECT_EQ(st.Walk.LineCount, 0);
+  EXPECT_EQ(platform::TrimRight(Row(15)), "");
+  EXPECT_EQ(Row(6, 52, 54), " 0 ");
+  EXPECT_EQ(ReadFile("dog.dat"), datBefore);
+  EXPECT_EQ(keys().Beeps(), 1);
+  EXPECT_EQ(keys().KeysLeft(), 0u);
+  EXPECT_EQ(st.EntrySkipFlags, std::string(15, 'N'));
+}
+
+// The limits of the item checks, one item at a time as the entry checks it.
+TEST_F(EntryTest, ItemChecksAtTheirLimits) {
+  WriteDat({});
+  WriteIdx({});
+  OpenFiles();
+  st.DefaultTrackPref = "O";
+  const std::string kennel = "Kennel number must be greate than 0 ... reenter";
+  const std::string race = "Race number out of range .. re-enter";
+  struct Case {
+    int item;
+    const char* typed;
+    const char* kept;     // what the item holds when accepted
+    std::string refused;  // the message when refused
+  } cases[] = {
+      {2, "-3", "-3", ""},  // only a value of 0 is refused
+      {2, "0.4", "0.4", ""},
+      {2, "32767.5", "", kennel},  // no kennel number holds it
+      {4, "1", "1", ""},
+      {4, "24", "24", ""},
+      {4, "0.4", "", race},
+      {4, "24.5", "", race},
+      {5, "12345", "12345", ""},
+      {5, "\r", "", ""},
+      {6, "40", "40", ""},
+      {6, "40.5", "", "Length won by seems incorrect ...  re-enter"},
+      {7, "10.00", "10.00", ""},
+      {7, "51.00", "51.00", ""},
+      {7, "9.99", "", "Check running time .. validation has failed"},
+      {10, "\r", "O", ""},  // the default offered
+      {10, "", "", ""},     // typed and erased
+      {10, "iX", "IX", ""},
+      {11, "", "", ""},
+      {11, "57", "57", ""},
+      {11, "15", "", "Valid course codes are 1 3 5 or 7"},
+      {12, "as", "AS", ""},
+      {12, "sn", "", "Valid perfomances are N E M A or S"},
+  };
+  for (const Case& c : cases) {
+    st.EntryField[5] = "21332";
+    st.EntryField[c.item] = c.typed;
+    const bool accepted = c.refused.empty();
+    if (!accepted) Type(" ");  // closes the message box
+    const vuzo::ItemVerdict v = vuzo::CheckItem(pf(), st, c.item, vuzo::ItemRules::Entry);
+    if (accepted) {
+      EXPECT_EQ(v, vuzo::ItemVerdict::Accepted) << c.item << " " << c.typed;
+      EXPECT_EQ(st.EntryField[c.item], c.kept) << c.item << " " << c.typed;
+    } else {
+      EXPECT_EQ(v, vuzo::ItemVerdict::Refused) << c.item << " " << c.typed;
+      ASSERT_FALSE(messages().empty());
+      EXPECT_EQ(messages().back(), c.refused) << c.item << " " << c.typed;
+      EXPECT_EQ(keys().KeysLeft(), 0u) << c.item << " " << c.typed;
+    }
+  }
+}
+
+// Whatever dog.dat and dog.idx hold, adding a line appends one record and
+// changes nothing in the file but the link of the line it follows.
+TEST_F(EntryTest, AddingOnFilesOfAnyContentOnlyAppendsAndRelinks) {
+  std::mt19937 random(7);
+  auto bytes = [&](std::size_t n) {
+    platform::Bytes b(n);
+    for (auto& c : b) c = static_cast<std::uint8_t>(random());
+    return b;
+  };
+  int saved = 0;
+  for (int round = 0; round < 120; ++round) {
+    pf().files.CloseAll();
+    platform::Bytes idx = bytes(22 * (1 + random() % 4) + random() % 3);
+    platform::Bytes dat = bytes(124 * (random() % 10) + random() % 124);
+    for (std::size_t r = 0; r + 124 <= dat.size(); r += 124) {
+      if (random() % 5) platform::PutInt32(dat, r + 112, static_cast<std::int32_t>(random() % 14) - 2);
+      if (random() % 2) platform::PutText(dat, r, 18, std::string(18, '*'));
+    }
+    for (std::size_t r = 0; r + 22 <= idx.size(); r += 22) {
+      platform::PutText(idx, r, 18, std::string(18, '*'));
+      if (random() % 5) platform::PutInt32(idx, r + 18, static_cast<std::int32_t>(random() % 14) - 2);
+    }
+    WriteFile("dog.dat", dat);
+    WriteFile("dog.idx", idx);
+    OpenFiles();
+    st.AddLinesMode = 1;
+    st.ReturnToPrompt = 0;
+    st.DefaultTrackPref = " ";
+    st.StatusCode = 0;
+    Type("*");  // "*" is read at once: it finds the removed greyhounds' entries
+    vuzo::DrawGreyhoundScreen(pf(), st);
+    vuzo::SelectGreyhound(pf(), st);
+    ASSERT_NE(st.StatusCode, -1) << round;
+    const int lines = st.Walk.LineCount;
+    const std::int32_t last = lines > 0 ? st.Walk.LineRecordNumbers[lines] : 0;
+    Type("0322955\r42212\r2\r3100\rb\r450\ri\r3\re\rLED\r");
+    Key(F(1));
+    if (lines > 0) Type("\x1b");  // saved: Esc at the next date
+    vuzo::EnterRaceLines(pf(), st);
+    ASSERT_EQ(keys().KeysLeft(), 0u) << round;
+    EXPECT_EQ(ReadFile("dog.idx"), idx) << round;
+    const platform::Bytes after = ReadFile("dog.dat");
+    if (lines == 0) {
+      EXPECT_EQ(after, dat) << round;
+      continue;
+    }
+    ++saved;
+    const std::size_t whole = dat.size() / 124;
+    ASSERT_GE(last, 2) << round;
+    ASSERT_LE(static_cast<std::size_t>(last), whole) << round;
+    ASSERT_EQ(after.size(), (whole + 1) * 124) << round;
+    platform::Bytes expected(dat.begin(), dat.begin() + static_cast<std::ptrdiff_t>(whole * 124));
+    platform::PutInt32(expected, (last - 1) * 124 + 112, static_cast<std::int32_t>(whole + 1));
+    EXPECT_EQ(platform::Bytes(after.begin(), after.begin() + static_cast<std::ptrdiff_t>(whole * 124)),
+              expected)
+        << round;
+    EXPECT_EQ(platform::GetInt32(after, whole * 124 + 112), 0) << round;
+  }
+  EXPECT_GT(saved, 10);
+}
+
+TEST_F(EntryTest, AddingBehindADeletedLineDropsTheLinesAfterIt) {
+  vuzo::RaceLine gone = Line(vuzo::kDeletedLineMark, 4);
+  gone.starts = 20;
+  gone.trackPref = "I";
+  WriteDat({vuzo::RaceLine{}, Line("BOB", 3), gone, Line("BOB")});
+  WriteIdx({Entry("BOB", 2)});
+  OpenFiles();
+  Type("bob\r");
+  TypeLine("032295", "41221", "2", "3012", "");  // Enter at item 10 takes the I
+  Key(F(1));
+  Type("\r");
+  AddLines();
+  EXPECT_EQ(st.StatusCode, 1);
+  ASSERT_EQ(DatRecords(), 5u);
+  EXPECT_EQ(DatRecord(3).name, vuzo::kDeletedLineMark);
+  EXPECT_EQ(DatRecord(3).nextLine, 5);  // record 4 has left the chain
+  EXPECT_EQ(DatRecord(4).nextLine, 0);
+  const vuzo::RaceLine added = DatRecord(5);
+  EXPECT_EQ(added.starts, 21);  // counted up from the deleted line's totals
+  EXPECT_EQ(added.trackPref, "I");
+  EXPECT_EQ(added.nextLine, 0);
+  // The walk still ends at the deleted line: the new line is not shown.
+  EXPECT_EQ(Row(15, 78, 80), "  1");
+  EXPECT_EQ(platform::TrimRight(Row(16)), "");
+  EXPECT_EQ(st.Walk.LineCount, 2);
 }
 
 TEST_F(EntryTest, AddingToACircularChainLinksBehindItsLastLineOnly) {
