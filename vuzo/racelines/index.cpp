@@ -72,10 +72,12 @@ std::int32_t FindLastLine(platform::Platform& pf, RaceLine& buffer, std::int32_t
   if (!LinkInFile(firstLine, count)) return 0;
   std::unordered_set<std::int32_t> walked;
   std::int32_t link = firstLine;
+  std::int32_t last = 0;  // the line in `buffer`
   for (;;) {
     auto bytes = pf.files.Get(datFile, link);
-    if (!bytes) return walked.empty() ? 0 : link;
+    if (!bytes) return last;
     buffer = RaceLine::Decode(*bytes);
+    last = link;
     walked.insert(link);
     const std::int32_t next = buffer.nextLine;
     if (next == 0 || !LinkInFile(next, count) || walked.count(next)) return link;
