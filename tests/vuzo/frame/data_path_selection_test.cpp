@@ -88,6 +88,27 @@ TEST(DataPathSelection, ShowsTheWindowAndAsks) {
   EXPECT_EQ(v.Screen().At(10, 20).ch, 218);
 }
 
+// A number in range is taken at once; then the default question waits
+// below it, in the window's colours, with the cursor behind it.
+TEST(DataPathSelection, AsksWhetherToMakeTheSetTheDefault) {
+  Vuzo v(3);
+  v.run.WriteFile("default.fac", I16(1));
+  v.Keys({"I"});
+  v.Line("2");
+  ASSERT_EQ(v.Start().kind, Outcome::KeysRanOut);
+  const platform::Screen& s = v.Screen();
+  EXPECT_EQ(Row(s, 12, 22, 34), "Enter REC#: 2");
+  EXPECT_EQ(Row(s, 13, 22, 45), "Make this DEFAULT Y/N : ");
+  for (int c = 22; c <= 45; ++c) {
+    EXPECT_EQ(s.At(13, c).fg, 14) << c;
+    EXPECT_EQ(s.At(13, c).bg, 3) << c;
+  }
+  EXPECT_EQ(s.Row(), 13);
+  EXPECT_EQ(s.Col(), 46);
+  EXPECT_EQ(v.st.CurrentSetNumber, 2);
+  EXPECT_EQ(v.run.ReadFile("default.fac"), I16(1));
+}
+
 // Enter alone changes nothing: set, values with unsaved edits, open files.
 TEST(DataPathSelection, EnterAloneChangesNothing) {
   Vuzo v(3);

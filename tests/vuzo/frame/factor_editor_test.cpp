@@ -238,6 +238,19 @@ INSTANTIATE_TEST_SUITE_P(
     }),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The field under the cursor is asked with the cursor shown there, in the
+// colours that the stored value is shown in.
+TEST(FactorEditor, AsksAtTheFieldWithTheCursorShown) {
+  Vuzo v;
+  Keys(v, {"F", keys::kDown, keys::kDown, keys::kDown, keys::kDown});
+  ASSERT_EQ(v.Start().kind, Outcome::KeysRanOut);
+  EXPECT_EQ(v.Screen().Row(), 4);
+  EXPECT_EQ(v.Screen().Col(), 66);
+  EXPECT_TRUE(v.Screen().CursorVisible());
+  EXPECT_EQ(v.Screen().Foreground(), 14);
+  EXPECT_EQ(v.Screen().Background(), 3);
+}
+
 // PgDn from field 33 reaches the command line, where "A" saves.
 TEST(FactorEditor, PgDnPastTheFieldsReachesTheCommandLine) {
   Vuzo v;
