@@ -24,6 +24,10 @@ class LineEntry {
   void Run() {
     if (st_.EntrySkipFlags.size() < 15) st_.EntrySkipFlags.resize(15, 'N');
     std::string& flags = st_.EntrySkipFlags;
+    // Every entry starts with an untagged line: a tag left by a line
+    // cancelled at the prompt, or loaded by a correction, would otherwise
+    // mark the next line NO USE unseen.
+    st_.EntryField[kTagSlot].clear();
     if (Adding()) {
       flags[0] = flags[1] = 'Y';
       st_.EntryField[2] = KennelText();

@@ -348,6 +348,24 @@ TEST_F(EntryTest, CancelAtThePromptDropsOnlyTheLineBeingTyped) {
   EXPECT_EQ(st.EntrySkipFlags, std::string(15, 'N'));
 }
 
+TEST_F(EntryTest, ATagLeftByACancelledLineDoesNotTagTheNextEntry) {
+  TwoLineGreyhound();
+  Type("bob\r");
+  TypeLine("032295", "41221", "2", "3012");
+  Type("t\r");  // tagged NO USE ...
+  Type("c\r");  // ... and cancelled
+  AddLines();
+  ASSERT_EQ(st.EntryField[vuzo::kTagSlot], "*");
+  Type("bob\r");
+  TypeLine("032995", "41221", "2", "3012");
+  Type("\r");
+  Type("\r");  // Enter at the next date ends the entry
+  AddLines();
+  const platform::Bytes dat = ReadFile("dog.dat");
+  ASSERT_EQ(dat.size(), 4u * vuzo::kRaceLineLength);
+  EXPECT_EQ(dat[3 * vuzo::kRaceLineLength + 60], ' ');
+}
+
 // A process file-size limit makes every write that would grow a file fail
 // as a full disk does, while writes inside the files still succeed.
 class FileSizeLimit {
