@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all build run test clean demo
+.PHONY: all build run test test-sanitize clean demo
 
 all: build
 
@@ -23,5 +23,12 @@ run: demo
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The unit, screen and whole-program tests once more, built with the address
+# and undefined-behaviour sanitizers.
+test-sanitize:
+	@cmake -S . -B $(BUILD)-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVUZO_SANITIZE=ON >/dev/null
+	@cmake --build $(BUILD)-sanitize -j $(JOBS)
+	@cd $(BUILD)-sanitize && ctest --output-on-failure -j $(JOBS) -E '^e2e_'
+
 clean:
-	rm -rf $(BUILD) demo/folder
+	rm -rf $(BUILD) $(BUILD)-sanitize demo/folder
