@@ -83,3 +83,84 @@ row_text() {
   s=$(cells "$1" 1 80)
   printf '%s' "${s%"${s##*[! ]}"}"
 }
+
+# Starts vuzo itself in the pane, in the folder $1, with the built binaries
+# first on PATH, drive C: at $1/drive_c and the printer at $1/printer.txt.
+start_vuzo() {
+  local dir=$1
+  start_session "cd '$dir' && export PATH='$BIN':\"\$PATH\" VUZO_DRIVE_C='$dir/drive_c' VUZO_PRINTER='$dir/printer.txt' && exec vuzo"
+}
+
+# Waits up to $4 seconds (default 5) until row $1 at column $2 reads "$3".
+wait_at() {
+  local limit=${4:-5} tries got
+  tries=$((limit * 20))
+  while ((tries-- > 0)); do
+    got=$(cells "$1" "$2" "${#3}")
+    [[ $got == "$3" ]] && return 0
+    sleep 0.05
+  done
+  fail "row $1 column $2: waited for \"$3\", got \"$got\""
+}
+
+# Waits up to $3 seconds (default 5) until the cursor stands at row $1,
+# column $2.
+wait_cursor() {
+  local limit=${3:-5} tries at
+  tries=$((limit * 20))
+  while ((tries-- > 0)); do
+    at=$(tmux -L "$SOCKET" display-message -p -t e2e '#{cursor_y} #{cursor_x}')
+    [[ $at == "$(($1 - 1)) $(($2 - 1))" ]] && return 0
+    sleep 0.05
+  done
+  fail "cursor at row/column (from 0) $at, expected row $1 column $2"
+}
+
+# Types the text $1 and presses Enter.
+answer() {
+  send -l "$1"
+  send Enter
+}
+
+# Waits up to $1 seconds (default 5) until the program in the pane has
+# ended, and prints its exit status.
+wait_exit() {
+  local limit=${1:-5} tries
+  tries=$((limit * 20))
+  while ((tries-- > 0)); do
+    if [[ $(tmux -L "$SOCKET" display-message -p -t e2e '#{pane_dead}') == 1 ]]; then
+      tmux -L "$SOCKET" display-message -p -t e2e '#{pane_dead_status}'
+      return 0
+    fi
+    sleep 0.05
+  done
+  fail "the program did not end"
+}
+
+# The field at offset $4, $5 bytes wide, of record $3 (counted from 1) of
+# the file $1 of $2-byte records: its text, or with $6 = int its value as a
+# little-endian signed integer.
+field() {
+  python3 - "$@" <<'PY'
+import sys
+path, length, record, offset, width = sys.argv[1], *map(int, sys.argv[2:6])
+kind = sys.argv[6] if len(sys.argv) > 6 else "text"
+with open(path, "rb") as f:
+    f.seek((record - 1) * length + offset)
+    b = f.read(width)
+if len(b) != width:
+    sys.exit("%s: record %d ends before offset %d + %d" % (path, record, offset, width))
+if kind == "int":
+    print(int.from_bytes(b, "little", signed=True))
+else:
+    sys.stdout.write(b.decode("latin-1"))
+PY
+}
+
+# Asserts that field() of $1 to $5 (and $7 = int) reads exactly "$6".
+expect_field() {
+  local got
+  got=$(field "$1" "$2" "$3" "$4" "$5" "${@:7}") || fail "cannot read $1"
+  [[ $got == "$6" ]] ||
+    fail "$(basename "$1") record $3 offset $4: expected \"$6\", got \"$got\""
+}
