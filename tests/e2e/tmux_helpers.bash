@@ -125,11 +125,13 @@ answer() {
 # Waits up to $1 seconds (default 5) until the program in the pane has
 # ended, and prints its exit status.
 wait_exit() {
-  local limit=${1:-5} tries
+  local limit=${1:-5} tries state
   tries=$((limit * 20))
   while ((tries-- > 0)); do
-    if [[ $(tmux -L "$SOCKET" display-message -p -t e2e '#{pane_dead}') == 1 ]]; then
-      tmux -L "$SOCKET" display-message -p -t e2e '#{pane_dead_status}'
+    # The pane may be dead a moment before its status is known.
+    state=$(tmux -L "$SOCKET" display-message -p -t e2e '#{pane_dead} #{pane_dead_status}')
+    if [[ $state =~ ^1\ ([0-9]+)$ ]]; then
+      echo "${BASH_REMATCH[1]}"
       return 0
     fi
     sleep 0.05
