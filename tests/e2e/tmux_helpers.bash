@@ -84,11 +84,13 @@ row_text() {
   printf '%s' "${s%"${s##*[! ]}"}"
 }
 
-# Starts vuzo itself in the pane, in the folder $1, with the built binaries
-# first on PATH, drive C: at $1/drive_c and the printer at $1/printer.txt.
+# Starts vuzo in the pane, in the folder $1, with the built binaries first
+# on PATH, drive C: at $1/drive_c and the printer at $1/printer.txt. A shell
+# around it writes its exit status when it ends (tmux itself does not always
+# reap the pane's process in time to report it).
 start_vuzo() {
   local dir=$1
-  start_session "cd '$dir' && export PATH='$BIN':\"\$PATH\" VUZO_DRIVE_C='$dir/drive_c' VUZO_PRINTER='$dir/printer.txt' && exec vuzo"
+  start_session "cd '$dir' && export PATH='$BIN':\"\$PATH\" VUZO_DRIVE_C='$dir/drive_c' VUZO_PRINTER='$dir/printer.txt' && { vuzo; echo \"vuzo-status=\$?\"; sleep 600; }"
 }
 
 # Waits up to $4 seconds (default 5) until row $1 at column $2 reads "$3".
@@ -122,21 +124,11 @@ answer() {
   send Enter
 }
 
-# Waits up to $1 seconds (default 5) until the program in the pane has
+# Waits up to $1 seconds (default 5) until vuzo, started by start_vuzo, has
 # ended, and prints its exit status.
 wait_exit() {
-  local limit=${1:-5} tries state
-  tries=$((limit * 20))
-  while ((tries-- > 0)); do
-    # The pane may be dead a moment before its status is known.
-    state=$(tmux -L "$SOCKET" display-message -p -t e2e '#{pane_dead} #{pane_dead_status}')
-    if [[ $state =~ ^1\ ([0-9]+)$ ]]; then
-      echo "${BASH_REMATCH[1]}"
-      return 0
-    fi
-    sleep 0.05
-  done
-  fail "the program did not end"
+  wait_for '^vuzo-status=[0-9]+' "${1:-5}"
+  screen_text | sed -n 's/^vuzo-status=\([0-9]*\).*/\1/p' | head -1
 }
 
 # The field at offset $4, $5 bytes wide, of record $3 (counted from 1) of
