@@ -28,10 +28,7 @@ bool FillRaceLine(platform::Platform& pf, VuzoState& st) {
   line.comments = platform::FitText(item[13], 22);
   line.tag = platform::FitText(item[20], 1);
   line.kennelNumber = *kennel;
-  line.starts = st.Walk.CareerStarts;
-  line.wins = st.Walk.CareerWins;
-  line.places = st.Walk.CareerPlaces;
-  line.shows = st.Walk.CareerShows;
+  PutCareerTotals(st.Walk, line);
   line.nextLine = 0;
   return true;
 }

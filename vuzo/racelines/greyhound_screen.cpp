@@ -139,12 +139,8 @@ void ShowRaceLines(platform::Platform& pf, VuzoState& st) {
   w.LineCount = static_cast<std::int16_t>(walk.lines);
   w.BaseLineCount = w.LineCount;
   if (walk.lines > 0) {
-    const RaceLine& last = st.RaceLineBuffer;
-    st.DefaultTrackPref = last.trackPref;
-    w.CareerStarts = last.starts;
-    w.CareerWins = last.wins;
-    w.CareerPlaces = last.places;
-    w.CareerShows = last.shows;
+    st.DefaultTrackPref = st.RaceLineBuffer.trackPref;
+    TakeCareerTotals(w, st.RaceLineBuffer);
   } else {
     // No line of the chain lies in the file.
     st.DefaultTrackPref.assign(1, ' ');

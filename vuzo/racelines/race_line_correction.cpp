@@ -70,11 +70,7 @@ void LoadItems(VuzoState& st) {
   f[12] = l.performance;
   f[13] = l.comments;
   f[kTagSlot] = l.tag;
-  RaceLineWalk& w = st.Walk;
-  w.CareerStarts = l.starts;
-  w.CareerWins = l.wins;
-  w.CareerPlaces = l.places;
-  w.CareerShows = l.shows;
+  TakeCareerTotals(st.Walk, l);
 }
 
 // The items, the tag and the totals back into the line; name, year,
@@ -101,11 +97,7 @@ bool StoreItems(platform::Platform& pf, VuzoState& st) {
   l.performance = platform::FitText(f[12], 1);
   l.comments = platform::FitText(f[13], 22);
   l.tag = platform::FitText(f[kTagSlot], 1);
-  const RaceLineWalk& w = st.Walk;
-  l.starts = w.CareerStarts;
-  l.wins = w.CareerWins;
-  l.places = w.CareerPlaces;
-  l.shows = w.CareerShows;
+  PutCareerTotals(st.Walk, l);
   return true;
 }
 

@@ -95,11 +95,7 @@ void PrintRaceLines(platform::Platform& pf, VuzoState& st) {
   }
 
   if (walk.lines > 0) {
-    const RaceLine& last = st.RaceLineBuffer;
-    w.CareerStarts = last.starts;
-    w.CareerWins = last.wins;
-    w.CareerPlaces = last.places;
-    w.CareerShows = last.shows;
+    TakeCareerTotals(w, st.RaceLineBuffer);
   } else {
     // No line of the chain lies in the file.
     w.CareerStarts = w.CareerWins = w.CareerPlaces = w.CareerShows = 0;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "vuzo/racelines/race_line.h"
+
 namespace vuzo {
 
 inline constexpr int kMaxLines = 90;
@@ -20,5 +22,21 @@ struct RaceLineWalk {
   std::int16_t CurrentKennelNumber = 0;
   std::int16_t TotalsKnown = 0;
 };
+
+// The career totals as `line`, the greyhound's newest line, holds them.
+inline void TakeCareerTotals(RaceLineWalk& w, const RaceLine& line) {
+  w.CareerStarts = line.starts;
+  w.CareerWins = line.wins;
+  w.CareerPlaces = line.places;
+  w.CareerShows = line.shows;
+}
+
+// The career totals into `line`, the line about to be written.
+inline void PutCareerTotals(const RaceLineWalk& w, RaceLine& line) {
+  line.starts = w.CareerStarts;
+  line.wins = w.CareerWins;
+  line.places = w.CareerPlaces;
+  line.shows = w.CareerShows;
+}
 
 }  // namespace vuzo
