@@ -135,20 +135,17 @@ wait_exit() {
 # the file $1 of $2-byte records: its text, or with $6 = int its value as a
 # little-endian signed integer.
 field() {
-  python3 - "$@" <<'PY'
-import sys
-path, length, record, offset, width = sys.argv[1], *map(int, sys.argv[2:6])
-kind = sys.argv[6] if len(sys.argv) > 6 else "text"
-with open(path, "rb") as f:
-    f.seek((record - 1) * length + offset)
-    b = f.read(width)
-if len(b) != width:
-    sys.exit("%s: record %d ends before offset %d + %d" % (path, record, offset, width))
-if kind == "int":
-    print(int.from_bytes(b, "little", signed=True))
-else:
-    sys.stdout.write(b.decode("latin-1"))
-PY
+  local start=$((($3 - 1) * $2 + $4)) size
+  size=$(stat -c %s "$1") || return 1
+  if ((start + $5 > size)); then
+    echo "$1: record $3 ends before offset $4 + $5" >&2
+    return 1
+  fi
+  if [[ ${6:-} == int ]]; then
+    od --endian=little -An -v -j "$start" -N "$5" -td"$5" "$1" | tr -d ' \n'
+  else
+    dd if="$1" bs="$5" iflag=skip_bytes skip="$start" count=1 status=none
+  fi
 }
 
 # Asserts that field() of $1 to $5 (and $7 = int) reads exactly "$6".
