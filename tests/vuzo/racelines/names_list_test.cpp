@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "racelines_fixture.h"
+
 #include "platform/bytes.h"
 #include "platform/scripted_console.h"
 #include "platform/text.h"
@@ -34,21 +36,17 @@ std::string Numbered(const std::string& stem, int n) {
 class NameListTest : public ::testing::Test {
  protected:
   void Start(const std::vector<std::string>& names, const Bytes& tail = {}) {
-    Bytes idx;
+    std::vector<vuzo::IndexEntry> entries;
     for (std::size_t i = 0; i < names.size(); ++i) {
-      vuzo::IndexEntry e;
-      e.name = platform::FitText(names[i], 18);
-      e.firstLine = static_cast<std::int32_t>(i + 2);
-      Bytes b = e.Encode();
-      idx.insert(idx.end(), b.begin(), b.end());
+      entries.push_back(racelines_test::Entry(names[i], static_cast<std::int32_t>(i + 2)));
     }
+    Bytes idx = racelines_test::Concat(entries);
     idx.insert(idx.end(), tail.begin(), tail.end());
     run.WriteFile("dog.idx", idx);
     run.WriteFile("dog.dat", Bytes(vuzo::kRaceLineLength, 0));
     screenlib::InitKeyCodes(st.KeyCodeTable);
     vuzo::InstallRuntimeErrorHandler(run.P(), st);
-    ASSERT_TRUE(run.P().files.OpenRandom(1, "dog.dat", vuzo::kRaceLineLength));
-    ASSERT_TRUE(run.P().files.OpenRandom(2, "dog.idx", vuzo::kIndexEntryLength));
+    racelines_test::OpenDataFiles(run.P());
   }
   Outcome List() {
     return run.Run([&] { vuzo::ShowNameList(run.P(), st); });

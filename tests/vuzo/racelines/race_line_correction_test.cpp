@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "racelines_fixture.h"
+
 #include "platform/bytes.h"
 #include "platform/scripted_console.h"
 #include "platform/text.h"
@@ -28,41 +30,19 @@ namespace keys = platform::keys;
 const char kPrompt[] =
     "Press [F1]=Accept,[F3=Delete Dog,[Esc]=Cancel, 'T'ag, or # to Modify : ";
 
-// A line whose unused and reserved bytes and priorFirstLine hold a pattern,
-// so that a rewrite that loses them shows.
+using racelines_test::Concat;
+using racelines_test::Entry;
+
+// The fixture's line of the year 94 whose unused and reserved bytes and
+// priorFirstLine hold a pattern, so that a rewrite that loses them shows.
 vuzo::RaceLine Line(const std::string& name, std::int32_t next, const std::string& date,
                     int seed) {
-  vuzo::RaceLine r;
+  vuzo::RaceLine r = racelines_test::Line(name, next, date);
   for (int i = 86; i < 124; ++i) r.raw[i] = static_cast<std::uint8_t>(0x80 + seed * 3 + i % 11);
-  r.name = platform::FitText(name, 18);
   r.year = "94";
-  r.raceDate = date;
-  r.raceNumber = " 7";
-  r.postToFinish = "21331";
-  r.runningTime = "30.45";
-  r.lengthWonBy = "-2  ";
-  r.grade = "B ";
-  r.odds = "4.50 ";
   r.starts = static_cast<std::int16_t>(10 + seed);
-  r.wins = 3;
-  r.places = 2;
-  r.shows = 1;
-  r.tag = " ";
-  r.trackPref = "M";
-  r.course = "3";
-  r.performance = "E";
-  r.comments = platform::FitText("BUMPED AT THE TURN", 22);
-  r.kennelNumber = 7;
-  r.nextLine = next;
   r.priorFirstLine = 1000 + seed;
   return r;
-}
-
-vuzo::IndexEntry Entry(const std::string& name, std::int32_t firstLine) {
-  vuzo::IndexEntry e;
-  e.name = platform::FitText(name, 18);
-  e.firstLine = firstLine;
-  return e;
 }
 
 class CorrectionTest : public ::testing::Test {
@@ -78,23 +58,12 @@ class CorrectionTest : public ::testing::Test {
       dat.push_back(Line("ARROW KING", k < 4 ? 6 + k : 0, "04/0" + std::to_string(k + 1) + "/95 ",
                          10 + k));
     }
-    for (const auto& r : dat) {
-      Bytes b = r.Encode();
-      original.insert(original.end(), b.begin(), b.end());
-    }
-    Bytes idx;
-    for (const auto& e : {Entry("ARROW KING", 5), Entry("BOBBY DAZZLER", 2)}) {
-      Bytes b = e.Encode();
-      idx.insert(idx.end(), b.begin(), b.end());
-    }
+    original = Concat(dat);
     run.WriteFile("dog.dat", original);
-    run.WriteFile("dog.idx", idx);
-    screenlib::InitKeyCodes(st.KeyCodeTable);
-    st.CurrentYear = "95";
-    st.EntrySkipFlags = std::string(15, 'N');
-    vuzo::InstallRuntimeErrorHandler(run.P(), st);
-    EXPECT_TRUE(run.P().files.OpenRandom(1, "dog.dat", vuzo::kRaceLineLength));
-    EXPECT_TRUE(run.P().files.OpenRandom(2, "dog.idx", vuzo::kIndexEntryLength));
+    const std::vector<vuzo::IndexEntry> idx{Entry("ARROW KING", 5), Entry("BOBBY DAZZLER", 2)};
+    run.WriteFile("dog.idx", Concat(idx));
+    racelines_test::StartUpDefaults(run.P(), st);
+    racelines_test::OpenDataFiles(run.P());
   }
 
   // Menu C: the screen, the greyhound, and the correction unless the choice

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "racelines_fixture.h"
+
 #include "platform/bytes.h"
 #include "platform/scripted_console.h"
 #include "platform/text.h"
@@ -24,46 +26,16 @@ using testing_support::Outcome;
 using testing_support::ScriptedRun;
 namespace keys = platform::keys;
 
+using racelines_test::Concat;
+using racelines_test::Entry;
+
+// The fixture's line with lengths "-2.5", the comment "BUMPED" and `starts`.
 vuzo::RaceLine Line(const std::string& name, std::int32_t next, std::int16_t starts) {
-  vuzo::RaceLine r;
-  r.name = platform::FitText(name, 18);
-  r.year = "95";
-  r.raceDate = "03/01/95 ";
-  r.raceNumber = " 7";
-  r.postToFinish = "21331";
-  r.runningTime = "30.45";
+  vuzo::RaceLine r = racelines_test::Line(name, next);
   r.lengthWonBy = "-2.5";
-  r.grade = "B ";
-  r.odds = "4.50 ";
   r.starts = starts;
-  r.wins = 3;
-  r.places = 2;
-  r.shows = 1;
-  r.tag = " ";
-  r.trackPref = "M";
-  r.course = "3";
-  r.performance = "E";
   r.comments = platform::FitText("BUMPED", 22);
-  r.kennelNumber = 7;
-  r.nextLine = next;
   return r;
-}
-
-vuzo::IndexEntry Entry(const std::string& name, std::int32_t firstLine) {
-  vuzo::IndexEntry e;
-  e.name = platform::FitText(name, 18);
-  e.firstLine = firstLine;
-  return e;
-}
-
-template <typename Record>
-Bytes Concat(const std::vector<Record>& records) {
-  Bytes all;
-  for (const Record& r : records) {
-    Bytes b = r.Encode();
-    all.insert(all.end(), b.begin(), b.end());
-  }
-  return all;
 }
 
 std::string Text(const Bytes& b) { return std::string(b.begin(), b.end()); }
@@ -78,12 +50,8 @@ class PrintoutTest : public ::testing::Test {
     run.Rebuild();
     run.WriteFile("dog.dat", Concat(dat));
     run.WriteFile("dog.idx", Concat(idx));
-    screenlib::InitKeyCodes(st.KeyCodeTable);
-    st.CurrentYear = "95";
-    st.EntrySkipFlags = std::string(15, 'N');
-    vuzo::InstallRuntimeErrorHandler(run.P(), st);
-    ASSERT_TRUE(run.P().files.OpenRandom(1, "dog.dat", vuzo::kRaceLineLength));
-    ASSERT_TRUE(run.P().files.OpenRandom(2, "dog.idx", vuzo::kIndexEntryLength));
+    racelines_test::StartUpDefaults(run.P(), st);
+    racelines_test::OpenDataFiles(run.P());
   }
   Outcome Print() {
     return run.Run([&] { vuzo::PrintRaceLines(run.P(), st); });

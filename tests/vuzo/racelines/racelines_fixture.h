@@ -90,6 +90,32 @@ inline vuzo::IndexEntry Entry(const std::string& name, std::int32_t firstLine) {
   return e;
 }
 
+// The records' bytes one after another, as a file of them holds them.
+template <typename Record>
+platform::Bytes Concat(const std::vector<Record>& records) {
+  platform::Bytes all;
+  for (const Record& r : records) {
+    const platform::Bytes b = r.Encode();
+    all.insert(all.end(), b.begin(), b.end());
+  }
+  return all;
+}
+
+// What start-up leaves for the race-line operations: the key codes, the
+// year 95, no entry item skipped, the runtime error handler in force.
+inline void StartUpDefaults(platform::Platform& pf, vuzo::VuzoState& st) {
+  screenlib::InitKeyCodes(st.KeyCodeTable);
+  st.CurrentYear = "95";
+  st.EntrySkipFlags = std::string(15, 'N');
+  vuzo::InstallRuntimeErrorHandler(pf, st);
+}
+
+// Opens dog.dat as file 1 and dog.idx as file 2, as the menus find them.
+inline void OpenDataFiles(platform::Platform& pf) {
+  ASSERT_TRUE(pf.files.OpenRandom(1, "dog.dat", vuzo::kRaceLineLength));
+  ASSERT_TRUE(pf.files.OpenRandom(2, "dog.idx", vuzo::kIndexEntryLength));
+}
+
 class RaceLinesTest : public ::testing::Test {
  protected:
   RaceLinesTest() : dir_(FreshFolder()) {
@@ -99,10 +125,7 @@ class RaceLinesTest : public ::testing::Test {
     config.fixedDate = "03-15-1995";
     pf_ = std::make_unique<platform::Platform>(console_, config);
     pf_->shell.RecordOnly();
-    screenlib::InitKeyCodes(st.KeyCodeTable);
-    st.CurrentYear = "95";
-    st.EntrySkipFlags = std::string(15, 'N');
-    vuzo::InstallRuntimeErrorHandler(*pf_, st);
+    StartUpDefaults(*pf_, st);
   }
   ~RaceLinesTest() override {
     pf_.reset();
@@ -130,22 +153,8 @@ class RaceLinesTest : public ::testing::Test {
   std::size_t Queued() const { return queued_; }
 
   // dog.dat as the records given (record 1 first); an empty list = no file.
-  void WriteDat(const std::vector<vuzo::RaceLine>& records) {
-    platform::Bytes all;
-    for (const auto& r : records) {
-      auto b = r.Encode();
-      all.insert(all.end(), b.begin(), b.end());
-    }
-    WriteFile("dog.dat", all);
-  }
-  void WriteIdx(const std::vector<vuzo::IndexEntry>& entries) {
-    platform::Bytes all;
-    for (const auto& e : entries) {
-      auto b = e.Encode();
-      all.insert(all.end(), b.begin(), b.end());
-    }
-    WriteFile("dog.idx", all);
-  }
+  void WriteDat(const std::vector<vuzo::RaceLine>& records) { WriteFile("dog.dat", Concat(records)); }
+  void WriteIdx(const std::vector<vuzo::IndexEntry>& entries) { WriteFile("dog.idx", Concat(entries)); }
   void WriteFile(const std::string& name, const platform::Bytes& b) {
     std::ofstream(dir_ / name, std::ios::binary)
         .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
@@ -155,10 +164,7 @@ class RaceLinesTest : public ::testing::Test {
     return platform::Bytes(std::istreambuf_iterator<char>(in), {});
   }
   // Opens dog.dat as file 1 and dog.idx as file 2, as the menus find them.
-  void OpenFiles() {
-    ASSERT_TRUE(pf().files.OpenRandom(1, "dog.dat", vuzo::kRaceLineLength));
-    ASSERT_TRUE(pf().files.OpenRandom(2, "dog.idx", vuzo::kIndexEntryLength));
-  }
+  void OpenFiles() { OpenDataFiles(pf()); }
   vuzo::RaceLine DatRecord(int r) const {
     auto b = ReadFile("dog.dat");
     platform::Bytes rec(b.begin() + (r - 1) * vuzo::kRaceLineLength,
