@@ -58,6 +58,13 @@ class EntryTest : public RaceLinesTest {
     Type("e\r");              // 12
     Type(comment + "\r");     // 13
   }
+  // A new greyhound RAPID ROBIN, kennel 12: its first line and the career
+  // totals 10, 3, 2, 1, up to the prompt.
+  void TypeFirstLine() {
+    Type("rapid robin\r12\r");
+    TypeLine("031595", "21331", "2", "3045");
+    Type("10\r3\r2\r1\r");
+  }
   // BOBBY DAZZLER, kennel 7, with lines in records 2 and 3.
   void TwoLineGreyhound() {
     vuzo::RaceLine last = Line("BOBBY DAZZLER", 0, "03/08/95 ");
@@ -98,9 +105,7 @@ TEST_F(EntryTest, NewGreyhoundWithThreeLines) {
   WriteDat({});
   WriteIdx({Entry("BOBBY DAZZLER", 0)});
   OpenFiles();
-  Type("rapid robin\r12\r");
-  TypeLine("031595", "21331", "2", "3045");
-  Type("10\r3\r2\r1\r");  // the career totals, asked once
+  TypeFirstLine();  // the career totals are asked once
   Key(F(1));
   Type("12\r");  // the name is not asked again, the kennel number is
   TypeLine("032295", "42254", "3", "3100", "");  // Enter at item 10 takes M
@@ -241,9 +246,7 @@ TEST_F(EntryTest, AcceptPromptTagItemAndTotalNumbers) {
   WriteDat({});
   WriteIdx({});
   OpenFiles();
-  Type("rapid robin\r12\r");
-  TypeLine("031595", "21331", "2", "3045");
-  Type("10\r3\r2\r1\r");
+  TypeFirstLine();
   const std::size_t atPrompt = Queued();
   Type("T\r");
   const std::size_t afterOneT = Queued();
@@ -311,9 +314,7 @@ TEST_F(EntryTest, EscMidLineKeepsTheSavedLines) {
   WriteDat({});
   WriteIdx({});
   OpenFiles();
-  Type("rapid robin\r12\r");
-  TypeLine("031595", "21331", "2", "3045");
-  Type("10\r3\r2\r1\r");
+  TypeFirstLine();
   Key(F(1));
   Type("12\r");
   TypeLine("032295", "42254", "3", "3100");
@@ -409,9 +410,7 @@ TEST_F(EntryTest, FailedReservedRecordWriteAppendsNoIndexEntry) {
   WriteDat({});
   WriteIdx({});
   OpenFiles();
-  Type("rapid robin\r12\r");
-  TypeLine("031595", "21331", "2", "3045");
-  Type("10\r3\r2\r1\r");
+  TypeFirstLine();
   Key(F(1));
   Type(" ");
   {
