@@ -40,6 +40,14 @@ enum class Mode { Random, Input, Output, Append };
 
 bool ValidNumber(int number) { return number >= 1 && number <= 255; }
 
+// The byte offset of record `record` (the first is 1) in a file of
+// `recordLength`-byte records; -1 for a record number of 0 or below or one
+// too large to address.
+std::int64_t RecordOffset(std::int64_t record, int recordLength) {
+  if (record <= 0 || record > std::numeric_limits<std::int64_t>::max() / recordLength) return -1;
+  return (record - 1) * recordLength;
+}
+
 std::int64_t SizeOf(int fd) {
   struct stat st {};
   if (::fstat(fd, &st) != 0) return -1;
@@ -181,10 +189,9 @@ std::optional<Bytes> FileTable::Get(int number, std::int64_t record) {
     if (it == open_.end()) return err::kBadFileNumber;
     OpenFile& f = *it->second;
     if (f.mode != Mode::Random) return err::kBadFileMode;
-    if (record <= 0 || record > std::numeric_limits<std::int64_t>::max() / f.recordLength)
-      return err::kBadRecordNumber;
+    const std::int64_t offset = RecordOffset(record, f.recordLength);
+    if (offset < 0) return err::kBadRecordNumber;
     out.assign(static_cast<std::size_t>(f.recordLength), 0);
-    std::int64_t offset = (record - 1) * f.recordLength;
     // One read for the record; a further read only when the host returns
     // less than asked before the end.
     std::int64_t got = ReadAllAt(f.fd, out.data(), out.size(), offset);
@@ -202,11 +209,10 @@ bool FileTable::Put(int number, std::int64_t record, const Bytes& bytes) {
     if (it == open_.end()) return err::kBadFileNumber;
     OpenFile& f = *it->second;
     if (f.mode != Mode::Random) return err::kBadFileMode;
-    if (record <= 0 || record > std::numeric_limits<std::int64_t>::max() / f.recordLength)
-      return err::kBadRecordNumber;
+    const std::int64_t offset = RecordOffset(record, f.recordLength);
+    if (offset < 0) return err::kBadRecordNumber;
     Bytes rec(static_cast<std::size_t>(f.recordLength), 0);
     std::copy_n(bytes.begin(), std::min(bytes.size(), rec.size()), rec.begin());
-    std::int64_t offset = (record - 1) * f.recordLength;
     std::int64_t oldLength = SizeOf(f.fd);
     if (oldLength < 0) return FileErrorOf(errno, false);
     // What the write replaces, to put back when it fails half way.
