@@ -16,6 +16,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "support/pseudo_terminal.h"
+
 namespace platform {
 namespace {
 
@@ -43,15 +45,9 @@ class RunProgramTest : public testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
 
   Ran Run(std::vector<std::string> args, const ProgramMain& main) {
-    int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-    EXPECT_GE(master, 0);
-    ::grantpt(master);
-    ::unlockpt(master);
-    std::string slaveName = ::ptsname(master);
-    struct winsize ws {};
-    ws.ws_row = 25;
-    ws.ws_col = 80;
-    ::ioctl(master, TIOCSWINSZ, &ws);
+    const testing_support::PseudoTerminal pt = testing_support::OpenPseudoTerminal();
+    const int master = pt.master;
+    const std::string& slaveName = pt.slaveName;
     fs::path errFile = dir_ / "stderr.txt";
     std::fflush(stdout);
     std::fflush(stderr);

@@ -20,6 +20,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "support/pseudo_terminal.h"
+
 // Curses keeps one block per process for its screens that it never frees;
 // the leak checker of the sanitizer build is told so.
 extern "C" const char* __lsan_default_suppressions() { return "leak:new_prescr\n"; }
@@ -94,13 +96,10 @@ TEST(SentCells, UnchangedScreenSendsNothingAndInvalidateSendsAll) {
 class Pty {
  public:
   Pty(int rows, int cols) {
-    master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
-    EXPECT_GE(master_, 0);
-    EXPECT_EQ(::grantpt(master_), 0);
-    EXPECT_EQ(::unlockpt(master_), 0);
-    slave_ = ::open(::ptsname(master_), O_RDWR | O_NOCTTY);
+    const testing_support::PseudoTerminal pt = testing_support::OpenPseudoTerminal(rows, cols);
+    master_ = pt.master;
+    slave_ = ::open(pt.slaveName.c_str(), O_RDWR | O_NOCTTY);
     EXPECT_GE(slave_, 0);
-    Resize(rows, cols);
     out_ = ::fdopen(::dup(slave_), "w");
     in_ = ::fdopen(::dup(slave_), "r");
     reader_ = std::thread([this] { ReadLoop(); });
@@ -113,12 +112,7 @@ class Pty {
     ::close(slave_);
     ::close(master_);
   }
-  void Resize(int rows, int cols) {
-    struct winsize ws {};
-    ws.ws_row = static_cast<unsigned short>(rows);
-    ws.ws_col = static_cast<unsigned short>(cols);
-    ::ioctl(master_, TIOCSWINSZ, &ws);
-  }
+  void Resize(int rows, int cols) { testing_support::SetWindowSize(master_, rows, cols); }
   TerminalStreams Streams() const {
     TerminalStreams s;
     s.out = out_;
@@ -365,15 +359,9 @@ struct HardEnd {
 
 HardEnd RunAndEnd(void (*end)(pid_t child)) {
   HardEnd result;
-  int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-  EXPECT_GE(master, 0);
-  ::grantpt(master);
-  ::unlockpt(master);
-  std::string slaveName = ::ptsname(master);
-  struct winsize ws {};
-  ws.ws_row = 25;
-  ws.ws_col = 80;
-  ::ioctl(master, TIOCSWINSZ, &ws);
+  const testing_support::PseudoTerminal pt = testing_support::OpenPseudoTerminal();
+  const int master = pt.master;
+  const std::string& slaveName = pt.slaveName;
   pid_t child = ::fork();
   if (child == 0) {
     ::setsid();
