@@ -183,17 +183,22 @@ bool FileTable::OpenAs(int number, std::string_view pcPath, int kind, int record
 }
 
 std::optional<Bytes> FileTable::Get(int number, std::int64_t record) {
+  return GetRecords(number, record, 1);
+}
+
+std::optional<Bytes> FileTable::GetRecords(int number, std::int64_t first, std::int64_t count) {
   Bytes out;
   bool ok = errors_.Attempt([&]() -> int {
     auto it = open_.find(number);
     if (it == open_.end()) return err::kBadFileNumber;
     OpenFile& f = *it->second;
     if (f.mode != Mode::Random) return err::kBadFileMode;
-    const std::int64_t offset = RecordOffset(record, f.recordLength);
-    if (offset < 0) return err::kBadRecordNumber;
-    out.assign(static_cast<std::size_t>(f.recordLength), 0);
-    // One read for the record; a further read only when the host returns
-    // less than asked before the end.
+    const std::int64_t offset = RecordOffset(first, f.recordLength);
+    const std::int64_t last = RecordOffset(first + std::max<std::int64_t>(count, 1) - 1, f.recordLength);
+    if (offset < 0 || last < 0) return err::kBadRecordNumber;
+    out.assign(static_cast<std::size_t>(last - offset + f.recordLength), 0);
+    // One read; a further read only when the host returns less than asked
+    // before the end.
     std::int64_t got = ReadAllAt(f.fd, out.data(), out.size(), offset);
     if (got < 0) return FileErrorOf(errno, true);
     f.lastGetShort = got < static_cast<std::int64_t>(out.size());

@@ -36,6 +36,9 @@ class FileTable {
   // Record `record` (from 1). Beyond the end: zero bytes, no error. 63 for a
   // record number of 0 or below, 52 when the number is not open.
   std::optional<Bytes> Get(int number, std::int64_t record);
+  // Records first .. first + count - 1 in one read, as Get gives each of
+  // them (for scans of a whole file).
+  std::optional<Bytes> GetRecords(int number, std::int64_t first, std::int64_t count);
   // Writes a whole record (bytes cut or zero-padded to the record length); a
   // record after the end extends the file. Never leaves half a record: a
   // failed write (61 disk full, 70 ...) leaves the file as it was.

@@ -89,6 +89,17 @@ TEST_F(FilesTest, PartialLastRecordIsNotCountedAndReadsPadded) {
   EXPECT_TRUE(files_.AtEnd(1));
 }
 
+TEST_F(FilesTest, RunOfRecordsReadsAsEachRecordWould) {
+  WriteAll("f.dat", "abcdefgh" "ij");
+  ASSERT_TRUE(files_.OpenRandom(1, "f.dat", 4));
+  EXPECT_EQ(*files_.GetRecords(1, 1, 2), B("abcdefgh"));
+  EXPECT_EQ(*files_.GetRecords(1, 2, 3), (Bytes{'e', 'f', 'g', 'h', 'i', 'j', 0, 0, 0, 0, 0, 0}));
+  EXPECT_TRUE(files_.AtEnd(1));
+  EXPECT_TRUE(raised_.empty());
+  EXPECT_FALSE(files_.GetRecords(1, 0, 2));
+  EXPECT_EQ(raised_, std::vector<int>{63});
+}
+
 TEST_F(FilesTest, PutPastTheEndExtendsWithZerosAndOverwritesInPlace) {
   WriteAll("f.dat", "abcd");
   ASSERT_TRUE(files_.OpenRandom(1, "f.dat", 4));

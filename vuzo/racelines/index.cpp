@@ -12,13 +12,24 @@ std::int64_t WholeRecords(platform::Platform& pf, int file) { return pf.files.Re
 
 std::int64_t FindGreyhound(platform::Platform& pf, std::string_view text, IndexEntry& buffer,
                            int idxFile) {
+  // The index is read in large runs of entries rather than one read per
+  // entry; only the entry found (or the last one) is decoded.
+  constexpr std::int64_t kRun = 4096;
   const std::string needle = platform::UpperCase(text);
   const std::int64_t count = WholeRecords(pf, idxFile);
-  for (std::int64_t r = 1; r <= count; ++r) {
-    auto bytes = pf.files.Get(idxFile, r);
+  for (std::int64_t first = 1; first <= count; first += kRun) {
+    const std::int64_t n = std::min(kRun, count - first + 1);
+    auto bytes = pf.files.GetRecords(idxFile, first, n);
     if (!bytes) return 0;
-    buffer = IndexEntry::Decode(*bytes);
-    if (platform::Contains(buffer.name, needle)) return r;
+    for (std::int64_t i = 0; i < n; ++i) {
+      const auto at = bytes->begin() + i * kIndexEntryLength;
+      const std::string_view name(reinterpret_cast<const char*>(&*at), 18);
+      const bool found = platform::Contains(name, needle);
+      if (found || first + i == count) {
+        buffer = IndexEntry::Decode(platform::Bytes(at, at + kIndexEntryLength));
+        if (found) return first + i;
+      }
+    }
   }
   return 0;
 }

@@ -3,6 +3,7 @@
 // with the start-up defaults, and helpers to lay out and read dog.dat and
 // dog.idx byte for byte.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -152,7 +153,7 @@ class RaceLinesTest : public ::testing::Test {
   }
   std::size_t Queued() const { return queued_; }
 
-  // dog.dat as the records given (record 1 first); an empty list = no file.
+  // dog.dat as the records given (record 1 first); an empty list = an empty file.
   void WriteDat(const std::vector<vuzo::RaceLine>& records) { WriteFile("dog.dat", Concat(records)); }
   void WriteIdx(const std::vector<vuzo::IndexEntry>& entries) { WriteFile("dog.idx", Concat(entries)); }
   void WriteFile(const std::string& name, const platform::Bytes& b) {
