@@ -13,13 +13,7 @@ namespace {
 
 using platform::Screen;
 using testing_support::Row;
-
-void ExpectCell(const Screen& s, int r, int c, int ch, int fg, int bg) {
-  const platform::Cell& cell = s.At(r, c);
-  EXPECT_EQ(cell.ch, ch) << "row " << r << " col " << c;
-  EXPECT_EQ(cell.fg, fg) << "row " << r << " col " << c;
-  EXPECT_EQ(cell.bg, bg) << "row " << r << " col " << c;
-}
+using testing_support::ExpectCell;
 
 class MessageBoxTest : public ::testing::Test {
  protected:

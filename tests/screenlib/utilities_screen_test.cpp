@@ -12,13 +12,7 @@ namespace {
 using platform::Cell;
 using platform::Screen;
 using testing_support::Row;
-
-void ExpectCell(const Screen& s, int r, int c, int ch, int fg, int bg) {
-  const Cell& cell = s.At(r, c);
-  EXPECT_EQ(cell.ch, ch) << "row " << r << " col " << c;
-  EXPECT_EQ(cell.fg, fg) << "row " << r << " col " << c;
-  EXPECT_EQ(cell.bg, bg) << "row " << r << " col " << c;
-}
+using testing_support::ExpectCell;
 
 constexpr int kShade = 176;
 

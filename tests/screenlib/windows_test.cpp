@@ -9,6 +9,8 @@
 
 namespace {
 
+using testing_support::ExpectCell;
+
 using platform::Cell;
 using platform::Screen;
 
@@ -23,13 +25,6 @@ void FillWithText(Screen& s) {
 }
 
 std::uint8_t TextAt(int r, int c) { return static_cast<std::uint8_t>('a' + (r + c) % 26); }
-
-void ExpectCell(const Screen& s, int r, int c, int ch, int fg, int bg) {
-  const Cell& cell = s.At(r, c);
-  EXPECT_EQ(cell.ch, ch) << "row " << r << " col " << c;
-  EXPECT_EQ(cell.fg, fg) << "row " << r << " col " << c;
-  EXPECT_EQ(cell.bg, bg) << "row " << r << " col " << c;
-}
 
 TEST(DrawWindow, MessageBoxWindowCellByCell) {
   Screen s;

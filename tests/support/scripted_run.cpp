@@ -87,4 +87,24 @@ std::string Row(const platform::Screen& s, int row, int col1, int col2) {
   return platform::RowText(s, row, col1, col2);
 }
 
+void ExpectCell(const platform::Screen& s, int row, int col, int ch, int fg, int bg) {
+  const platform::Cell& cell = s.At(row, col);
+  EXPECT_EQ(cell.ch, ch) << "row " << row << " col " << col;
+  EXPECT_EQ(cell.fg, fg) << "row " << row << " col " << col;
+  EXPECT_EQ(cell.bg, bg) << "row " << row << " col " << col;
+}
+
+void ExpectColours(const platform::Screen& s, int row, int col1, int col2, int fg, int bg) {
+  for (int c = col1; c <= col2; ++c) {
+    EXPECT_EQ(s.At(row, c).fg, fg) << "row " << row << " col " << c;
+    EXPECT_EQ(s.At(row, c).bg, bg) << "row " << row << " col " << c;
+  }
+}
+
+void ExpectText(const platform::Screen& s, int row, int col, const std::string& text, int fg, int bg) {
+  const int last = col + static_cast<int>(text.size()) - 1;
+  EXPECT_EQ(Row(s, row, col, last), text) << "row " << row;
+  ExpectColours(s, row, col, last, fg, bg);
+}
+
 }  // namespace testing_support

@@ -53,4 +53,11 @@ class ScriptedRun {
 // "text" of a screen row from col1 to col2 (code-page-437 bytes).
 std::string Row(const platform::Screen& s, int row, int col1 = 1, int col2 = 80);
 
+// Expectations on cells, each failure naming its row and column: one cell's
+// character and colours; the colours of columns col1..col2 of a row; a text
+// at its place in one pair of colours.
+void ExpectCell(const platform::Screen& s, int row, int col, int ch, int fg, int bg);
+void ExpectColours(const platform::Screen& s, int row, int col1, int col2, int fg, int bg);
+void ExpectText(const platform::Screen& s, int row, int col, const std::string& text, int fg, int bg);
+
 }  // namespace testing_support

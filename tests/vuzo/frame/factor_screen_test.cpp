@@ -16,6 +16,7 @@ namespace {
 
 using testing_support::Outcome;
 using testing_support::Row;
+using testing_support::ExpectColours;
 using testing_support::ScriptedRun;
 
 // Columns 2 to 78 of a row inside the window: blanks with each text placed
@@ -24,13 +25,6 @@ std::string Inside(std::initializer_list<std::pair<int, std::string>> parts) {
   std::string row(77, ' ');
   for (const auto& [col, text] : parts) row.replace(col - 2, text.size(), text);
   return row;
-}
-
-void ExpectColours(const platform::Screen& s, int row, int col1, int col2, int fg, int bg) {
-  for (int c = col1; c <= col2; ++c) {
-    EXPECT_EQ(s.At(row, c).fg, fg) << "row " << row << " col " << c;
-    EXPECT_EQ(s.At(row, c).bg, bg) << "row " << row << " col " << c;
-  }
 }
 
 TEST(FactorScreen, LayoutOfTheFields) {

@@ -21,6 +21,7 @@ namespace {
 namespace keys = platform::keys;
 using testing_support::Outcome;
 using testing_support::Row;
+using testing_support::ExpectColours;
 using testing_support::ScriptedRun;
 
 struct Vuzo {
@@ -46,13 +47,6 @@ std::string Line(std::initializer_list<std::pair<int, std::string>> parts) {
   std::string row(80, ' ');
   for (const auto& [col, text] : parts) row.replace(col - 1, text.size(), text);
   return row;
-}
-
-void ExpectColours(const platform::Screen& s, int row, int col1, int col2, int fg, int bg) {
-  for (int c = col1; c <= col2; ++c) {
-    EXPECT_EQ(s.At(row, c).fg, fg) << "row " << row << " col " << c;
-    EXPECT_EQ(s.At(row, c).bg, bg) << "row " << row << " col " << c;
-  }
 }
 
 const std::string kTop = "\xDA" + std::string(32, '\xC4') + "\xBF";     // 34 columns

@@ -17,6 +17,7 @@ namespace {
 namespace keys = platform::keys;
 using testing_support::Outcome;
 using testing_support::Row;
+using testing_support::ExpectText;
 using testing_support::ScriptedRun;
 
 const std::vector<std::string> kPrograms = {"linecheck", "pinfirst", "pinreset", "unlist", "archive",
@@ -51,14 +52,6 @@ struct Vuzo {
   const platform::Screen& Screen() { return run.Screen(); }
 };
 
-void ExpectCells(const platform::Screen& s, int row, int col, const std::string& text, int fg, int bg) {
-  EXPECT_EQ(Row(s, row, col, col + static_cast<int>(text.size()) - 1), text) << "row " << row;
-  for (int c = col; c < col + static_cast<int>(text.size()); ++c) {
-    EXPECT_EQ(s.At(row, c).fg, fg) << "row " << row << " col " << c;
-    EXPECT_EQ(s.At(row, c).bg, bg) << "row " << row << " col " << c;
-  }
-}
-
 void ExpectMainMenu(const platform::Screen& s) {
   EXPECT_EQ(Row(s, 10, 7, 9), " A)");
   EXPECT_EQ(Row(s, 16, 7, 28), " G) Utilities Menu    ");
@@ -72,8 +65,8 @@ TEST_P(UtilitiesScreen, ShowsTheEntries) {
   v.Keys({GetParam()});
   ASSERT_EQ(v.Start().kind, Outcome::KeysRanOut);
   const platform::Screen& s = v.Screen();
-  ExpectCells(s, 3, 21, "        K E S T R A N E   ", 14, 3);
-  ExpectCells(s, 4, 21, "          U T I L I T I E S ", 14, 3);
+  ExpectText(s, 3, 21, "        K E S T R A N E   ", 14, 3);
+  ExpectText(s, 4, 21, "          U T I L I T I E S ", 14, 3);
   const std::vector<std::string> entries = {
       " A) Perform race line integrity check", " B) Set beginning race pointer",
       " C) Re-set race pointer to first race", " D) Remove dog from index",
@@ -81,8 +74,8 @@ TEST_P(UtilitiesScreen, ShowsTheEntries) {
       " G) Rebuild deleted data files",        " H) Look at or print archived races",
       " I) Show greyhound names",              " J) Set Auto Pick Patterns"};
   for (std::size_t i = 0; i < entries.size(); ++i)
-    ExpectCells(s, 8 + static_cast<int>(i), 18, entries[i], 8, 7);
-  ExpectCells(s, 18, 29, " [ESC] MAIN MENU ", 0, 7);
+    ExpectText(s, 8 + static_cast<int>(i), 18, entries[i], 8, 7);
+  ExpectText(s, 18, 29, " [ESC] MAIN MENU ", 0, 7);
   EXPECT_EQ(s.At(2, 15).ch, 218);
   EXPECT_EQ(s.At(7, 15).ch, 218);
   EXPECT_EQ(s.At(18, 28).ch, 196);
