@@ -4,12 +4,7 @@
 # greyhound's lines to the printer file; the utilities menu's names list
 # shows the names that begin with a letter.
 source "$(dirname "$0")/tmux_helpers.bash"
-need_binary vuzo
-need_binary vuzo-demo
-need_binary kstitle.com
-
-DEMO=$WORK/demo
-"$BIN/vuzo-demo" "$DEMO" >/dev/null || fail "vuzo-demo could not write $DEMO"
+make_demo
 DAT=$DEMO/dog.dat
 cp "$DAT" "$WORK/dog.dat.before"
 cp "$DEMO/dog.idx" "$WORK/dog.idx.before"

@@ -3,12 +3,7 @@
 # with two race lines through the keyboard, menu B finds it again by part of
 # its name and shows both lines, and dog.dat and dog.idx hold the records.
 source "$(dirname "$0")/tmux_helpers.bash"
-need_binary vuzo
-need_binary vuzo-demo
-need_binary kstitle.com
-
-DEMO=$WORK/demo
-"$BIN/vuzo-demo" "$DEMO" >/dev/null || fail "vuzo-demo could not write $DEMO"
+make_demo
 cp "$DEMO/dog.dat" "$WORK/dog.dat.before"
 cp "$DEMO/dog.idx" "$WORK/dog.idx.before"
 # The demo's set 1 keeps its files in the folder itself: 15 records in

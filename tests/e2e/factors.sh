@@ -4,12 +4,7 @@
 # default, which default.fac keeps for the next start; the utilities menu
 # comes up and Esc goes back to the main menu.
 source "$(dirname "$0")/tmux_helpers.bash"
-need_binary vuzo
-need_binary vuzo-demo
-need_binary kstitle.com
-
-DEMO=$WORK/demo
-"$BIN/vuzo-demo" "$DEMO" >/dev/null || fail "vuzo-demo could not write $DEMO"
+make_demo
 FIL=$DEMO/factor.fil
 cp "$FIL" "$WORK/factor.fil.before"
 [[ $(stat -c %s "$FIL") == $((2 * 184)) ]] || fail "demo factor.fil is not two sets"

@@ -2,12 +2,7 @@
 # vuzo on the demo folder in tmux at 80x25: the main menu as the user sees
 # it, then Esc ends vuzo and gives the shell back a working terminal.
 source "$(dirname "$0")/tmux_helpers.bash"
-need_binary vuzo
-need_binary vuzo-demo
-need_binary kstitle.com
-
-DEMO=$WORK/demo
-"$BIN/vuzo-demo" "$DEMO" >/dev/null || fail "vuzo-demo could not write $DEMO"
+make_demo
 
 # An interactive shell in the pane, with a prompt of our own.
 start_session "env PS1='e2e\$ ' bash --noprofile --norc -i"

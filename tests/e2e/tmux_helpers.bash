@@ -84,6 +84,16 @@ row_text() {
   printf '%s' "${s%"${s##*[! ]}"}"
 }
 
+# Makes a fresh demo folder at $DEMO ($WORK/demo) with the built vuzo-demo,
+# after checking that the binaries a run of vuzo needs are built.
+make_demo() {
+  need_binary vuzo
+  need_binary vuzo-demo
+  need_binary kstitle.com
+  DEMO=$WORK/demo
+  "$BIN/vuzo-demo" "$DEMO" >/dev/null || fail "vuzo-demo could not write $DEMO"
+}
+
 # Starts vuzo in the pane, in the folder $1, with the built binaries first
 # on PATH, drive C: at $1/drive_c and the printer at $1/printer.txt. A shell
 # around it writes its exit status when it ends (tmux itself does not always
