@@ -143,8 +143,10 @@ bool RunCommandLine(platform::Platform& pf, VuzoState& st) {
       return true;
     }
     if (answer == k.KeyF2) {
-      if (st.FactorSetCount == INT16_MAX) {
-        // The count is a 16-bit integer: one more set is an overflow.
+      // The count is a 16-bit integer: one more set is an overflow. A file
+      // of more sets than that left the count unset at the opening, and the
+      // new set would overwrite set 1.
+      if (st.FactorSetCount == INT16_MAX || pf.files.RecordCount(kFactorFile) >= INT16_MAX) {
         pf.errors.Raise(platform::err::kOverflow);
         continue;
       }

@@ -454,6 +454,22 @@ TEST(FactorEditor, F2BeyondTheLastSetNumberIsAnOverflow) {
   EXPECT_EQ(v.run.ReadFile("factor.fil").size(), full.size());
 }
 
+// A file of more sets than the count holds leaves the count unset at the
+// start (message 99 with 19): F2 is an overflow then too, and set 1 is not
+// overwritten by the new set.
+TEST(FactorEditor, F2OnMoreSetsThanTheCountHoldsWritesNothing) {
+  Vuzo v;
+  Bytes file = SetRecord(1);
+  file.resize(static_cast<std::size_t>(32768) * 184, 0);
+  v.run.WriteFile("factor.fil", file);
+  Keys(v, {keys::kEnter, "F", keys::kEsc, keys::F(2)});
+  ASSERT_EQ(v.Start().kind, Outcome::KeysRanOut);
+  EXPECT_EQ(Row(v.Screen(), 23, 10, 58), "Un-identified error  6  has occured, press a key ");
+  const Bytes after = v.run.ReadFile("factor.fil");
+  ASSERT_EQ(after.size(), file.size());
+  EXPECT_EQ(Slice(after, 0, 184), SetRecord(1));
+}
+
 // The largest values that fit are taken.
 TEST(FactorEditor, LargestFittingNumbersAreStored) {
   Vuzo v;
