@@ -2,6 +2,7 @@
 // checked on the screen's cells.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,35 @@ TEST_F(NameListTest, CountLeavesOutAPartialEntryAndAnEmptyIndexListsNothing) {
   EXPECT_EQ(At(0), platform::FitText("BOB", 18));
   EXPECT_EQ(At(1), platform::FitText("BILL", 18));
   EXPECT_EQ(platform::TrimRight(At(2)), "");
+}
+
+// The read calls this process has made so far (-1 where the system does not
+// count them).
+long ReadCalls() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  long value = 0;
+  while (io >> key >> value) {
+    if (key == "syscr:") return value;
+  }
+  return -1;
+}
+
+// A large index is read in runs, not one call per entry; every entry is
+// still listed, the last one included, and the buffer holds it.
+TEST_F(NameListTest, LargeIndexIsReadInRuns) {
+  std::vector<std::string> names(40000, "DOG");
+  names.back() = "ZED";
+  Start(names);
+  run.Console().Keys({"Z"});
+  const long before = ReadCalls();
+  if (before < 0) GTEST_SKIP() << "read calls are not counted here";
+  List();
+  EXPECT_LT(ReadCalls() - before, 1000);
+  EXPECT_EQ(Row(run.Screen(), 2, 1, 21), "   NAME LIST  40000  ");
+  EXPECT_EQ(At(0), platform::FitText("ZED", 18));
+  EXPECT_EQ(platform::TrimRight(At(1)), "");
+  EXPECT_EQ(st.IndexBuffer.Encode(), racelines_test::Entry("ZED", 40001).Encode());
 }
 
 TEST_F(NameListTest, EmptyIndexShowsZero) {
