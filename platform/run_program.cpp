@@ -60,8 +60,10 @@ int RunProgram(int argc, char** argv, const ProgramMain& main) {
 
   std::unique_ptr<TerminalConsole> console;
   std::unique_ptr<Platform> pf;
-  // Files closed first, then the terminal given back.
+  // The last screen shown (a terminal without an alternate screen keeps
+  // it), files closed, then the terminal given back.
   auto tearDown = [&] {
+    if (console && pf) console->Show(pf->screen);
     pf.reset();
     console.reset();
   };

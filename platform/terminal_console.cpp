@@ -128,6 +128,10 @@ TerminalConsole::TerminalConsole() {
   if (!::isatty(STDIN_FILENO)) {
     throw std::runtime_error("standard input is not a terminal; run this program from a terminal");
   }
+  // The screen would go where nobody sees it while the keys are still read.
+  if (!::isatty(STDOUT_FILENO)) {
+    throw std::runtime_error("standard output is not a terminal; run this program from a terminal");
+  }
   TerminalStreams streams;
   streams.out = stdout;
   streams.in = stdin;
@@ -167,6 +171,17 @@ void TerminalConsole::Open(const TerminalStreams& streams) {
     throw std::runtime_error("unknown terminal type \"" + term + "\"");
   }
   set_term(curses_->screen);
+  // Without cursor addressing the screen cannot be drawn in place.
+  if (Capability("cup").empty()) {
+    endwin();
+    delscreen(curses_->screen);
+    curses_->screen = nullptr;
+    if (haveSaved) ::tcsetattr(inFd_, TCSANOW, &saved);
+    if (streams.handleSignals) {
+      for (std::size_t i = 0; i < 3; ++i) ::sigaction(kSignals[i], &curses_->previous[i], nullptr);
+    }
+    throw std::runtime_error("the terminal type \"" + term + "\" cannot place the cursor; use a terminal such as xterm");
+  }
   raw();
   noecho();
   nonl();
@@ -358,6 +373,11 @@ std::optional<std::string> TerminalConsole::Poll(const Screen& screen) {
     if (auto key = decoder_.Next(false)) return key;
   }
   return std::nullopt;
+}
+
+void TerminalConsole::Show(const Screen& screen) {
+  set_term(curses_->screen);
+  if (CheckSize()) Render(screen);
 }
 
 void TerminalConsole::Beep() {

@@ -54,7 +54,8 @@ struct TerminalStreams {
 class TerminalConsole : public Console {
  public:
   // The process's terminal. Throws std::runtime_error with a clear message
-  // when standard input is no terminal or the terminal type is unknown.
+  // when standard input or output is no terminal, or the terminal type is
+  // unknown or cannot place the cursor.
   TerminalConsole();
   explicit TerminalConsole(const TerminalStreams& streams);
   ~TerminalConsole() override;
@@ -65,6 +66,9 @@ class TerminalConsole : public Console {
   // a key; after the start of a sequence, up to about 50 ms for its rest.
   std::optional<std::string> Poll(const Screen& screen) override;
   void Beep() override;
+  // Shows the screen as it stands without reading keys: the last picture
+  // before the terminal is given back.
+  void Show(const Screen& screen);
 
   // The terminal's key table (built-in forms and the terminfo strings).
   const TerminalKeyTable& KeyTable() const { return table_; }

@@ -30,7 +30,8 @@ std::string ReadAll(const fs::path& p) {
 
 struct Ran {
   int status = 0;
-  std::string err;  // the program's standard error
+  std::string err;       // the program's standard error
+  std::string terminal;  // what the terminal received
 };
 
 // Runs RunProgram(argv, main) in a child process whose controlling terminal
@@ -58,7 +59,13 @@ class RunProgramTest : public testing::Test {
       int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
       if (slave < 0 || err < 0) ::_exit(90);
       ::dup2(slave, 0);
-      ::dup2(slave, 1);
+      if (outToFile_) {
+        int out = ::open((dir_ / "stdout.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (out < 0) ::_exit(90);
+        ::dup2(out, 1);
+      } else {
+        ::dup2(slave, 1);
+      }
       ::dup2(err, 2);
       ::setenv("TERM", "xterm-256color", 1);
       std::vector<char*> argv;
@@ -72,9 +79,8 @@ class RunProgramTest : public testing::Test {
       struct pollfd pfd {master, POLLIN, 0};
       if (::poll(&pfd, 1, 10) > 0) {
         char buf[4096];
-        if (::read(master, buf, sizeof buf) <= 0) {
-          // nothing to read right now
-        }
+        ssize_t n = ::read(master, buf, sizeof buf);
+        if (n > 0) ran.terminal.append(buf, static_cast<std::size_t>(n));
       }
       pid_t done = ::waitpid(child, &ran.status, WNOHANG);
       if (done == child) break;
@@ -85,6 +91,7 @@ class RunProgramTest : public testing::Test {
   }
 
   fs::path dir_;
+  bool outToFile_ = false;  // standard output to a file instead of the terminal
 };
 
 TEST_F(RunProgramTest, PassesTheJoinedCommandLineAndReturnsTheExitCode) {
@@ -112,6 +119,36 @@ TEST_F(RunProgramTest, AnyOtherFailureIsAMessageAndExitOne) {
   ASSERT_TRUE(WIFEXITED(r.status));
   EXPECT_EQ(WEXITSTATUS(r.status), 1);
   EXPECT_EQ(r.err, "prog: it broke\n");
+}
+
+// A terminal without an alternate screen keeps the last picture: the one
+// the program left (a screen cleared at the end is shown cleared), not the
+// last one it waited for a key at.
+TEST_F(RunProgramTest, TheLastScreenIsShownBeforeTheTerminalIsGivenBack) {
+  Ran r = Run({"prog"}, [](Platform& pf, std::string_view) -> int {
+    pf.screen.Locate(3, 5);
+    pf.screen.Print("LAST WORDS");
+    throw EndProgram{0, ""};
+  });
+  ASSERT_TRUE(WIFEXITED(r.status));
+  EXPECT_EQ(WEXITSTATUS(r.status), 0);
+  std::size_t shown = r.terminal.find("LAST WORDS");
+  ASSERT_NE(shown, std::string::npos);
+  EXPECT_LT(shown, r.terminal.find("\x1b[?1049l"));  // before the alternate screen is left
+}
+
+TEST_F(RunProgramTest, StandardOutputThatIsNoTerminalIsAMessageAndExitOne) {
+  outToFile_ = true;
+  fs::path ran = dir_ / "ran.txt";
+  Ran r = Run({"prog"}, [&](Platform&, std::string_view) -> int {
+    std::ofstream(ran) << "ran";
+    return 0;
+  });
+  ASSERT_TRUE(WIFEXITED(r.status));
+  EXPECT_EQ(WEXITSTATUS(r.status), 1);
+  EXPECT_EQ(r.err, "prog: standard output is not a terminal; run this program from a terminal\n");
+  EXPECT_EQ(ReadAll(dir_ / "stdout.txt"), "");
+  EXPECT_FALSE(fs::exists(ran));
 }
 
 // The started program runs in the current folder of the one that started

@@ -277,6 +277,36 @@ TEST(TerminalConsole, UnknownTerminalTypeIsAClearError) {
   }
 }
 
+// A terminal that cannot place the cursor would get the screen as a stream
+// of lines; it is refused with the terminal type named, its modes untouched.
+TEST(TerminalConsole, TerminalTypeWithoutCursorAddressingIsAClearError) {
+  Pty pty(25, 80);
+  struct termios before = pty.Modes();
+  TerminalStreams s = pty.Streams();
+  s.termType = "dumb";
+  try {
+    TerminalConsole console(s);
+    FAIL() << "no error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("\"dumb\" cannot place the cursor"), std::string::npos) << e.what();
+  }
+  struct termios after = pty.Modes();
+  EXPECT_EQ(after.c_lflag & (ECHO | ICANON), before.c_lflag & (ECHO | ICANON));
+}
+
+// Show draws the screen as it stands, for the picture left at the end.
+TEST(TerminalConsole, ShowDrawsTheScreenWithoutReadingKeys) {
+  Pty pty(25, 80);
+  TerminalConsole console(pty.Streams());
+  Screen screen;
+  screen.Locate(7, 3);
+  screen.Print("LAST PICTURE");
+  pty.Type("k");
+  console.Show(screen);
+  EXPECT_NE(pty.Output().find("LAST PICTURE"), std::string::npos);
+  EXPECT_EQ(PollForKey(console, screen), "k");  // the key is still there
+}
+
 TEST(TerminalConsole, TheTerminalsOwnTerminfoKeysAreDecoded) {
   Pty pty(25, 80);
   TerminalStreams s = pty.Streams();
