@@ -155,7 +155,9 @@ TerminalKeyDecoder::Step TerminalKeyDecoder::ExamineUtf8(bool timedOut) const {
   bool invalid = overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF);
   if (invalid) return {false, length, {}};
   auto byte = UnicodeToCp437(cp);
-  if (!byte || *byte == 0) return {false, length, {}};
+  // Bytes below 32 are glyphs on the screen but control keys as key texts
+  // (a typed "←" would be Esc, "♪" Enter): such a character is no key.
+  if (!byte || *byte < 32) return {false, length, {}};
   return {false, length, std::string(1, static_cast<char>(*byte))};
 }
 

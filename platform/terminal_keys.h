@@ -46,8 +46,8 @@ class TerminalKeyTable {
 // key texts; unknown escape sequences are dropped whole; Enter is 13 for CR
 // and LF, Backspace 8 for 8 and 127; other control characters (but NUL)
 // and printable ASCII are keys of their own; a UTF-8 character becomes its
-// code-page-437 byte, or is dropped when it has none; stray bytes are
-// dropped.
+// code-page-437 byte, or is dropped when it has none or when that byte is
+// below 32 (a control key's text); stray bytes are dropped.
 class TerminalKeyDecoder {
  public:
   explicit TerminalKeyDecoder(const TerminalKeyTable& table) : table_(table) {}

@@ -212,6 +212,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Typed{"\xc2\xa3", {"\x9c"}},           // £
                     Typed{"\xe2\x96\x91", {"\xb0"}},       // light shade
                     Typed{"\xe2\x82\xac", {}},             // € has no form: dropped
+                    // Glyphs of the control bytes are no keys: not Esc, Enter,
+                    // Backspace or Ctrl-A.
+                    Typed{"\xe2\x86\x90" "f", {"f"}},      // ← (27)
+                    Typed{"\xe2\x99\xaa" "g", {"g"}},      // ♪ (13)
+                    Typed{"\xe2\x97\x98" "h", {"h"}},      // ◘ (8)
+                    Typed{"\xe2\x98\xba" "i", {"i"}},      // ☺ (1)
+                    Typed{"\xe2\x8c\x82", {"\x7f"}},       // ⌂ (127) is a glyph key
                     Typed{"\xf0\x9f\x98\x80" "a", {"a"}},  // emoji dropped
                     Typed{"\x80\xbf" "b", {"b"}},          // stray continuation bytes
                     Typed{"\xc0\xaf" "c", {"c"}},          // overlong form
