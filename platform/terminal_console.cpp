@@ -74,7 +74,8 @@ void OnTerminate() {
   std::abort();
 }
 
-constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+constexpr std::size_t kSignalCount = sizeof kSignals / sizeof kSignals[0];
 
 // The terminfo string `name`, or "" when the terminal has none.
 std::string Capability(const char* name) {
@@ -121,7 +122,7 @@ struct TerminalConsole::Curses {
   SCREEN* screen = nullptr;
   ColourMode mode = ColourMode::Mono;
   bool handleSignals = false;
-  struct sigaction previous[3] {};
+  struct sigaction previous[kSignalCount] {};
 };
 
 TerminalConsole::TerminalConsole() {
@@ -164,7 +165,7 @@ void TerminalConsole::Open(const TerminalStreams& streams) {
   // The handlers in force before curses puts in its own: the ones to give
   // back at the end.
   if (streams.handleSignals) {
-    for (std::size_t i = 0; i < 3; ++i) ::sigaction(kSignals[i], nullptr, &curses_->previous[i]);
+    for (std::size_t i = 0; i < kSignalCount; ++i) ::sigaction(kSignals[i], nullptr, &curses_->previous[i]);
   }
   curses_->screen = newterm(term.c_str(), streams.out, streams.in);
   if (curses_->screen == nullptr) {
@@ -178,7 +179,7 @@ void TerminalConsole::Open(const TerminalStreams& streams) {
     curses_->screen = nullptr;
     if (haveSaved) ::tcsetattr(inFd_, TCSANOW, &saved);
     if (streams.handleSignals) {
-      for (std::size_t i = 0; i < 3; ++i) ::sigaction(kSignals[i], &curses_->previous[i], nullptr);
+      for (std::size_t i = 0; i < kSignalCount; ++i) ::sigaction(kSignals[i], &curses_->previous[i], nullptr);
     }
     throw std::runtime_error("the terminal type \"" + term + "\" cannot place the cursor; use a terminal such as xterm");
   }
@@ -226,7 +227,7 @@ void TerminalConsole::Open(const TerminalStreams& streams) {
     struct sigaction sa {};
     sa.sa_handler = OnFatalSignal;
     sigemptyset(&sa.sa_mask);
-    for (std::size_t i = 0; i < 3; ++i) ::sigaction(kSignals[i], &sa, nullptr);
+    for (std::size_t i = 0; i < kSignalCount; ++i) ::sigaction(kSignals[i], &sa, nullptr);
     curses_->handleSignals = true;
   }
   wclear(stdscr);
@@ -239,7 +240,7 @@ TerminalConsole::~TerminalConsole() {
   endwin();
   delscreen(curses_->screen);
   if (curses_->handleSignals) {
-    for (std::size_t i = 0; i < 3; ++i) ::sigaction(kSignals[i], &curses_->previous[i], nullptr);
+    for (std::size_t i = 0; i < kSignalCount; ++i) ::sigaction(kSignals[i], &curses_->previous[i], nullptr);
     std::set_terminate(emergency.previousTerminate);
     // endwin gave back the terminal's modes; the saved ones are the truth.
     ::tcsetattr(emergency.inFd, TCSANOW, &emergency.saved);

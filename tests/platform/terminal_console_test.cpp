@@ -463,6 +463,13 @@ TEST(TerminalConsoleRestore, OnSighup) {
   EXPECT_TRUE(r.echoAndCanonical);
 }
 
+TEST(TerminalConsoleRestore, OnSigquit) {
+  HardEnd r = RunAndEnd([](pid_t child) { ::kill(child, SIGQUIT); });
+  ASSERT_TRUE(WIFEXITED(r.status)) << r.status;
+  EXPECT_EQ(WEXITSTATUS(r.status), 128 + SIGQUIT);
+  EXPECT_TRUE(r.echoAndCanonical);
+}
+
 TEST(TerminalConsoleRestore, OnTerminate) {
   HardEnd r = RunAndEnd(nullptr);
   ASSERT_TRUE(WIFSIGNALED(r.status)) << r.status;
