@@ -10,12 +10,12 @@ namespace vuzo {
 
 std::int64_t WholeRecords(platform::Platform& pf, int file) { return pf.files.RecordCount(file); }
 
-std::int64_t FindGreyhound(platform::Platform& pf, std::string_view text, IndexEntry& buffer,
-                           int idxFile) {
-  // The index is read in large runs of entries rather than one read per
-  // entry; only the entry found (or the last one) is decoded.
+std::int64_t ScanIndex(platform::Platform& pf, IndexEntry& buffer,
+                       const std::function<bool(std::int64_t record, std::string_view name)>& visit,
+                       int idxFile) {
+  // Runs of entries rather than one read per entry; only the entry stopped
+  // at and the last of each run are decoded.
   constexpr std::int64_t kRun = 4096;
-  const std::string needle = platform::UpperCase(text);
   const std::int64_t count = WholeRecords(pf, idxFile);
   for (std::int64_t first = 1; first <= count; first += kRun) {
     const std::int64_t n = std::min(kRun, count - first + 1);
@@ -23,15 +23,22 @@ std::int64_t FindGreyhound(platform::Platform& pf, std::string_view text, IndexE
     if (!bytes) return 0;
     for (std::int64_t i = 0; i < n; ++i) {
       const auto at = bytes->begin() + i * kIndexEntryLength;
-      const std::string_view name(reinterpret_cast<const char*>(&*at), 18);
-      const bool found = platform::Contains(name, needle);
-      if (found || first + i == count) {
+      const bool stop = visit(first + i, std::string_view(reinterpret_cast<const char*>(&*at), 18));
+      if (stop || i == n - 1) {
         buffer = IndexEntry::Decode(platform::Bytes(at, at + kIndexEntryLength));
-        if (found) return first + i;
+        if (stop) return first + i;
       }
     }
   }
   return 0;
+}
+
+std::int64_t FindGreyhound(platform::Platform& pf, std::string_view text, IndexEntry& buffer,
+                           int idxFile) {
+  const std::string needle = platform::UpperCase(text);
+  return ScanIndex(
+      pf, buffer, [&](std::int64_t, std::string_view name) { return platform::Contains(name, needle); },
+      idxFile);
 }
 
 bool LinkInFile(std::int64_t link, std::int64_t wholeRecords) {

@@ -19,6 +19,15 @@ namespace vuzo {
 // length, rounded down, so a partial last record is never read or counted.
 std::int64_t WholeRecords(platform::Platform& pf, int file);
 
+// Reads the index entries from record 1 upwards, in large runs (one read
+// per run), calling `visit` with each record number and 18-character name
+// until it answers true. `buffer` then holds the entry it stopped at, or the
+// last entry read. Returns that record number, 0 when `visit` never stopped
+// (or a read failed).
+std::int64_t ScanIndex(platform::Platform& pf, IndexEntry& buffer,
+                       const std::function<bool(std::int64_t record, std::string_view name)>& visit,
+                       int idxFile = kDogIdxFile);
+
 // The greyhound lookup: the first index entry, in record order, whose
 // 18-character name (trailing blanks included) contains `text` upper-cased.
 // The entries are read once each through `buffer`, which holds the entry

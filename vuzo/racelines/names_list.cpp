@@ -69,23 +69,15 @@ void ShowNameList(platform::Platform& pf, VuzoState& st) {
   const std::int64_t count = WholeRecords(pf, kDogIdxFile);
   DrawNameListScreen(pf, count);
 
-  // The index does not change while the list is shown: it is read once, in
-  // runs of entries, and each key lists from the names in memory. The buffer
-  // holds the last entry read.
-  constexpr std::int64_t kRun = 4096;
+  // The index does not change while the list is shown: it is read once and
+  // each key lists from the names in memory. The buffer holds the last entry
+  // read.
   std::vector<std::string> names;
   names.reserve(static_cast<std::size_t>(count));
-  for (std::int64_t first = 1; first <= count; first += kRun) {
-    const std::int64_t n = std::min(kRun, count - first + 1);
-    auto bytes = pf.files.GetRecords(kDogIdxFile, first, n);
-    if (!bytes) break;
-    for (std::int64_t i = 0; i < n; ++i) {
-      const auto at = bytes->begin() + i * kIndexEntryLength;
-      names.emplace_back(at, at + 18);
-    }
-    const auto last = bytes->begin() + (n - 1) * kIndexEntryLength;
-    st.IndexBuffer = IndexEntry::Decode(platform::Bytes(last, last + kIndexEntryLength));
-  }
+  ScanIndex(pf, st.IndexBuffer, [&](std::int64_t, std::string_view name) {
+    names.emplace_back(name);
+    return false;
+  });
 
   for (;;) {
     const std::string key = platform::UpperCase(screenlib::WaitKey(pf));
