@@ -1,5 +1,6 @@
 #include "platform/bytes.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace platform {
@@ -61,5 +62,14 @@ std::string FitText(std::string_view text, std::size_t width) {
   s.resize(width, ' ');
   return s;
 }
+
+Bytes FitRecord(const Bytes& bytes, std::size_t length) {
+  Bytes out(length, 0);
+  std::copy_n(bytes.begin(), std::min(bytes.size(), length), out.begin());
+  return out;
+}
+
+std::int64_t GetCurrency(const Bytes& b, std::size_t o) { return GetInt64(b, o); }
+void PutCurrency(Bytes& b, std::size_t o, std::int64_t tenThousandths) { PutInt64(b, o, tenThousandths); }
 
 }  // namespace platform

@@ -29,4 +29,17 @@ void PutText(Bytes& b, std::size_t offset, std::size_t width, std::string_view t
 // `text` cut or blank-padded to `width` characters.
 std::string FitText(std::string_view text, std::size_t width);
 
+// `bytes` as a record of exactly `length` bytes: cut, or padded with zero
+// bytes (a short record read at the end of a file).
+Bytes FitRecord(const Bytes& bytes, std::size_t length);
+
+// Currency fields: a signed 64-bit little-endian count of ten-thousandths of
+// the amount, so an amount of 12 is stored as 120000.
+inline constexpr std::int64_t kCurrencyScale = 10000;
+// The amount of `whole` money units in ten-thousandths.
+constexpr std::int64_t CurrencyOf(std::int64_t whole) { return whole * kCurrencyScale; }
+// The stored count of ten-thousandths / written as it stands.
+std::int64_t GetCurrency(const Bytes& b, std::size_t offset);
+void PutCurrency(Bytes& b, std::size_t offset, std::int64_t tenThousandths);
+
 }  // namespace platform

@@ -216,8 +216,7 @@ bool FileTable::Put(int number, std::int64_t record, const Bytes& bytes) {
     if (f.mode != Mode::Random) return err::kBadFileMode;
     const std::int64_t offset = RecordOffset(record, f.recordLength);
     if (offset < 0) return err::kBadRecordNumber;
-    Bytes rec(static_cast<std::size_t>(f.recordLength), 0);
-    std::copy_n(bytes.begin(), std::min(bytes.size(), rec.size()), rec.begin());
+    const Bytes rec = FitRecord(bytes, static_cast<std::size_t>(f.recordLength));
     std::int64_t oldLength = SizeOf(f.fd);
     if (oldLength < 0) return FileErrorOf(errno, false);
     // What the write replaces, to put back when it fails half way.

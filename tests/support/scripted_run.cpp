@@ -1,43 +1,34 @@
 #include "support/scripted_run.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
-#include <system_error>
 
 #include "platform/launcher.h"
+#include "platform/text.h"
 
 namespace testing_support {
 
-namespace fs = std::filesystem;
-
-namespace {
-
-fs::path MakeTempFolder() {
-  std::string pattern = (fs::temp_directory_path() / "vuzo-test-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder " + pattern);
-  return fs::path(pattern);
+std::optional<std::string> RecordingConsole::Poll(const platform::Screen& s) {
+  if (keepScreens) shown.push_back(s);
+  if (s.At(22, 8).bg == 4 && s.At(23, 10).bg == 4) {
+    std::string text = platform::TrimRight(platform::RowText(s, 23, 10, 70));
+    if (messages.empty() || messages.back() != text || !inBox_) messages.push_back(text);
+    inBox_ = true;
+  } else {
+    inBox_ = false;
+  }
+  return keys.Poll(s);
 }
 
-}  // namespace
-
-ScriptedRun::ScriptedRun() : dir_(MakeTempFolder()) {
-  fs::create_directory(dir_ / "bin");
-  config_.currentDir = dir_.string();
-  config_.programDir = (dir_ / "bin").string();
+ScriptedRun::ScriptedRun() {
+  std::filesystem::create_directory(Dir() / "bin");
+  config_.currentDir = Dir().string();
+  config_.programDir = (Dir() / "bin").string();
   config_.searchPath = "";
   config_.fixedDate = "03-15-1995";
   Rebuild();
 }
 
-ScriptedRun::~ScriptedRun() {
-  pf_.reset();
-  std::error_code ec;
-  fs::remove_all(dir_, ec);
-}
+ScriptedRun::~ScriptedRun() { pf_.reset(); }
 
 void ScriptedRun::Rebuild() {
   pf_.reset();
@@ -66,22 +57,6 @@ Outcome ScriptedRun::Run(const std::function<void()>& f) {
   }
   return outcome;
 }
-
-platform::Bytes ScriptedRun::ReadFile(const std::string& relative) const {
-  std::ifstream in(dir_ / relative, std::ios::binary);
-  if (!in) return {};
-  return platform::Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void ScriptedRun::WriteFile(const std::string& relative, const platform::Bytes& bytes) const {
-  const fs::path path = dir_ / relative;
-  if (path.has_parent_path()) fs::create_directories(path.parent_path());
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw std::runtime_error("cannot write " + path.string());
-}
-
-bool ScriptedRun::FileExists(const std::string& relative) const { return fs::exists(dir_ / relative); }
 
 std::string Row(const platform::Screen& s, int row, int col1, int col2) {
   return platform::RowText(s, row, col1, col2);

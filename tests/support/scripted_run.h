@@ -1,15 +1,19 @@
 #pragma once
-// Whole-program and screen tests: a Platform on a ScriptedConsole in a fresh
-// temporary folder, and the outcome of running an operation or a program.
+// Whole-program and screen tests: a Platform on a scripted console in a
+// fresh temporary folder, the outcome of running an operation or a program,
+// and what the console saw on the way (every message-box text, and on
+// request the screen at each key).
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/bytes.h"
 #include "platform/platform.h"
 #include "platform/scripted_console.h"
+#include "support/temp_folder.h"
 
 namespace testing_support {
 
@@ -20,17 +24,36 @@ struct Outcome {
   std::string startedName;  // ProgramStart's name
 };
 
+// The scripted console that also keeps every message-box text shown (row 23
+// of the red box), so a test can see messages that are gone by its end, and
+// when asked the screen as it stood at each poll.
+class RecordingConsole : public platform::Console {
+ public:
+  platform::ScriptedConsole keys;
+  std::vector<std::string> messages;
+  std::vector<platform::Screen> shown;  // the screen at each poll, when kept
+  bool keepScreens = false;
+
+  std::optional<std::string> Poll(const platform::Screen& s) override;
+  void Beep() override { keys.Beep(); }
+
+ private:
+  bool inBox_ = false;
+};
+
 class ScriptedRun {
  public:
-  // A temporary folder as the current folder; the date 03-15-1995; the
-  // shell records its commands instead of running them.
+  // A temporary folder as the current folder (the programs' own folder is
+  // its "bin"); the date 03-15-1995; the shell records its commands instead
+  // of running them.
   ScriptedRun();
   ~ScriptedRun();
 
   platform::Platform& P() { return *pf_; }
-  platform::ScriptedConsole& Console() { return console_; }
+  platform::ScriptedConsole& Console() { return console_.keys; }
   platform::Screen& Screen() { return pf_->screen; }
-  const std::filesystem::path& Dir() const { return dir_; }
+  const std::filesystem::path& Dir() const { return folder_.Path(); }
+  const TempFolder& Folder() const { return folder_; }
   // Rebuilds the platform (after changing Config()).
   platform::PlatformConfig& Config() { return config_; }
   void Rebuild();
@@ -39,13 +62,25 @@ class ScriptedRun {
   Outcome Run(const std::function<void()>& f);
 
   // Files of the folder, byte for byte.
-  platform::Bytes ReadFile(const std::string& relative) const;
-  void WriteFile(const std::string& relative, const platform::Bytes& bytes) const;
-  bool FileExists(const std::string& relative) const;
+  platform::Bytes ReadFile(const std::string& relative) const { return folder_.ReadFile(relative); }
+  void WriteFile(const std::string& relative, const platform::Bytes& bytes) const {
+    folder_.WriteFile(relative, bytes);
+  }
+  bool FileExists(const std::string& relative) const { return folder_.FileExists(relative); }
+
+  // The message-box texts shown so far, each once per showing.
+  const std::vector<std::string>& Messages() const { return console_.messages; }
+  // Keeps the screen at every poll from now on, for ShownAt.
+  void KeepScreens() { console_.keepScreens = true; }
+  // The screen as it stood when key number `keysBefore` (from 0, counting
+  // every key queued) was read; KeepScreens must have been called first.
+  const platform::Screen& ShownAt(std::size_t keysBefore) const { return console_.shown.at(keysBefore); }
+  // The keys queued so far, taken or not.
+  std::size_t Queued() const { return console_.keys.KeysTaken() + console_.keys.KeysLeft(); }
 
  private:
-  std::filesystem::path dir_;
-  platform::ScriptedConsole console_;
+  TempFolder folder_;
+  RecordingConsole console_;
   platform::PlatformConfig config_;
   std::unique_ptr<platform::Platform> pf_;
 };

@@ -8,19 +8,27 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "platform/bytes.h"
-#include "vuzo/frame/factor_set.h"
-#include "vuzo/racelines/race_line.h"
+#include "data/auto_pick_mask.h"
+#include "data/career_totals.h"
+#include "data/chain.h"
+#include "data/data_files.h"
+#include "data/default_set.h"
+#include "data/factor_set.h"
+#include "data/index.h"
+#include "data/race_line.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/settings.h"
+#include "platform/text.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using platform::Bytes;
 
 struct Race {
   const char* date;  // "MM/DD/YY"
@@ -42,21 +50,22 @@ struct Greyhound {
   std::vector<Race> races;  // oldest first
 };
 
-// Writes `bytes` as the whole file, replacing what it held.
-bool WriteWhole(const fs::path& file, const Bytes& bytes) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) std::cerr << "vuzo-demo: cannot write " << file.string() << "\n";
-  return static_cast<bool>(out);
-}
+// The file table of one folder: PC paths without a drive are files of
+// `dir`. With no error handler installed, a failed file operation ends the
+// program (EndProgram) with its condition text.
+struct Folder {
+  explicit Folder(const fs::path& dir) : paths(settings, dir.string()), files(errors, paths) {}
+  platform::Settings settings;
+  platform::Errors errors;
+  platform::Paths paths;
+  platform::FileTable files;
+};
 
-void Append(Bytes& to, const Bytes& record) { to.insert(to.end(), record.begin(), record.end()); }
-
-// dog.dat and dog.idx of `dogs`. The lines go into dog.dat in the order of
-// their race dates, as they would have been entered over the weeks, so the
-// chains interleave; record 1 of dog.dat is the reserved record.
-bool WriteDogFiles(const fs::path& dir, const std::vector<Greyhound>& dogs) {
+// dog.dat and dog.idx of `dogs`, written anew. The lines are appended to
+// their chains in the order of their race dates, as they would have been
+// entered over the weeks, so the chains interleave; dog.dat begins with its
+// reserved record.
+void WriteDogFiles(const fs::path& dir, const std::vector<Greyhound>& dogs) {
   struct Placed {
     std::size_t dog, line;
   };
@@ -71,18 +80,21 @@ bool WriteDogFiles(const fs::path& dir, const std::vector<Greyhound>& dogs) {
   std::stable_sort(order.begin(), order.end(),
                    [&](const Placed& a, const Placed& b) { return when(a) < when(b); });
 
-  // Record number of each dog's each line.
-  std::vector<std::vector<std::int32_t>> recordOf(dogs.size());
-  for (std::size_t i = 0; i < order.size(); ++i)
-    recordOf[order[i].dog].push_back(static_cast<std::int32_t>(i + 2));
+  std::error_code ec;
+  fs::remove(dir / data::kDogDatName, ec);
+  fs::remove(dir / data::kDogIdxName, ec);
+  Folder folder(dir);
+  platform::FileTable& files = folder.files;
+  data::OpenDogDat(files, "");
+  data::OpenDogIdx(files, "");
 
-  Bytes dat(vuzo::kRaceLineLength, 0);
-  std::vector<std::int16_t> starts(dogs.size()), wins(dogs.size()), places(dogs.size()),
-      shows(dogs.size());
+  std::vector<std::int32_t> firstLine(dogs.size()), lastLine(dogs.size());
+  std::vector<data::CareerTotals> totals(dogs.size());
+  data::RaceLine buffer;
   for (const auto& [dog, line] : order) {
     const Greyhound& g = dogs[dog];
     const Race& r = g.races[line];
-    vuzo::RaceLine rl;
+    data::RaceLine rl;
     rl.name = platform::FitText(g.name, 18);
     rl.year = std::string(r.date + 6, 2);
     rl.raceDate = platform::FitText(r.date, 9);
@@ -92,38 +104,27 @@ bool WriteDogFiles(const fs::path& dir, const std::vector<Greyhound>& dogs) {
     rl.lengthWonBy = platform::FitText(r.lengthWonBy, 4);
     rl.grade = platform::FitText(r.grade, 2);
     rl.odds = platform::FitText(r.odds, 5);
-    // Career totals as of this race: finish place is the fifth call.
-    const char finish = r.postToFinish[4];
-    ++starts[dog];
-    if (finish == '1') ++wins[dog];
-    if (finish == '2') ++places[dog];
-    if (finish == '3') ++shows[dog];
-    rl.starts = starts[dog];
-    rl.wins = wins[dog];
-    rl.places = places[dog];
-    rl.shows = shows[dog];
+    // Career totals as of this race.
+    data::CountUpTotals(totals[dog], rl.postToFinish);
+    data::PutTotals(rl, totals[dog]);
     rl.tag = " ";
     rl.trackPref = r.trackPref;
     rl.course = r.course;
     rl.performance = r.performance;
     rl.comments = platform::FitText(r.comments, 22);
     rl.kennelNumber = g.kennelNumber;
-    rl.nextLine = line + 1 < g.races.size() ? recordOf[dog][line + 1] : 0;
-    Append(dat, rl.Encode());
+    lastLine[dog] = data::AppendToChain(files, rl, lastLine[dog], buffer).record;
+    if (firstLine[dog] == 0) firstLine[dog] = lastLine[dog];
   }
 
-  Bytes idx;
+  data::IndexEntry entry;
   for (std::size_t dog = 0; dog < dogs.size(); ++dog) {
-    vuzo::IndexEntry e;
-    e.name = platform::FitText(dogs[dog].name, 18);
-    e.firstLine = recordOf[dog].front();
-    Append(idx, e.Encode());
+    data::AppendIndexEntry(files, entry, dogs[dog].name, firstLine[dog]);
   }
-  return WriteWhole(dir / "dog.dat", dat) && WriteWhole(dir / "dog.idx", idx);
 }
 
-vuzo::FactorSet Set(const std::string& dataPath, float earlySpeed, float lateSpeed) {
-  vuzo::FactorSet s;
+data::FactorSet Set(const std::string& dataPath, float earlySpeed, float lateSpeed) {
+  data::FactorSet s;
   s.racesForAnalysis = 4;
   s.earlySpeedFactor = earlySpeed;
   s.lateSpeedFactor = lateSpeed;
@@ -147,7 +148,9 @@ vuzo::FactorSet Set(const std::string& dataPath, float earlySpeed, float lateSpe
   return s;
 }
 
-Bytes Masks() {
+// autopick.msk: the mask editor always keeps fifteen records; unused ones
+// are zero.
+void WriteMasks(platform::FileTable& files) {
   struct Mask {
     const char* label;
     const char* pattern;
@@ -158,16 +161,16 @@ Bytes Masks() {
       {"QUINIELA", "1-2,1-3,2-3"},
       {"TRIFECTA", "1/2/3,1/3/2"},
   };
-  // The mask editor always keeps fifteen records; unused ones are zero.
-  Bytes all;
-  for (const auto& m : masks) {
-    vuzo::AutoPickMask mask;
-    mask.label = platform::FitText(m.label, 15);
-    mask.pattern = platform::FitText(m.pattern, 50);
-    Append(all, mask.Encode());
+  data::OpenMaskFile(files);
+  for (int k = 1; k <= data::kMaxMasks; ++k) {
+    data::AutoPickMask mask;
+    if (k <= static_cast<int>(std::size(masks))) {
+      mask.label = platform::FitText(masks[k - 1].label, 15);
+      mask.pattern = platform::FitText(masks[k - 1].pattern, 50);
+    }
+    files.Put(data::kMaskFile, k, mask.Encode());
   }
-  all.resize(static_cast<std::size_t>(vuzo::kAutoPickMaskLength) * vuzo::kMaxMasks, 0);
-  return all;
+  files.Close(data::kMaskFile);
 }
 
 const std::vector<Greyhound> kHomeDogs = {
@@ -221,17 +224,24 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  Bytes factors;
-  Append(factors, Set("", 1.5f, 2).Encode());
-  Append(factors, Set("C:\\RACING\\", 2, 1.5f).Encode());
-  Bytes defaultSet(2, 0);
-  platform::PutInt16(defaultSet, 0, 1);
-
-  const bool ok = WriteWhole(folder / "factor.fil", factors) &&
-                  WriteWhole(folder / "default.fac", defaultSet) &&
-                  WriteWhole(folder / "autopick.msk", Masks()) &&
-                  WriteDogFiles(folder, kHomeDogs) && WriteDogFiles(racing, kRacingDogs);
-  if (!ok) return 1;
+  try {
+    for (const char* name : {data::kFactorFileName, data::kDefaultSetFileName, data::kMaskFileName}) {
+      fs::remove(folder / name, ec);
+    }
+    Folder current(folder);
+    platform::FileTable& files = current.files;
+    data::OpenFactorFile(files, data::kVuzoFactorFile);
+    files.Put(data::kVuzoFactorFile, 1, Set("", 1.5f, 2).Encode());
+    files.Put(data::kVuzoFactorFile, 2, Set("C:\\RACING\\", 2, 1.5f).Encode());
+    files.Close(data::kVuzoFactorFile);
+    data::WriteDefaultSetNumber(files, 1);
+    WriteMasks(files);
+    WriteDogFiles(folder, kHomeDogs);
+    WriteDogFiles(racing, kRacingDogs);
+  } catch (const platform::EndProgram& e) {
+    std::cerr << "vuzo-demo: cannot write the sample data in " << folder.string() << ": " << e.message << "\n";
+    return 1;
+  }
   std::cout << "vuzo-demo: sample data written to " << folder.string() << "\n";
   return 0;
 }

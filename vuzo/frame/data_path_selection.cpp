@@ -4,18 +4,19 @@
 #include <optional>
 #include <string>
 
+#include "data/data_files.h"
+#include "data/default_set.h"
+#include "data/factor_set.h"
 #include "platform/text.h"
 #include "screenlib/keys.h"
 #include "screenlib/windows.h"
 #include "vuzo/frame/data_files.h"
-#include "vuzo/frame/default_set.h"
-#include "vuzo/frame/factor_set.h"
 
 namespace vuzo {
 namespace {
 
 // The number of whole sets in factor.fil as it stands now.
-std::int64_t SetCount(platform::Platform& pf) { return pf.files.RecordCount(kFactorFile); }
+std::int64_t SetCount(platform::Platform& pf) { return data::WholeRecords(pf.files, data::kVuzoFactorFile); }
 
 void DrawSelectionWindow(platform::Platform& pf) {
   screenlib::DrawWindow(pf.screen, 14, 3, 0, 10, 20, 15, 60, 14, 3, 1);
@@ -56,7 +57,7 @@ void ChangeDataPath(platform::Platform& pf, VuzoState& st) {
     pf.Locate(13, 22);
     pf.screen.Print("Make this DEFAULT Y/N : ");
     std::string makeDefault = pf.keyboard.LineInput();
-    if (platform::Contains("Yy", makeDefault)) WriteDefaultSetNumber(pf, st.CurrentSetNumber);
+    if (platform::Contains("Yy", makeDefault)) data::WriteDefaultSetNumber(pf.files, st.CurrentSetNumber);
     pf.files.CloseAll();
     OpenDataFiles(pf, st);
     return;
@@ -69,8 +70,8 @@ void ListFactorSets(platform::Platform& pf, VuzoState& st) {
   int col = 21;
   std::int64_t count = SetCount(pf);
   for (std::int64_t k = 1; k <= count; ++k) {
-    std::optional<platform::Bytes> bytes = pf.files.Get(kFactorFile, k);
-    FactorSet set = bytes ? FactorSet::Decode(*bytes) : FactorSet();
+    std::optional<platform::Bytes> bytes = pf.files.Get(data::kVuzoFactorFile, k);
+    data::FactorSet set = bytes ? data::FactorSet::Decode(*bytes) : data::FactorSet();
     pf.screen.Color(14, 1);
     pf.Locate(row, col);
     pf.screen.Print(platform::FormatPicture("##", {static_cast<double>(k)}));

@@ -1,7 +1,7 @@
 #pragma once
 // Entry I: choosing another factor set and the default set.
 #include "platform/platform.h"
-#include "vuzo/frame/vuzo_state.h"
+#include "vuzo/state/vuzo_state.h"
 
 namespace vuzo {
 

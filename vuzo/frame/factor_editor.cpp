@@ -6,10 +6,11 @@
 #include <optional>
 #include <string>
 
+#include "data/data_files.h"
+#include "data/factor_set.h"
 #include "platform/bytes.h"
 #include "platform/text.h"
 #include "screenlib/keys.h"
-#include "vuzo/frame/data_files.h"
 #include "vuzo/frame/factor_screen.h"
 
 namespace vuzo {
@@ -38,7 +39,7 @@ FieldInfo InfoOf(int field) {
 }
 
 // The float of a factor or value field.
-float* FloatField(FactorSet& fs, int field) {
+float* FloatField(data::FactorSet& fs, int field) {
   switch (field) {
     case 2: return &fs.earlySpeedFactor;
     case 3: return &fs.lateSpeedFactor;
@@ -52,7 +53,7 @@ float* FloatField(FactorSet& fs, int field) {
   return &fs.customGradeValue[(field - 15) / 2];  // 15, 17, ..., 29
 }
 
-std::string* TextField(FactorSet& fs, int field) {
+std::string* TextField(data::FactorSet& fs, int field) {
   if (field >= 14 && field <= 28) return &fs.customGradeCode[(field - 14) / 2];
   switch (field) {
     case 30: return &fs.showCalculatedTotals;
@@ -65,7 +66,7 @@ std::string* TextField(FactorSet& fs, int field) {
 }
 
 // The stored value of a field as the editor shows it after a store.
-std::string ShownValue(FactorSet& fs, int field) {
+std::string ShownValue(data::FactorSet& fs, int field) {
   switch (InfoOf(field).kind) {
     case Kind::Integer: return platform::FormatInteger(fs.racesForAnalysis);
     case Kind::Float: return platform::FormatSingle(*FloatField(fs, field));
@@ -84,7 +85,7 @@ std::optional<float> ToSingle(double v) {
 
 // Stores the upper-cased answer into the field; false (nothing stored) for a
 // number too large for it.
-bool StoreValue(FactorSet& fs, int field, const std::string& text) {
+bool StoreValue(data::FactorSet& fs, int field, const std::string& text) {
   switch (InfoOf(field).kind) {
     case Kind::Integer: {
       auto v = platform::ToInt16(platform::RoundHalfEven(platform::NumericValue(text)));
@@ -139,20 +140,20 @@ bool RunCommandLine(platform::Platform& pf, VuzoState& st) {
     std::string answer = screenlib::ReadKeyOrText(pf, k);
     if (answer == k.KeyEsc) return true;
     if (answer == "A" || answer == "a" || answer == k.KeyF10) {
-      pf.files.Put(kFactorFile, st.CurrentSetNumber, st.CurrentFactorSet.Encode());
+      pf.files.Put(data::kVuzoFactorFile, st.CurrentSetNumber, st.CurrentFactorSet.Encode());
       return true;
     }
     if (answer == k.KeyF2) {
       // The count is a 16-bit integer: one more set is an overflow. A file
       // of more sets than that left the count unset at the opening, and the
       // new set would overwrite set 1.
-      if (st.FactorSetCount == INT16_MAX || pf.files.RecordCount(kFactorFile) >= INT16_MAX) {
+      if (st.FactorSetCount == INT16_MAX || pf.files.RecordCount(data::kVuzoFactorFile) >= INT16_MAX) {
         pf.errors.Raise(platform::err::kOverflow);
         continue;
       }
       st.FactorSetCount = static_cast<std::int16_t>(st.FactorSetCount + 1);
       st.CurrentSetNumber = st.FactorSetCount;
-      pf.files.Put(kFactorFile, st.CurrentSetNumber, st.CurrentFactorSet.Encode());
+      pf.files.Put(data::kVuzoFactorFile, st.CurrentSetNumber, st.CurrentFactorSet.Encode());
       DrawFactorScreen(pf, st);
       continue;
     }

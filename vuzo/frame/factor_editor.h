@@ -1,7 +1,7 @@
 #pragma once
 // Entry F's field editor of the set in use.
 #include "platform/platform.h"
-#include "vuzo/frame/vuzo_state.h"
+#include "vuzo/state/vuzo_state.h"
 
 namespace vuzo {
 

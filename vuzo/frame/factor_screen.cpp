@@ -36,7 +36,7 @@ const Label kLabels[] = {
 };
 
 // The value of field `field` (1-35) as the screen shows it.
-std::string FieldText(const FactorSet& fs, int field) {
+std::string FieldText(const data::FactorSet& fs, int field) {
   using platform::FormatSingle;
   switch (field) {
     case 1: return platform::FormatInteger(fs.racesForAnalysis);

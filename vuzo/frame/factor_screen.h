@@ -1,7 +1,7 @@
 #pragma once
 // The factoring-parameters screen of entry F.
 #include "platform/platform.h"
-#include "vuzo/frame/vuzo_state.h"
+#include "vuzo/state/vuzo_state.h"
 
 namespace vuzo {
 

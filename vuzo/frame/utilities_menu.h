@@ -1,7 +1,7 @@
 #pragma once
 // Entry G (or "7"): the utilities menu's key.
 #include "platform/platform.h"
-#include "vuzo/frame/vuzo_state.h"
+#include "vuzo/state/vuzo_state.h"
 
 namespace vuzo {
 

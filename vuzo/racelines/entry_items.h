@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/platform.h"
-#include "vuzo/frame/vuzo_state.h"
+#include "vuzo/state/vuzo_state.h"
 
 namespace vuzo {
 

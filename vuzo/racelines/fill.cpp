@@ -1,7 +1,8 @@
 #include "vuzo/racelines/fill.h"
 
+#include "data/index.h"
+#include "data/walk_state.h"
 #include "platform/text.h"
-#include "vuzo/racelines/index.h"
 
 namespace vuzo {
 
@@ -11,7 +12,7 @@ bool FillRaceLine(platform::Platform& pf, VuzoState& st) {
     pf.errors.Raise(platform::err::kOverflow);
     return false;
   }
-  RaceLine& line = st.RaceLineBuffer;
+  data::RaceLine& line = st.RaceLineBuffer;
   const auto& item = st.EntryField;
   line.name = platform::FitText(st.Walk.CurrentName, 18);
   line.year = platform::FitText(st.CurrentYear, 2);
@@ -28,14 +29,14 @@ bool FillRaceLine(platform::Platform& pf, VuzoState& st) {
   line.comments = platform::FitText(item[13], 22);
   line.tag = platform::FitText(item[20], 1);
   line.kennelNumber = *kennel;
-  PutCareerTotals(st.Walk, line);
+  data::PutCareerTotals(st.Walk, line);
   line.nextLine = 0;
   return true;
 }
 
 void CheckNameInIndex(platform::Platform& pf, VuzoState& st) {
   st.EntryField[1] = platform::UpperCase(st.EntryField[1]);
-  st.StatusCode = FindGreyhound(pf, st.EntryField[1], st.IndexBuffer) != 0 ? -1 : 0;
+  st.StatusCode = data::FindGreyhound(pf.files, st.EntryField[1], st.IndexBuffer) != 0 ? -1 : 0;
 }
 
 }  // namespace vuzo

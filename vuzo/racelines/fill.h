@@ -1,7 +1,7 @@
 #pragma once
 // The two routines that the line entry builds on.
 #include "platform/platform.h"
-#include "vuzo/frame/vuzo_state.h"
+#include "vuzo/state/vuzo_state.h"
 
 namespace vuzo {
 

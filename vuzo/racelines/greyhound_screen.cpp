@@ -2,11 +2,12 @@
 // display of its race lines, which also fills the walk state.
 #include <string>
 
+#include "data/chain.h"
+#include "data/index.h"
 #include "platform/text.h"
 #include "screenlib/keys.h"
 #include "screenlib/message_box.h"
 #include "vuzo/racelines/entry_items.h"
-#include "vuzo/racelines/index.h"
 #include "vuzo/racelines/racelines.h"
 
 namespace vuzo {
@@ -43,7 +44,7 @@ std::string Shown(std::string text) {
 }  // namespace
 
 // One race line in the display's columns, ending the line.
-void PrintRaceLine(platform::Screen& s, const RaceLine& line, int number) {
+void PrintRaceLine(platform::Screen& s, const data::RaceLine& line, int number) {
   s.Print(Shown(line.raceDate));
   s.Tab(12);
   s.Print(Shown(line.performance));
@@ -108,7 +109,7 @@ void SelectGreyhound(platform::Platform& pf, VuzoState& st) {
     st.StatusCode = -1;
     return;
   }
-  if (FindGreyhound(pf, answer, st.IndexBuffer) == 0) {
+  if (data::FindGreyhound(pf.files, answer, st.IndexBuffer) == 0) {
     screenlib::ShowMessage(pf, 2);
     st.StatusCode = -1;
     return;
@@ -120,7 +121,7 @@ void SelectGreyhound(platform::Platform& pf, VuzoState& st) {
 
 void ShowRaceLines(platform::Platform& pf, VuzoState& st) {
   platform::Screen& s = pf.screen;
-  RaceLineWalk& w = st.Walk;
+  data::RaceLineWalk& w = st.Walk;
   pf.Locate(14, 1);
   s.Color(10, 1);
   s.PrintLine(kLineHeader);
@@ -128,9 +129,9 @@ void ShowRaceLines(platform::Platform& pf, VuzoState& st) {
   s.Color(7, 1);
 
   w.CurrentKennelNumber = 0;
-  const WalkResult walk = WalkChain(
-      pf, st.RaceLineBuffer, w.CurrentFirstLine, w.LineRecordNumbers, kMaxLines, [&](int k) {
-        const RaceLine& line = st.RaceLineBuffer;
+  const data::WalkResult walk = data::WalkChain(
+      pf.files, st.RaceLineBuffer, w.CurrentFirstLine, w.LineRecordNumbers, data::kMaxLines, [&](int k) {
+        const data::RaceLine& line = st.RaceLineBuffer;
         const bool ours = line.name == w.CurrentName;
         if (ours) PrintRaceLine(s, line, k);
         if (w.CurrentKennelNumber == 0) w.CurrentKennelNumber = line.kennelNumber;
@@ -140,7 +141,7 @@ void ShowRaceLines(platform::Platform& pf, VuzoState& st) {
   w.BaseLineCount = w.LineCount;
   if (walk.lines > 0) {
     st.DefaultTrackPref = st.RaceLineBuffer.trackPref;
-    TakeCareerTotals(w, st.RaceLineBuffer);
+    data::TakeCareerTotals(w, st.RaceLineBuffer);
   } else {
     // No line of the chain lies in the file.
     st.DefaultTrackPref.assign(1, ' ');

@@ -3,10 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "data/data_files.h"
+#include "data/index.h"
 #include "platform/text.h"
 #include "screenlib/keys.h"
 #include "screenlib/windows.h"
-#include "vuzo/racelines/index.h"
 #include "vuzo/racelines/racelines.h"
 
 namespace vuzo {
@@ -66,7 +67,7 @@ void DrawNameListScreen(platform::Platform& pf, std::int64_t count) {
 
 void ShowNameList(platform::Platform& pf, VuzoState& st) {
   platform::Screen& s = pf.screen;
-  const std::int64_t count = WholeRecords(pf, kDogIdxFile);
+  const std::int64_t count = data::WholeRecords(pf.files, data::kDogIdxFile);
   DrawNameListScreen(pf, count);
 
   // The index does not change while the list is shown: it is read once and
@@ -74,7 +75,7 @@ void ShowNameList(platform::Platform& pf, VuzoState& st) {
   // read.
   std::vector<std::string> names;
   names.reserve(static_cast<std::size_t>(count));
-  ScanIndex(pf, st.IndexBuffer, [&](std::int64_t, std::string_view name) {
+  data::ScanIndex(pf.files, st.IndexBuffer, [&](std::int64_t, std::string_view name) {
     names.emplace_back(name);
     return false;
   });

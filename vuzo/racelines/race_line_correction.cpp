@@ -4,12 +4,13 @@
 // appended and dog.idx is only read.
 #include <string>
 
+#include "data/chain.h"
+#include "data/data_files.h"
+#include "data/walk_state.h"
 #include "platform/text.h"
 #include "screenlib/keys.h"
 #include "screenlib/windows.h"
-#include "vuzo/frame/data_files.h"
 #include "vuzo/racelines/entry_items.h"
-#include "vuzo/racelines/index.h"
 #include "vuzo/racelines/racelines.h"
 
 namespace vuzo {
@@ -22,7 +23,7 @@ const char kPrompt[] =
 // How an item pass or a save ends.
 enum class Next { Prompt, Leave };
 
-std::int16_t* Total(RaceLineWalk& w, int item) {
+std::int16_t* Total(data::RaceLineWalk& w, int item) {
   std::int16_t* totals[] = {&w.CareerStarts, &w.CareerWins, &w.CareerPlaces, &w.CareerShows};
   return totals[item - 14];
 }
@@ -54,7 +55,7 @@ void ShowStoredItem(platform::Platform& pf, int item, std::string text) {
 
 // The chosen line's fields into the items, the tag and the totals.
 void LoadItems(VuzoState& st) {
-  const RaceLine& l = st.RaceLineBuffer;
+  const data::RaceLine& l = st.RaceLineBuffer;
   auto& f = st.EntryField;
   f[1] = l.name;
   f[2] = platform::IntegerText(l.kennelNumber);
@@ -70,7 +71,7 @@ void LoadItems(VuzoState& st) {
   f[12] = l.performance;
   f[13] = l.comments;
   f[kTagSlot] = l.tag;
-  TakeCareerTotals(st.Walk, l);
+  data::TakeCareerTotals(st.Walk, l);
 }
 
 // The items, the tag and the totals back into the line; name, year,
@@ -82,7 +83,7 @@ bool StoreItems(platform::Platform& pf, VuzoState& st) {
     pf.errors.Raise(platform::err::kOverflow);
     return false;
   }
-  RaceLine& l = st.RaceLineBuffer;
+  data::RaceLine& l = st.RaceLineBuffer;
   const auto& f = st.EntryField;
   l.kennelNumber = *kennel;
   l.raceDate = platform::FitText(f[3], 9);
@@ -97,7 +98,7 @@ bool StoreItems(platform::Platform& pf, VuzoState& st) {
   l.performance = platform::FitText(f[12], 1);
   l.comments = platform::FitText(f[13], 22);
   l.tag = platform::FitText(f[kTagSlot], 1);
-  PutCareerTotals(st.Walk, l);
+  data::PutCareerTotals(st.Walk, l);
   return true;
 }
 
@@ -156,11 +157,11 @@ Next ItemPass(platform::Platform& pf, VuzoState& st, int p) {
 // stand. Names are not compared: a line just marked deleted still shows.
 void ShowLinesAgain(platform::Platform& pf, VuzoState& st) {
   platform::Screen& s = pf.screen;
-  RaceLineWalk& w = st.Walk;
+  data::RaceLineWalk& w = st.Walk;
   s.SetTextArea(15, 22);
   s.SetForeground(7);
   if (w.LineCount >= 1) {
-    WalkChain(pf, st.RaceLineBuffer, w.CurrentFirstLine, w.LineRecordNumbers, w.LineCount,
+    data::WalkChain(pf.files, st.RaceLineBuffer, w.CurrentFirstLine, w.LineRecordNumbers, w.LineCount,
               [&](int k) {
                 PrintRaceLine(s, st.RaceLineBuffer, k);
                 return true;
@@ -183,8 +184,8 @@ void Save(platform::Platform& pf, VuzoState& st) {
     return;
   }
   if (!StoreItems(pf, st)) return;
-  if (!WriteRaceLine(pf, st.RaceLineBuffer, st.Walk.LineRecordNumbers[st.ChosenLine])) return;
-  ReopenDogDat(pf, st);
+  if (!data::WriteRaceLine(pf.files, st.RaceLineBuffer, st.Walk.LineRecordNumbers[st.ChosenLine])) return;
+  data::ReopenDogDat(pf.files, st.DataPathPrefix);
 
   for (int k = 1; k <= 25; ++k) st.EntryField[k].clear();
   for (int r = 5; r <= 12; ++r) {
@@ -222,7 +223,7 @@ void ChooseLineToModify(platform::Platform& pf, VuzoState& st) {
   pf.Locate(22, 15);
   s.Print(std::string(36, ' '));
   const int chosen = static_cast<int>(n);
-  auto bytes = pf.files.Get(kDogDatFile, st.Walk.LineRecordNumbers[chosen]);
+  auto bytes = pf.files.Get(data::kDogDatFile, st.Walk.LineRecordNumbers[chosen]);
   if (!bytes) {
     // The read failed and the error handler went on: nothing to correct.
     st.ChosenLine = 0;
@@ -230,7 +231,7 @@ void ChooseLineToModify(platform::Platform& pf, VuzoState& st) {
     return;
   }
   st.ChosenLine = static_cast<std::int16_t>(chosen);
-  st.RaceLineBuffer = RaceLine::Decode(*bytes);
+  st.RaceLineBuffer = data::RaceLine::Decode(*bytes);
   LoadItems(st);
   for (int item = 1; item <= kLastItem; ++item) ShowStoredItem(pf, item, st.EntryField[item]);
   for (int item = 14; item <= 17; ++item) {
@@ -257,7 +258,7 @@ void CorrectRaceLines(platform::Platform& pf, VuzoState& st) {
       st.RaceLineBuffer.nextLine = 0;
       Save(pf, st);
     } else if (a == keys.KeyF3) {
-      st.RaceLineBuffer.name = kDeletedLineMark;
+      st.RaceLineBuffer.name = data::kDeletedLineMark;
       Save(pf, st);
     } else if (a == "C" || a == "c" || a == keys.KeyEsc) {
       return;

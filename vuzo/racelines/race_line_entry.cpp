@@ -2,13 +2,16 @@
 // name, kennel number, lines and totals) or lines added to a known one.
 #include <string>
 
+#include "data/career_totals.h"
+#include "data/chain.h"
+#include "data/data_files.h"
+#include "data/index.h"
+#include "data/walk_state.h"
 #include "platform/text.h"
 #include "screenlib/keys.h"
 #include "screenlib/windows.h"
-#include "vuzo/frame/data_files.h"
 #include "vuzo/racelines/entry_items.h"
 #include "vuzo/racelines/fill.h"
-#include "vuzo/racelines/index.h"
 #include "vuzo/racelines/racelines.h"
 
 namespace vuzo {
@@ -167,7 +170,7 @@ class LineEntry {
   // line, appends its index entry. Stops at the first step that fails: what
   // comes after it is not written, and the entry ends. True when saved.
   bool Save() {
-    if (w_.LineCount >= kMaxLines || (Adding() && w_.LineCount == 0)) {
+    if (w_.LineCount >= data::kMaxLines || (Adding() && w_.LineCount == 0)) {
       // No room for another line in the walk state, or the greyhound's chain
       // has no line in the file to link the new one behind.
       pf_.Beep();
@@ -179,17 +182,17 @@ class LineEntry {
       pf_.Locate(r, 1);
       s.Print(std::string(78, ' '));
     }
-    const RaceLineWalk before = w_;
+    const data::RaceLineWalk before = w_;
     if (Adding() && !CountUpTotals()) return false;
 
-    const std::int32_t record = ReserveNewLineRecord(pf_);
+    const std::int32_t record = data::ReserveNewLineRecord(pf_.files);
     if (record == 0) return Undo(before);
     st_.NewLineRecordNumber = record;
     ++w_.LineCount;
     if (w_.LineCount == 1) w_.CurrentFirstLine = record;
     w_.LineRecordNumbers[w_.LineCount] = record;
-    if (!FillRaceLine(pf_, st_) || !WriteRaceLine(pf_, st_.RaceLineBuffer, record) ||
-        !ReopenDogDat(pf_, st_)) {
+    if (!FillRaceLine(pf_, st_) || !data::WriteRaceLine(pf_.files, st_.RaceLineBuffer, record) ||
+        !data::ReopenDogDat(pf_.files, st_.DataPathPrefix)) {
       return Undo(before);
     }
     if (w_.LineCount == 1) st_.EntrySkipFlags[0] = 'Y';
@@ -203,14 +206,13 @@ class LineEntry {
     st_.ReturnToPrompt = 0;
 
     const int from = Adding() ? w_.BaseLineCount : 1;
-    for (int k = from; k < w_.LineCount; ++k) {
-      if (!LinkLine(pf_, st_.RaceLineBuffer, w_.LineRecordNumbers[k], w_.LineRecordNumbers[k + 1]))
-        return false;
+    if (!data::RelinkChain(pf_.files, st_.RaceLineBuffer, w_.LineRecordNumbers, from, w_.LineCount)) {
+      return false;
     }
-    if (!ReopenDogDat(pf_, st_)) return false;
+    if (!data::ReopenDogDat(pf_.files, st_.DataPathPrefix)) return false;
     if (w_.LineCount == 1) {
-      if (AppendIndexEntry(pf_, st_.IndexBuffer, w_.CurrentName, w_.CurrentFirstLine) == 0 ||
-          !ReopenDogIdx(pf_, st_)) {
+      if (data::AppendIndexEntry(pf_.files, st_.IndexBuffer, w_.CurrentName, w_.CurrentFirstLine) == 0 ||
+          !data::ReopenDogIdx(pf_.files, st_.DataPathPrefix)) {
         return false;
       }
     }
@@ -219,33 +221,28 @@ class LineEntry {
   }
 
   // The line was not written: the walk state goes back to what it was.
-  bool Undo(const RaceLineWalk& before) {
+  bool Undo(const data::RaceLineWalk& before) {
     w_ = before;
     return false;
   }
 
-  // Adding lines: one more start, and the finish place counted.
+  // Adding lines: one more start, and the finish place of the calls typed
+  // counted.
   bool CountUpTotals() {
-    const std::string& calls = st_.EntryField[5];
-    const char finish = calls.size() >= 5 ? calls[4] : ' ';
-    std::int16_t* won = finish == '1' ? &w_.CareerWins
-                        : finish == '2' ? &w_.CareerPlaces
-                        : finish == '3' ? &w_.CareerShows
-                                        : nullptr;
-    if (w_.CareerStarts == INT16_MAX || (won && *won == INT16_MAX)) {
+    data::CareerTotals totals = data::WalkTotals(w_);
+    if (!data::CountUpTotals(totals, st_.EntryField[5])) {
       pf_.errors.Raise(platform::err::kOverflow);
       return false;
     }
-    ++w_.CareerStarts;
-    if (won) ++*won;
-    const std::int16_t totals[] = {w_.CareerStarts, w_.CareerWins, w_.CareerPlaces, w_.CareerShows};
-    for (int i = 0; i < 4; ++i) PrintItem(pf_, 14 + i, platform::FormatInteger(totals[i]));
+    data::SetWalkTotals(w_, totals);
+    const std::int16_t shown[] = {w_.CareerStarts, w_.CareerWins, w_.CareerPlaces, w_.CareerShows};
+    for (int i = 0; i < 4; ++i) PrintItem(pf_, 14 + i, platform::FormatInteger(shown[i]));
     return true;
   }
 
   platform::Platform& pf_;
   VuzoState& st_;
-  RaceLineWalk& w_;
+  data::RaceLineWalk& w_;
 };
 
 }  // namespace

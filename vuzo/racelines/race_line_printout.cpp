@@ -1,10 +1,11 @@
 // Entry E: a greyhound's race lines on the line printer.
 #include <string>
 
+#include "data/chain.h"
+#include "data/index.h"
 #include "platform/text.h"
 #include "screenlib/keys.h"
 #include "screenlib/message_box.h"
-#include "vuzo/racelines/index.h"
 #include "vuzo/racelines/racelines.h"
 
 namespace vuzo {
@@ -29,7 +30,7 @@ void TabTo(std::string& line, int col) {
 }
 
 // One race line as printed, without its line end: one print statement.
-std::string PrintedLine(const RaceLine& l, int number) {
+std::string PrintedLine(const data::RaceLine& l, int number) {
   std::string text = l.raceDate;
   TabTo(text, 15);
   text += l.raceNumber;
@@ -50,7 +51,7 @@ std::string PrintedLine(const RaceLine& l, int number) {
 
 void PrintRaceLines(platform::Platform& pf, VuzoState& st) {
   platform::Screen& s = pf.screen;
-  RaceLineWalk& w = st.Walk;
+  data::RaceLineWalk& w = st.Walk;
   s.Clear();
   pf.Locate(1, 1);
   s.ShowCursor(true);
@@ -62,7 +63,7 @@ void PrintRaceLines(platform::Platform& pf, VuzoState& st) {
   const std::string answer = screenlib::ReadKeyOrText(pf, st.KeyCodeTable);
   if (!answer.empty() && (answer[0] == '~' || answer[0] == '\r')) return;
 
-  if (FindGreyhound(pf, answer, st.IndexBuffer) == 0) {
+  if (data::FindGreyhound(pf.files, answer, st.IndexBuffer) == 0) {
     screenlib::ShowMessage(pf, 2);
     st.StatusCode = -1;
     return;
@@ -77,14 +78,14 @@ void PrintRaceLines(platform::Platform& pf, VuzoState& st) {
 
   // One walk prints the first 49 lines and goes on, without printing, to
   // the chain's last line, whose totals are the greyhound's current ones.
-  LineSlots slots{};
-  const WalkResult walk =
-      WalkChain(pf, st.RaceLineBuffer, w.CurrentFirstLine, slots, kMaxLines, [&](int k) {
+  data::LineSlots slots{};
+  const data::WalkResult walk =
+      data::WalkChain(pf.files, st.RaceLineBuffer, w.CurrentFirstLine, slots, data::kMaxLines, [&](int k) {
         if (k <= kPrintedLines) pf.printer.PrintLine(PrintedLine(st.RaceLineBuffer, k));
         return true;
       });
   // A chain longer than the walk state: on to its last line for the totals.
-  if (walk.end == WalkEnd::Full) FindLastLine(pf, st.RaceLineBuffer, st.RaceLineBuffer.nextLine);
+  if (walk.end == data::WalkEnd::Full) data::FindLastLine(pf.files, st.RaceLineBuffer, st.RaceLineBuffer.nextLine);
   // The walk state holds what the printout walked: slots 1 to 50 at most.
   const int kept = walk.lines < kPrintedLines ? walk.lines : kPrintedLines;
   for (int k = 1; k <= kept; ++k) w.LineRecordNumbers[k] = slots[k];
@@ -95,7 +96,7 @@ void PrintRaceLines(platform::Platform& pf, VuzoState& st) {
   }
 
   if (walk.lines > 0) {
-    TakeCareerTotals(w, st.RaceLineBuffer);
+    data::TakeCareerTotals(w, st.RaceLineBuffer);
   } else {
     // No line of the chain lies in the file.
     w.CareerStarts = w.CareerWins = w.CareerPlaces = w.CareerShows = 0;

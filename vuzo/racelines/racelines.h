@@ -1,8 +1,8 @@
 #pragma once
 // The race-line operations that the menus call.
+#include "data/race_line.h"
 #include "platform/platform.h"
-#include "vuzo/frame/vuzo_state.h"
-#include "vuzo/racelines/race_line.h"
+#include "vuzo/state/vuzo_state.h"
 
 namespace vuzo {
 
@@ -20,6 +20,6 @@ void ShowNameList(platform::Platform& pf, VuzoState& st);
 
 // One race line in the greyhound screen's line format with its line number,
 // at the cursor in the colours in force, ending the line.
-void PrintRaceLine(platform::Screen& s, const RaceLine& line, int number);
+void PrintRaceLine(platform::Screen& s, const data::RaceLine& line, int number);
 
 }  // namespace vuzo

@@ -14,10 +14,12 @@
 #include "platform/bytes.h"
 #include "platform/scripted_console.h"
 #include "support/scripted_run.h"
+#include "data/data_files.h"
+#include "data/set_choice.h"
 #include "vuzo/frame/data_files.h"
-#include "vuzo/frame/error_handler.h"
+#include "vuzo/state/error_handler.h"
 #include "vuzo/frame/start_up.h"
-#include "vuzo/frame/vuzo_state.h"
+#include "vuzo/state/vuzo_state.h"
 
 namespace {
 
@@ -137,7 +139,7 @@ TEST_P(DataPath, DerivesThePrefixAndOpensTheFilesUnderIt) {
   ASSERT_EQ(o.Open(1).kind, Outcome::Returned);
   EXPECT_FALSE(o.toMenu);
   EXPECT_EQ(o.st.DataPathPrefix, c.prefix);
-  EXPECT_EQ(vuzo::DerivePathPrefix(c.field), c.prefix);
+  EXPECT_EQ(data::DerivePathPrefix(c.field), c.prefix);
   EXPECT_TRUE(fs::is_regular_file(o.run.Dir() / c.dogDat)) << c.dogDat;
   EXPECT_TRUE(fs::is_regular_file(o.run.Dir() / c.dogIdx)) << c.dogIdx;
   // factor.fil and autopick.msk stay in the current folder.
@@ -335,8 +337,8 @@ TEST(DataFiles, ReopensDogFilesUnderThePrefix) {
   ASSERT_TRUE(o.run.P().files.Put(2, 1, Bytes(22, 'i')));
   bool dat = false, idx = false;
   o.run.Run([&] {
-    dat = vuzo::ReopenDogDat(o.run.P(), o.st);
-    idx = vuzo::ReopenDogIdx(o.run.P(), o.st);
+    dat = data::ReopenDogDat(o.run.P().files, o.st.DataPathPrefix);
+    idx = data::ReopenDogIdx(o.run.P().files, o.st.DataPathPrefix);
   });
   EXPECT_TRUE(dat);
   EXPECT_TRUE(idx);

@@ -10,7 +10,7 @@
 #include "support/scripted_run.h"
 #include "vuzo/frame/factor_screen.h"
 #include "vuzo/frame/start_up.h"
-#include "vuzo/frame/vuzo_state.h"
+#include "vuzo/state/vuzo_state.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ TEST(FactorScreen, CellsForASetOfKnownValues) {
   vuzo::VuzoState st;
   vuzo::BuildFactorScreenLayout(st);
   st.CurrentSetNumber = 2;
-  vuzo::FactorSet& fs = st.CurrentFactorSet;
+  data::FactorSet& fs = st.CurrentFactorSet;
   fs.racesForAnalysis = 4;
   fs.earlySpeedFactor = 1.5f;
   fs.lateSpeedFactor = 2.25f;

@@ -14,7 +14,7 @@
 #include "support/scripted_run.h"
 #include "vuzo/frame/data_files.h"
 #include "vuzo/frame/start_up.h"
-#include "vuzo/frame/vuzo_state.h"
+#include "vuzo/state/vuzo_state.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/scripted_console.h"
 #include "support/scripted_run.h"
 #include "vuzo/frame/start_up.h"
-#include "vuzo/frame/vuzo_state.h"
+#include "vuzo/state/vuzo_state.h"
 
 namespace {
 

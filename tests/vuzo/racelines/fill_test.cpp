@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "racelines_fixture.h"
+#include "support/racelines_fixture.h"
 
 namespace racelines_test {
 namespace {

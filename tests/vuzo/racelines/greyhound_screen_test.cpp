@@ -3,7 +3,7 @@
 
 #include <random>
 
-#include "racelines_fixture.h"
+#include "support/racelines_fixture.h"
 #include "screenlib/keys.h"
 #include "vuzo/racelines/racelines.h"
 
@@ -14,16 +14,16 @@ class GreyhoundScreenTest : public RaceLinesTest {
  protected:
   // BOBBY DAZZLER with three lines in records 2 to 4.
   void ThreeLines() {
-    vuzo::RaceLine a = Line("BOBBY DAZZLER", 3, "03/01/95 ");
+    data::RaceLine a = Line("BOBBY DAZZLER", 3, "03/01/95 ");
     a.comments = "ABCDEFGHIJKLMNOPQRSTUV";
     a.tag = "*";
-    vuzo::RaceLine b = Line("BOBBY DAZZLER", 4, "03/08/95 ");
+    data::RaceLine b = Line("BOBBY DAZZLER", 4, "03/08/95 ");
     b.runningTime = "9.8  ";
-    vuzo::RaceLine c = Line("BOBBY DAZZLER", 0, "03/15/95 ");
+    data::RaceLine c = Line("BOBBY DAZZLER", 0, "03/15/95 ");
     c.starts = 14, c.wins = 4, c.places = 3, c.shows = 2;
     c.trackPref = "O";
     c.raceNumber = "11";
-    WriteDat({vuzo::RaceLine{}, a, b, c});
+    WriteDat({data::RaceLine{}, a, b, c});
     WriteIdx({Entry("ARROW KING", 2), Entry("BOBBY DAZZLER", 2)});
     OpenFiles();
   }
@@ -108,9 +108,9 @@ TEST_F(GreyhoundScreenTest, ThreeLinesInTheirColumns) {
 }
 
 TEST_F(GreyhoundScreenTest, DeletedLineEndsTheWalkAndCountsAsTheLast) {
-  vuzo::RaceLine gone = Line(vuzo::kDeletedLineMark, 4);
+  data::RaceLine gone = Line(data::kDeletedLineMark, 4);
   gone.starts = 20, gone.trackPref = "I";
-  WriteDat({vuzo::RaceLine{}, Line("BOB", 3), gone, Line("BOB", 5), Line("BOB")});
+  WriteDat({data::RaceLine{}, Line("BOB", 3), gone, Line("BOB", 5), Line("BOB")});
   WriteIdx({Entry("BOB", 2)});
   OpenFiles();
   Select("bob\r");
@@ -122,9 +122,9 @@ TEST_F(GreyhoundScreenTest, DeletedLineEndsTheWalkAndCountsAsTheLast) {
 }
 
 TEST_F(GreyhoundScreenTest, RemovedGreyhoundShowsNoLine) {
-  vuzo::RaceLine first = Line("BOB", 0);
+  data::RaceLine first = Line("BOB", 0);
   first.name[17] = '*';
-  WriteDat({vuzo::RaceLine{}, first});
+  WriteDat({data::RaceLine{}, first});
   WriteIdx({Entry("BOB", 2)});
   OpenFiles();
   Select("bob\r");
@@ -133,7 +133,7 @@ TEST_F(GreyhoundScreenTest, RemovedGreyhoundShowsNoLine) {
 }
 
 TEST_F(GreyhoundScreenTest, CircularChainShowsEachLineOnceAndEnds) {
-  WriteDat({vuzo::RaceLine{}, Line("BOB", 3), Line("BOB", 4), Line("BOB", 2)});
+  WriteDat({data::RaceLine{}, Line("BOB", 3), Line("BOB", 4), Line("BOB", 2)});
   WriteIdx({Entry("BOB", 2)});
   OpenFiles();
   Select("bob\r");
@@ -145,7 +145,7 @@ TEST_F(GreyhoundScreenTest, CircularChainShowsEachLineOnceAndEnds) {
 }
 
 TEST_F(GreyhoundScreenTest, ChainLongerThanNinetyLinesShowsNinety) {
-  std::vector<vuzo::RaceLine> recs{vuzo::RaceLine{}};
+  std::vector<data::RaceLine> recs{data::RaceLine{}};
   for (int r = 2; r <= 101; ++r) recs.push_back(Line("BOB", r == 101 ? 0 : r + 1));
   WriteDat(recs);
   WriteIdx({Entry("BOB", 2)});
@@ -160,7 +160,7 @@ TEST_F(GreyhoundScreenTest, ChainLongerThanNinetyLinesShowsNinety) {
 }
 
 TEST_F(GreyhoundScreenTest, LinkPastTheEndEndsTheWalkAtTheLineHoldingIt) {
-  WriteDat({vuzo::RaceLine{}, Line("BOB", 3), Line("BOB", 9)});
+  WriteDat({data::RaceLine{}, Line("BOB", 3), Line("BOB", 9)});
   WriteIdx({Entry("BOB", 2)});
   OpenFiles();
   Select("bob\r");
@@ -170,7 +170,7 @@ TEST_F(GreyhoundScreenTest, LinkPastTheEndEndsTheWalkAtTheLineHoldingIt) {
 }
 
 TEST_F(GreyhoundScreenTest, FirstLineAboveRecord32767IsReached) {
-  std::vector<vuzo::RaceLine> recs(40000);
+  std::vector<data::RaceLine> recs(40000);
   recs.push_back(Line("FAR AWAY", 0));  // record 40001
   WriteDat(recs);
   WriteIdx({Entry("FAR AWAY", 40001)});
@@ -197,13 +197,13 @@ TEST_F(GreyhoundScreenTest, LeavingOrNotFinding) {
 }
 
 TEST_F(GreyhoundScreenTest, ErasedNameChoosesTheFirstGreyhoundAndKennelIsTakenAfresh) {
-  vuzo::RaceLine arrow = Line("ARROW KING", 0);
+  data::RaceLine arrow = Line("ARROW KING", 0);
   arrow.kennelNumber = 12;
-  vuzo::RaceLine bob = Line("BOB", 0);
+  data::RaceLine bob = Line("BOB", 0);
   bob.kennelNumber = 0;  // the first line with a kennel number gives it
-  vuzo::RaceLine bob2 = Line("BOB", 0);
+  data::RaceLine bob2 = Line("BOB", 0);
   bob.nextLine = 4;
-  WriteDat({vuzo::RaceLine{}, arrow, bob, bob2});
+  WriteDat({data::RaceLine{}, arrow, bob, bob2});
   WriteIdx({Entry("ARROW KING", 2), Entry("BOB", 3)});
   OpenFiles();
   Select("x\b\r");
@@ -215,11 +215,11 @@ TEST_F(GreyhoundScreenTest, ErasedNameChoosesTheFirstGreyhoundAndKennelIsTakenAf
 }
 
 TEST_F(GreyhoundScreenTest, ControlBytesOfOldFilesDoNotMoveTheLine) {
-  vuzo::RaceLine odd = Line("BOB", 0);
+  data::RaceLine odd = Line("BOB", 0);
   odd.postToFinish = "\r";
   odd.comments = platform::FitText("\r", 22);
   odd.grade = std::string("\0\0", 2);
-  WriteDat({vuzo::RaceLine{}, odd});
+  WriteDat({data::RaceLine{}, odd});
   WriteIdx({Entry("BOB", 2)});
   OpenFiles();
   Select("bob\r");
@@ -259,7 +259,7 @@ TEST_F(GreyhoundScreenTest, FilesOfAnyContentAreShownWithoutWritingAnything) {
       st.StatusCode = 0;
       vuzo::DrawGreyhoundScreen(pf(), st);
       vuzo::SelectGreyhound(pf(), st);
-      EXPECT_LE(st.Walk.LineCount, vuzo::kMaxLines);
+      EXPECT_LE(st.Walk.LineCount, data::kMaxLines);
       ASSERT_LE(keys().KeysLeft(), 1u) << round;
       if (keys().KeysLeft() == 1) {
         // The box did not come: drop the spare key.

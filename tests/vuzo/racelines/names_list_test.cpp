@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "racelines_fixture.h"
+#include "support/racelines_fixture.h"
 
 #include "platform/bytes.h"
 #include "platform/scripted_console.h"
 #include "platform/text.h"
 #include "screenlib/keys.h"
 #include "support/scripted_run.h"
-#include "vuzo/frame/error_handler.h"
-#include "vuzo/frame/vuzo_state.h"
-#include "vuzo/racelines/race_line.h"
+#include "vuzo/state/error_handler.h"
+#include "vuzo/state/vuzo_state.h"
+#include "data/race_line.h"
 #include "vuzo/racelines/racelines.h"
 
 namespace {
@@ -37,14 +37,14 @@ std::string Numbered(const std::string& stem, int n) {
 class NameListTest : public ::testing::Test {
  protected:
   void Start(const std::vector<std::string>& names, const Bytes& tail = {}) {
-    std::vector<vuzo::IndexEntry> entries;
+    std::vector<data::IndexEntry> entries;
     for (std::size_t i = 0; i < names.size(); ++i) {
       entries.push_back(racelines_test::Entry(names[i], static_cast<std::int32_t>(i + 2)));
     }
     Bytes idx = racelines_test::Concat(entries);
     idx.insert(idx.end(), tail.begin(), tail.end());
     run.WriteFile("dog.idx", idx);
-    run.WriteFile("dog.dat", Bytes(vuzo::kRaceLineLength, 0));
+    run.WriteFile("dog.dat", Bytes(data::kRaceLineLength, 0));
     screenlib::InitKeyCodes(st.KeyCodeTable);
     vuzo::InstallRuntimeErrorHandler(run.P(), st);
     racelines_test::OpenDataFiles(run.P());
@@ -139,11 +139,11 @@ TEST_F(NameListTest, ExactlySeventyTwoNamesWaitAfterTheLastThenShowAnEmptyPage) 
 }
 
 TEST_F(NameListTest, StarListsTheRemovedGreyhounds) {
-  Start({"ARROW KING", vuzo::kDeletedNameMark, "BOB", vuzo::kDeletedNameMark, "*STAR"});
+  Start({"ARROW KING", data::kDeletedNameMark, "BOB", data::kDeletedNameMark, "*STAR"});
   run.Console().Keys({"*"});
   EXPECT_EQ(List().kind, Outcome::KeysRanOut);
-  EXPECT_EQ(At(0), vuzo::kDeletedNameMark);
-  EXPECT_EQ(At(1), vuzo::kDeletedNameMark);
+  EXPECT_EQ(At(0), data::kDeletedNameMark);
+  EXPECT_EQ(At(1), data::kDeletedNameMark);
   EXPECT_EQ(At(2), platform::FitText("*STAR", 18));
   EXPECT_EQ(platform::TrimRight(At(3)), "");
   EXPECT_EQ(Row(run.Screen(), 22, 17, 62), kClosing);

@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "racelines_fixture.h"
+#include "support/racelines_fixture.h"
 
 #include "platform/bytes.h"
 #include "platform/scripted_console.h"
 #include "platform/text.h"
 #include "screenlib/keys.h"
 #include "support/scripted_run.h"
-#include "vuzo/frame/error_handler.h"
+#include "vuzo/state/error_handler.h"
 #include "vuzo/frame/start_up.h"
-#include "vuzo/frame/vuzo_state.h"
-#include "vuzo/racelines/race_line.h"
+#include "vuzo/state/vuzo_state.h"
+#include "data/race_line.h"
 #include "vuzo/racelines/racelines.h"
 
 namespace {
@@ -35,9 +35,9 @@ using racelines_test::Entry;
 
 // The fixture's line of the year 94 whose unused and reserved bytes and
 // priorFirstLine hold a pattern, so that a rewrite that loses them shows.
-vuzo::RaceLine Line(const std::string& name, std::int32_t next, const std::string& date,
+data::RaceLine Line(const std::string& name, std::int32_t next, const std::string& date,
                     int seed) {
-  vuzo::RaceLine r = racelines_test::Line(name, next, date);
+  data::RaceLine r = racelines_test::Line(name, next, date);
   for (int i = 86; i < 124; ++i) r.raw[i] = static_cast<std::uint8_t>(0x80 + seed * 3 + i % 11);
   r.year = "94";
   r.starts = static_cast<std::int16_t>(10 + seed);
@@ -50,7 +50,7 @@ class CorrectionTest : public ::testing::Test {
   // BOBBY DAZZLER: lines 1 to 3 in records 2 to 4. ARROW KING: 5 lines in
   // records 5 to 9. Record 1 is the reserved record.
   CorrectionTest() {
-    std::vector<vuzo::RaceLine> dat{vuzo::RaceLine()};
+    std::vector<data::RaceLine> dat{data::RaceLine()};
     dat.push_back(Line("BOBBY DAZZLER", 3, "01/05/95 ", 1));
     dat.push_back(Line("BOBBY DAZZLER", 4, "02/06/95 ", 2));
     dat.push_back(Line("BOBBY DAZZLER", 0, "03/07/95 ", 3));
@@ -60,7 +60,7 @@ class CorrectionTest : public ::testing::Test {
     }
     original = Concat(dat);
     run.WriteFile("dog.dat", original);
-    const std::vector<vuzo::IndexEntry> idx{Entry("ARROW KING", 5), Entry("BOBBY DAZZLER", 2)};
+    const std::vector<data::IndexEntry> idx{Entry("ARROW KING", 5), Entry("BOBBY DAZZLER", 2)};
     run.WriteFile("dog.idx", Concat(idx));
     racelines_test::StartUpDefaults(run.P(), st);
     racelines_test::OpenDataFiles(run.P());
@@ -83,7 +83,7 @@ class CorrectionTest : public ::testing::Test {
   // `original` with `bytes` written at `offset` of record `record`.
   Bytes Patched(int record, std::size_t offset, const Bytes& bytes) const {
     Bytes b = original;
-    std::copy(bytes.begin(), bytes.end(), b.begin() + (record - 1) * vuzo::kRaceLineLength + offset);
+    std::copy(bytes.begin(), bytes.end(), b.begin() + (record - 1) * data::kRaceLineLength + offset);
     return b;
   }
   std::string Screen(int row, int col1, int col2) { return Row(run.Screen(), row, col1, col2); }
@@ -114,7 +114,7 @@ TEST_F(CorrectionTest, OneItemAndOneTotalChangeExactlyThoseBytes) {
   EXPECT_EQ(run.Console().KeysLeft(), 0u);
 
   Bytes expected = Patched(3, 31, Txt("21332"));
-  std::copy_n(I16(20).begin(), 2, expected.begin() + 2 * vuzo::kRaceLineLength + 52);
+  std::copy_n(I16(20).begin(), 2, expected.begin() + 2 * data::kRaceLineLength + 52);
   EXPECT_EQ(Dat(), expected);
   EXPECT_EQ(st.StatusCode, -2);  // as the last choice left it
   EXPECT_EQ(st.ChosenLine, 0);
@@ -157,7 +157,7 @@ TEST_F(CorrectionTest, F3MarksTheLineDeleted) {
   Key(keys::kEsc);
   Type("C\r");
   EXPECT_EQ(MenuC().kind, Outcome::Returned);
-  EXPECT_EQ(Dat(), Patched(2, 0, Txt(vuzo::kDeletedLineMark)));
+  EXPECT_EQ(Dat(), Patched(2, 0, Txt(data::kDeletedLineMark)));
   // Shown again here all the same.
   EXPECT_EQ(Screen(15, 1, 9), "01/05/95 ");
   EXPECT_EQ(Screen(15, 78, 80), "  1");
@@ -414,7 +414,7 @@ TEST_F(CorrectionTest, WinnersLengthsGetTheirSignAndOtherItemsTheirChecks) {
   EXPECT_EQ(MenuC().kind, Outcome::Returned);
   Bytes expected = original;
   auto put = [&](std::size_t offset, const Bytes& b) {
-    std::copy(b.begin(), b.end(), expected.begin() + 3 * vuzo::kRaceLineLength + offset);
+    std::copy(b.begin(), b.end(), expected.begin() + 3 * data::kRaceLineLength + offset);
   };
   put(41, Txt("-2.5"));
   put(45, Txt("C "));
@@ -429,13 +429,13 @@ TEST_F(CorrectionTest, WinnersLengthsGetTheirSignAndOtherItemsTheirChecks) {
 // shown, such a value neither moves the cursor nor overwrites the labels;
 // kept, it goes back to the file unchanged.
 TEST_F(CorrectionTest, ControlCharactersOfAStoredLineShowAsBlanks) {
-  vuzo::RaceLine odd = Line("BOBBY DAZZLER", 3, "01/05/95 ", 1);
+  data::RaceLine odd = Line("BOBBY DAZZLER", 3, "01/05/95 ", 1);
   odd.postToFinish = "\r    ";
   odd.comments = platform::FitText("\rBUMPED\n", 22);
   odd.grade = "\a ";
   Bytes oddBytes = odd.Encode();
   Bytes dat = original;
-  std::copy(oddBytes.begin(), oddBytes.end(), dat.begin() + vuzo::kRaceLineLength);
+  std::copy(oddBytes.begin(), oddBytes.end(), dat.begin() + data::kRaceLineLength);
   run.WriteFile("dog.dat", dat);
   Type("BOB\r");
   Type("1\r");

@@ -8,11 +8,11 @@
 #include <cstdio>
 #include <random>
 
-#include "racelines_fixture.h"
+#include "support/racelines_fixture.h"
 #include "support/scripted_run.h"
 #include "vuzo/frame/start_up.h"
 #include "vuzo/racelines/entry_items.h"
-#include "vuzo/racelines/index.h"
+#include "data/index.h"
 #include "vuzo/racelines/racelines.h"
 
 namespace racelines_test {
@@ -67,20 +67,20 @@ class EntryTest : public RaceLinesTest {
   }
   // BOBBY DAZZLER, kennel 7, with lines in records 2 and 3.
   void TwoLineGreyhound() {
-    vuzo::RaceLine last = Line("BOBBY DAZZLER", 0, "03/08/95 ");
+    data::RaceLine last = Line("BOBBY DAZZLER", 0, "03/08/95 ");
     last.starts = 12, last.wins = 3, last.places = 2, last.shows = 1;
-    WriteDat({vuzo::RaceLine{}, Line("BOBBY DAZZLER", 3), last});
+    WriteDat({data::RaceLine{}, Line("BOBBY DAZZLER", 3), last});
     WriteIdx({Entry("BOBBY DAZZLER", 2)});
     OpenFiles();
   }
 };
 
 // What a line typed by TypeLine holds.
-vuzo::RaceLine Typed(const std::string& name, const std::string& date, const std::string& post,
+data::RaceLine Typed(const std::string& name, const std::string& date, const std::string& post,
                      const std::string& lwb, const std::string& time, std::int16_t kennel,
                      std::int16_t s, std::int16_t w, std::int16_t p, std::int16_t sh,
                      std::int32_t next) {
-  vuzo::RaceLine r;
+  data::RaceLine r;
   r.name = platform::FitText(name, 18);
   r.year = "95";
   r.raceDate = date + " ";
@@ -131,8 +131,8 @@ TEST_F(EntryTest, NewGreyhoundWithThreeLines) {
   EXPECT_EQ(st.Walk.LineCount, 3);
   EXPECT_EQ(Row(17, 78, 80), "  3");
   // The files are open again as files 1 and 2.
-  EXPECT_EQ(vuzo::WholeRecords(pf(), 1), 4);
-  EXPECT_EQ(vuzo::WholeRecords(pf(), 2), 2);
+  EXPECT_EQ(data::WholeRecords(pf().files, 1), 4);
+  EXPECT_EQ(data::WholeRecords(pf().files, 2), 2);
 }
 
 TEST_F(EntryTest, AddedWinnerGetsItsMinusAndCountsTheTotalsUp) {
@@ -149,7 +149,7 @@ TEST_F(EntryTest, AddedWinnerGetsItsMinusAndCountsTheTotalsUp) {
   EXPECT_EQ(st.StatusCode, 1);
   ASSERT_EQ(DatRecords(), 5u);
   EXPECT_EQ(DatRecord(3).nextLine, 4);
-  vuzo::RaceLine won = DatRecord(4);
+  data::RaceLine won = DatRecord(4);
   EXPECT_EQ(won.lengthWonBy, "-2  ");
   EXPECT_EQ(won.starts, 13);
   EXPECT_EQ(won.wins, 4);
@@ -157,7 +157,7 @@ TEST_F(EntryTest, AddedWinnerGetsItsMinusAndCountsTheTotalsUp) {
   EXPECT_EQ(won.kennelNumber, 7);
   EXPECT_EQ(won.trackPref, "M");  // the greyhound's last line offered it
   EXPECT_EQ(won.nextLine, 5);
-  vuzo::RaceLine placed = DatRecord(5);
+  data::RaceLine placed = DatRecord(5);
   EXPECT_EQ(placed.lengthWonBy, "1   ");
   EXPECT_EQ(placed.starts, 14);
   EXPECT_EQ(placed.wins, 4);
@@ -225,7 +225,7 @@ TEST_F(EntryTest, RefusedItemsShowTheirMessagesAndAreAskedAgain) {
                         }));
   EXPECT_EQ(keys().Beeps(), 14 + 3);  // each message, and before each kennel-number message
   ASSERT_EQ(DatRecords(), 2u);
-  vuzo::RaceLine r = DatRecord(2);
+  data::RaceLine r = DatRecord(2);
   EXPECT_EQ(r.name, "BOBBY DAZZLER II  ");
   EXPECT_EQ(r.kennelNumber, 12);
   EXPECT_EQ(r.raceDate, "03/15/95 ");
@@ -274,7 +274,7 @@ TEST_F(EntryTest, AcceptPromptTagItemAndTotalNumbers) {
 
   EXPECT_EQ(st.StatusCode, 1);
   ASSERT_EQ(DatRecords(), 2u);
-  vuzo::RaceLine r = DatRecord(2);
+  data::RaceLine r = DatRecord(2);
   EXPECT_EQ(r.tag, "*");
   EXPECT_EQ(r.postToFinish, "33333");
   EXPECT_EQ(r.lengthWonBy, "-2  ");  // item 6 was not asked again
@@ -363,8 +363,8 @@ TEST_F(EntryTest, ATagLeftByACancelledLineDoesNotTagTheNextEntry) {
   Type("\r");  // Enter at the next date ends the entry
   AddLines();
   const platform::Bytes dat = ReadFile("dog.dat");
-  ASSERT_EQ(dat.size(), 4u * vuzo::kRaceLineLength);
-  EXPECT_EQ(dat[3 * vuzo::kRaceLineLength + 60], ' ');
+  ASSERT_EQ(dat.size(), 4u * data::kRaceLineLength);
+  EXPECT_EQ(dat[3 * data::kRaceLineLength + 60], ' ');
 }
 
 // A process file-size limit makes every write that would grow a file fail
@@ -425,7 +425,7 @@ TEST_F(EntryTest, FailedReservedRecordWriteAppendsNoIndexEntry) {
 }
 
 TEST_F(EntryTest, NoRoomForANinetyFirstLine) {
-  std::vector<vuzo::RaceLine> recs{vuzo::RaceLine{}};
+  std::vector<data::RaceLine> recs{data::RaceLine{}};
   for (int r = 2; r <= 91; ++r) recs.push_back(Line("BOB", r == 91 ? 0 : r + 1));
   WriteDat(recs);
   WriteIdx({Entry("BOB", 2)});
@@ -443,7 +443,7 @@ TEST_F(EntryTest, NoRoomForANinetyFirstLine) {
 }
 
 TEST_F(EntryTest, FirstLineOutsideTheFileGetsABeepAndNothingIsWritten) {
-  WriteDat({vuzo::RaceLine{}, Line("BOB")});
+  WriteDat({data::RaceLine{}, Line("BOB")});
   WriteIdx({Entry("BOB", 7)});
   OpenFiles();
   const platform::Bytes datBefore = ReadFile("dog.dat");
@@ -577,10 +577,10 @@ TEST_F(EntryTest, AddingOnFilesOfAnyContentOnlyAppendsAndRelinks) {
 }
 
 TEST_F(EntryTest, AddingBehindADeletedLineDropsTheLinesAfterIt) {
-  vuzo::RaceLine gone = Line(vuzo::kDeletedLineMark, 4);
+  data::RaceLine gone = Line(data::kDeletedLineMark, 4);
   gone.starts = 20;
   gone.trackPref = "I";
-  WriteDat({vuzo::RaceLine{}, Line("BOB", 3), gone, Line("BOB")});
+  WriteDat({data::RaceLine{}, Line("BOB", 3), gone, Line("BOB")});
   WriteIdx({Entry("BOB", 2)});
   OpenFiles();
   Type("bob\r");
@@ -590,10 +590,10 @@ TEST_F(EntryTest, AddingBehindADeletedLineDropsTheLinesAfterIt) {
   AddLines();
   EXPECT_EQ(st.StatusCode, 1);
   ASSERT_EQ(DatRecords(), 5u);
-  EXPECT_EQ(DatRecord(3).name, vuzo::kDeletedLineMark);
+  EXPECT_EQ(DatRecord(3).name, data::kDeletedLineMark);
   EXPECT_EQ(DatRecord(3).nextLine, 5);  // record 4 has left the chain
   EXPECT_EQ(DatRecord(4).nextLine, 0);
-  const vuzo::RaceLine added = DatRecord(5);
+  const data::RaceLine added = DatRecord(5);
   EXPECT_EQ(added.starts, 21);  // counted up from the deleted line's totals
   EXPECT_EQ(added.trackPref, "I");
   EXPECT_EQ(added.nextLine, 0);
@@ -604,7 +604,7 @@ TEST_F(EntryTest, AddingBehindADeletedLineDropsTheLinesAfterIt) {
 }
 
 TEST_F(EntryTest, AddingToACircularChainLinksBehindItsLastLineOnly) {
-  WriteDat({vuzo::RaceLine{}, Line("BOB", 3), Line("BOB", 2)});
+  WriteDat({data::RaceLine{}, Line("BOB", 3), Line("BOB", 2)});
   WriteIdx({Entry("BOB", 2)});
   OpenFiles();
   Type("bob\r");
@@ -619,11 +619,11 @@ TEST_F(EntryTest, AddingToACircularChainLinksBehindItsLastLineOnly) {
 }
 
 TEST_F(EntryTest, EnteringALineOnThirtyThousandGreyhoundsIsInstant) {
-  std::vector<vuzo::IndexEntry> entries;
+  std::vector<data::IndexEntry> entries;
   for (int i = 1; i < 30000; ++i) entries.push_back(Entry("DOG " + std::to_string(i), 2));
   entries.push_back(Entry("BOBBY DAZZLER", 3));
   WriteIdx(entries);
-  std::vector<vuzo::RaceLine> recs{vuzo::RaceLine{}, Line("DOG 1"), Line("BOBBY DAZZLER")};
+  std::vector<data::RaceLine> recs{data::RaceLine{}, Line("DOG 1"), Line("BOBBY DAZZLER")};
   WriteDat(recs);
   OpenFiles();
   Type("bobby\r");
@@ -668,9 +668,9 @@ TEST(EntryProgramRun, NewGreyhoundThenAddedLineThroughTheMenus) {
   ASSERT_EQ(outcome.kind, testing_support::Outcome::Ended) << outcome.message;
 
   const platform::Bytes dat = run.ReadFile("dog.dat");
-  ASSERT_EQ(dat.size(), 4u * vuzo::kRaceLineLength);
+  ASSERT_EQ(dat.size(), 4u * data::kRaceLineLength);
   auto rec = [&](int r) {
-    return vuzo::RaceLine::Decode(platform::Bytes(dat.begin() + (r - 1) * 124, dat.begin() + r * 124));
+    return data::RaceLine::Decode(platform::Bytes(dat.begin() + (r - 1) * 124, dat.begin() + r * 124));
   };
   EXPECT_EQ(rec(1).Encode(), platform::Bytes(124, 0));
   EXPECT_EQ(rec(2).name, "RAPID ROBIN       ");
@@ -687,9 +687,9 @@ TEST(EntryProgramRun, NewGreyhoundThenAddedLineThroughTheMenus) {
   EXPECT_EQ(rec(4).starts, 1);
   const platform::Bytes idx = run.ReadFile("dog.idx");
   ASSERT_EQ(idx.size(), 44u);
-  EXPECT_EQ(vuzo::IndexEntry::Decode(platform::Bytes(idx.begin(), idx.begin() + 22)).Encode(),
+  EXPECT_EQ(data::IndexEntry::Decode(platform::Bytes(idx.begin(), idx.begin() + 22)).Encode(),
             Entry("RAPID ROBIN", 2).Encode());
-  EXPECT_EQ(vuzo::IndexEntry::Decode(platform::Bytes(idx.begin() + 22, idx.end())).Encode(),
+  EXPECT_EQ(data::IndexEntry::Decode(platform::Bytes(idx.begin() + 22, idx.end())).Encode(),
             Entry("NEW DOG", 4).Encode());
 }
 

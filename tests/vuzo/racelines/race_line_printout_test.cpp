@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "racelines_fixture.h"
+#include "support/racelines_fixture.h"
 
 #include "platform/bytes.h"
 #include "platform/scripted_console.h"
@@ -13,10 +13,10 @@
 #include "screenlib/keys.h"
 #include "screenlib/message_box.h"
 #include "support/scripted_run.h"
-#include "vuzo/frame/error_handler.h"
+#include "vuzo/state/error_handler.h"
 #include "vuzo/frame/start_up.h"
-#include "vuzo/frame/vuzo_state.h"
-#include "vuzo/racelines/race_line.h"
+#include "vuzo/state/vuzo_state.h"
+#include "data/race_line.h"
 #include "vuzo/racelines/racelines.h"
 
 namespace {
@@ -30,8 +30,8 @@ using racelines_test::Concat;
 using racelines_test::Entry;
 
 // The fixture's line with lengths "-2.5", the comment "BUMPED" and `starts`.
-vuzo::RaceLine Line(const std::string& name, std::int32_t next, std::int16_t starts) {
-  vuzo::RaceLine r = racelines_test::Line(name, next);
+data::RaceLine Line(const std::string& name, std::int32_t next, std::int16_t starts) {
+  data::RaceLine r = racelines_test::Line(name, next);
   r.lengthWonBy = "-2.5";
   r.starts = starts;
   r.comments = platform::FitText("BUMPED", 22);
@@ -44,7 +44,7 @@ class PrintoutTest : public ::testing::Test {
  protected:
   // The printer is the file "lpt.txt" of the folder unless `printer` names
   // another.
-  void Start(const std::vector<vuzo::RaceLine>& dat, const std::vector<vuzo::IndexEntry>& idx,
+  void Start(const std::vector<data::RaceLine>& dat, const std::vector<data::IndexEntry>& idx,
              const std::string& printer = "lpt.txt") {
     run.Config().settings.values["VUZO_PRINTER"] = printer;
     run.Rebuild();
@@ -74,12 +74,12 @@ std::string PrintedLine(const std::string& number) {
 }
 
 // Three lines of BOBBY DAZZLER in records 2, 3, 4; another greyhound in 5.
-std::vector<vuzo::RaceLine> ThreeLines() {
-  vuzo::RaceLine l3 = Line("BOBBY DAZZLER", 0, 14);
+std::vector<data::RaceLine> ThreeLines() {
+  data::RaceLine l3 = Line("BOBBY DAZZLER", 0, 14);
   l3.wins = 4;
   l3.places = -1;  // a negative total prints with its sign
   l3.shows = 0;
-  return {vuzo::RaceLine(), Line("BOBBY DAZZLER", 3, 12), Line("BOBBY DAZZLER", 4, 13), l3,
+  return {data::RaceLine(), Line("BOBBY DAZZLER", 3, 12), Line("BOBBY DAZZLER", 4, 13), l3,
           Line("ARROW KING", 0, 40)};
 }
 
@@ -108,8 +108,8 @@ TEST_F(PrintoutTest, ThreeLineGreyhoundPrintsNameHeaderLinesTotalsAndFormFeed) {
 }
 
 TEST_F(PrintoutTest, DeletedLineIsPrintedLikeAnyOther) {
-  std::vector<vuzo::RaceLine> dat = ThreeLines();
-  dat[2].name = vuzo::kDeletedLineMark;
+  std::vector<data::RaceLine> dat = ThreeLines();
+  dat[2].name = data::kDeletedLineMark;
   dat[2].raceDate = "02/28/95 ";
   Start(dat, {Entry("BOBBY DAZZLER", 2)});
   run.Console().Type("BOBBY\r");
@@ -122,7 +122,7 @@ TEST_F(PrintoutTest, DeletedLineIsPrintedLikeAnyOther) {
 }
 
 TEST_F(PrintoutTest, SixtyLineChainPrintsFortyNineLinesAndTheLastLinesTotals) {
-  std::vector<vuzo::RaceLine> dat{vuzo::RaceLine()};
+  std::vector<data::RaceLine> dat{data::RaceLine()};
   for (int k = 1; k <= 60; ++k) {
     // Line k in record k + 1, with k starts.
     dat.push_back(Line("LONG CHAIN", k < 60 ? k + 2 : 0, static_cast<std::int16_t>(k)));
@@ -151,7 +151,7 @@ TEST_F(PrintoutTest, SixtyLineChainPrintsFortyNineLinesAndTheLastLinesTotals) {
 // Beyond the 90 lines that the walk state can hold, the totals still come
 // from the chain's last line.
 TEST_F(PrintoutTest, ChainLongerThanTheWalkStateTakesTheTotalsOfItsLastLine) {
-  std::vector<vuzo::RaceLine> dat{vuzo::RaceLine()};
+  std::vector<data::RaceLine> dat{data::RaceLine()};
   for (int k = 1; k <= 95; ++k) {
     dat.push_back(Line("LONG CHAIN", k < 95 ? k + 2 : 0, static_cast<std::int16_t>(k)));
   }
@@ -168,7 +168,7 @@ TEST_F(PrintoutTest, ChainLongerThanTheWalkStateTakesTheTotalsOfItsLastLine) {
 
 TEST_F(PrintoutTest, CircularChainEndsAndPrintsEachLineOnce) {
   // Line 2 links back to line 1.
-  Start({vuzo::RaceLine(), Line("LOOPY", 3, 1), Line("LOOPY", 2, 2)}, {Entry("LOOPY", 2)});
+  Start({data::RaceLine(), Line("LOOPY", 3, 1), Line("LOOPY", 2, 2)}, {Entry("LOOPY", 2)});
   run.Console().Type("LOOPY\r");
   EXPECT_EQ(Print().kind, Outcome::Returned);
   EXPECT_EQ(Printed(), "LOOPY             \r\n" + std::string(kHeader) + PrintedLine("  1") +
@@ -180,17 +180,17 @@ TEST_F(PrintoutTest, CircularChainEndsAndPrintsEachLineOnce) {
 // look up, and it finds the first greyhound removed from the index. A
 // partial entry at the index's end is not searched.
 TEST_F(PrintoutTest, StarFindsTheFirstRemovedGreyhound) {
-  std::vector<vuzo::RaceLine> dat = ThreeLines();
+  std::vector<data::RaceLine> dat = ThreeLines();
   dat[4].name = platform::FitText("GONE", 18);
-  Start(dat, {Entry("BOBBY DAZZLER", 2), Entry(vuzo::kDeletedNameMark, 5),
-              Entry(vuzo::kDeletedNameMark, 3)});
+  Start(dat, {Entry("BOBBY DAZZLER", 2), Entry(data::kDeletedNameMark, 5),
+              Entry(data::kDeletedNameMark, 3)});
   run.Console().Type("*");
   EXPECT_EQ(Print().kind, Outcome::Returned);
-  EXPECT_EQ(Printed().substr(0, 20), std::string(vuzo::kDeletedNameMark) + "\r\n");
+  EXPECT_EQ(Printed().substr(0, 20), std::string(data::kDeletedNameMark) + "\r\n");
   EXPECT_EQ(st.Walk.CurrentFirstLine, 5);
   EXPECT_EQ(st.Walk.CareerStarts, 40);
 
-  Bytes idx = Concat(std::vector<vuzo::IndexEntry>{Entry("BOBBY DAZZLER", 2)});
+  Bytes idx = Concat(std::vector<data::IndexEntry>{Entry("BOBBY DAZZLER", 2)});
   const Bytes part = Entry("ZED", 4).Encode();
   idx.insert(idx.end(), part.begin(), part.begin() + 21);
   run.WriteFile("dog.idx", idx);

@@ -3,13 +3,14 @@
 
 #include <string>
 
-#include "vuzo/racelines/race_line.h"
+#include "data/index_entry.h"
+#include "data/race_line.h"
 
 namespace {
 
 using platform::Bytes;
-using vuzo::IndexEntry;
-using vuzo::RaceLine;
+using data::IndexEntry;
+using data::RaceLine;
 
 Bytes B(const std::string& s) { return Bytes(s.begin(), s.end()); }
 

@@ -1,24 +1,14 @@
-#include "vuzo/racelines/race_line.h"
+#include "data/race_line.h"
 
-#include <algorithm>
-
-namespace vuzo {
+namespace data {
 
 using platform::Bytes;
 
-namespace {
-// A record as read may be short (a partial last record): pad it with zeros so
-// that every field has its bytes.
-Bytes Whole(const Bytes& bytes, std::size_t length) {
-  Bytes b(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(std::min(bytes.size(), length)));
-  b.resize(length, 0);
-  return b;
-}
-}  // namespace
-
 RaceLine RaceLine::Decode(const Bytes& bytes) {
   RaceLine r;
-  r.raw = Whole(bytes, kRaceLineLength);
+  // A record as read may be short (a partial last record): every field still
+  // has its bytes.
+  r.raw = platform::FitRecord(bytes, kRaceLineLength);
   const Bytes& b = r.raw;
   r.name = platform::GetText(b, 0, 18);
   r.year = platform::GetText(b, 18, 2);
@@ -45,7 +35,7 @@ RaceLine RaceLine::Decode(const Bytes& bytes) {
 }
 
 Bytes RaceLine::Encode() const {
-  Bytes b = Whole(raw, kRaceLineLength);
+  Bytes b = platform::FitRecord(raw, kRaceLineLength);
   platform::PutText(b, 0, 18, name);
   platform::PutText(b, 18, 2, year);
   platform::PutText(b, 20, 9, raceDate);
@@ -70,19 +60,4 @@ Bytes RaceLine::Encode() const {
   return b;
 }
 
-IndexEntry IndexEntry::Decode(const Bytes& bytes) {
-  IndexEntry e;
-  e.raw = Whole(bytes, kIndexEntryLength);
-  e.name = platform::GetText(e.raw, 0, 18);
-  e.firstLine = platform::GetInt32(e.raw, 18);
-  return e;
-}
-
-Bytes IndexEntry::Encode() const {
-  Bytes b = Whole(raw, kIndexEntryLength);
-  platform::PutText(b, 0, 18, name);
-  platform::PutInt32(b, 18, firstLine);
-  return b;
-}
-
-}  // namespace vuzo
+}  // namespace data

@@ -1,14 +1,18 @@
 #pragma once
 // The program-wide state of vuzo, created by main and passed by reference.
-// It keeps its values when an operation is abandoned.
+// It keeps its values when an operation is abandoned. Every operation of
+// vuzo shares it; it stands below them and knows none of them.
 #include <array>
 #include <cstdint>
 #include <string>
 
+#include "data/auto_pick_mask.h"
+#include "data/factor_set.h"
+#include "data/index_entry.h"
+#include "data/race_line.h"
+#include "data/tip_record.h"
+#include "data/walk_state.h"
 #include "screenlib/keys.h"
-#include "vuzo/frame/factor_set.h"
-#include "vuzo/racelines/race_line.h"
-#include "vuzo/racelines/walk_state.h"
 
 namespace vuzo {
 
@@ -18,20 +22,24 @@ struct VuzoState {
   // Start-up defaults.
   std::string CurrentYear;      // 2 characters
   std::string EntrySkipFlags;   // 15 Y/N flags
+
+  // The racing date and the race's grade that the analysis, the tip sheet
+  // and results posting share.
   std::string RacingDate;
+  std::string RaceGrade;
 
   // Status and errors.
   std::int16_t StatusCode = 0;
   std::int16_t OpeningStage = 0;
 
   // Factor sets and the data files.
-  FactorSet CurrentFactorSet;
+  data::FactorSet CurrentFactorSet;
   std::int16_t CurrentSetNumber = 0;
   std::int16_t FactorSetCount = 0;
   std::array<std::int16_t, 37> FactorFieldRow{};
   std::array<std::int16_t, 37> FactorFieldCol{};
   std::string DataPathPrefix;
-  std::array<AutoPickMask, kMaxMasks + 1> MaskTable{};  // slots 1..15
+  std::array<data::AutoPickMask, data::kMaxMasks + 1> MaskTable{};  // slots 1..15
   std::int16_t MaskCount = 0;
 
   // The entry screen's hand-over.
@@ -40,12 +48,15 @@ struct VuzoState {
   std::string DefaultTrackPref = " ";
 
   // Race lines: the record buffers, the walk state and the entry items.
-  RaceLine RaceLineBuffer;
-  IndexEntry IndexBuffer;
-  RaceLineWalk Walk;
+  data::RaceLine RaceLineBuffer;
+  data::IndexEntry IndexBuffer;
+  data::RaceLineWalk Walk;
   std::array<std::string, 26> EntryField{};  // slots 1..25; 20 = the tag
   std::int32_t NewLineRecordNumber = 0;
   std::int16_t ChosenLine = 0;
+
+  // The tip files' record buffer.
+  data::TipRecord TipBuffer;
 };
 
 }  // namespace vuzo

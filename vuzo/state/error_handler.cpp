@@ -1,4 +1,4 @@
-#include "vuzo/frame/error_handler.h"
+#include "vuzo/state/error_handler.h"
 
 #include <string>
 

@@ -1,17 +1,14 @@
 #pragma once
-// The factor sets of factor.fil (184 bytes each) and the auto-pick masks of
-// autopick.msk (101 bytes each).
+// The record of factor.fil: one factor set (184 bytes).
 #include <array>
 #include <cstdint>
 #include <string>
 
 #include "platform/bytes.h"
 
-namespace vuzo {
+namespace data {
 
 inline constexpr int kFactorSetLength = 184;
-inline constexpr int kAutoPickMaskLength = 101;
-inline constexpr int kMaxMasks = 15;
 
 struct FactorSet {
   platform::Bytes raw = platform::Bytes(kFactorSetLength, 0);
@@ -37,13 +34,4 @@ struct FactorSet {
   platform::Bytes Encode() const;
 };
 
-struct AutoPickMask {
-  platform::Bytes raw = platform::Bytes(kAutoPickMaskLength, 0);
-  std::string label = std::string(15, '\0');    // 0, 15
-  std::string pattern = std::string(50, '\0');  // 15, 50
-
-  static AutoPickMask Decode(const platform::Bytes& bytes);
-  platform::Bytes Encode() const;
-};
-
-}  // namespace vuzo
+}  // namespace data

@@ -13,8 +13,8 @@
 #include "platform/scripted_console.h"
 #include "support/scripted_run.h"
 #include "vuzo/frame/data_files.h"
-#include "vuzo/frame/error_handler.h"
-#include "vuzo/frame/vuzo_state.h"
+#include "vuzo/state/error_handler.h"
+#include "vuzo/state/vuzo_state.h"
 
 namespace {
 

@@ -1,23 +1,17 @@
-// The FactorSet and AutoPickMask records, field by field at their offsets.
+// The FactorSet record, field by field at its offsets.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "data/factor_set.h"
 #include "platform/bytes.h"
-#include "vuzo/frame/factor_set.h"
+#include "support/record_bytes.h"
 
 namespace {
 
+using data::FactorSet;
 using platform::Bytes;
-using vuzo::AutoPickMask;
-using vuzo::FactorSet;
-
-// A record of distinct bytes, so that a field read at a wrong offset shows.
-Bytes Pattern(std::size_t length) {
-  Bytes b(length);
-  for (std::size_t i = 0; i < length; ++i) b[i] = static_cast<std::uint8_t>(i * 7 + 3);
-  return b;
-}
+using testing_support::DistinctBytes;
 
 Bytes KnownSet() {
   Bytes b(184, 0xEE);  // unused and reserved bytes: 0xEE
@@ -62,7 +56,7 @@ TEST(FactorSet, DecodesEachFieldAtItsOffset) {
 }
 
 TEST(FactorSet, WritesBackUnusedAndReservedBytesAsRead) {
-  const Bytes read = Pattern(184);
+  const Bytes read = DistinctBytes(184);
   FactorSet fs = FactorSet::Decode(read);
   EXPECT_EQ(fs.Encode(), read);
   fs.racesForAnalysis = 6;
@@ -107,23 +101,5 @@ TEST(FactorSet, AShortRecordReadsAsZeroPadded) {
   EXPECT_EQ(fs.speedFactor, 0.0f);
   EXPECT_EQ(fs.dataPath, std::string(29, '\0'));
 }
-
-TEST(AutoPickMask, DecodesLabelAndPatternAndKeepsTheRest) {
-  Bytes b = Pattern(101);
-  platform::PutText(b, 0, 15, "TRIFECTA");
-  platform::PutText(b, 15, 50, "1-2/1-2-3");
-  AutoPickMask m = AutoPickMask::Decode(b);
-  EXPECT_EQ(m.label, platform::FitText("TRIFECTA", 15));
-  EXPECT_EQ(m.pattern, platform::FitText("1-2/1-2-3", 50));
-  EXPECT_EQ(m.Encode(), b);
-  m.label = "QUINELLA";
-  Bytes expected = b;
-  platform::PutText(expected, 0, 15, "QUINELLA");
-  EXPECT_EQ(m.Encode(), expected);
-  const Bytes out = m.Encode();
-  EXPECT_EQ(Bytes(out.begin() + 65, out.end()), Bytes(b.begin() + 65, b.end()));
-}
-
-TEST(AutoPickMask, ANewMaskIsAllZeroBytes) { EXPECT_EQ(AutoPickMask().Encode(), Bytes(101, 0)); }
 
 }  // namespace

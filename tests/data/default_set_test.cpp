@@ -5,13 +5,13 @@
 #include <string>
 
 #include "platform/bytes.h"
-#include "support/scripted_run.h"
-#include "vuzo/frame/default_set.h"
+#include "data/default_set.h"
+#include "support/folder_files.h"
 
 namespace {
 
 using platform::Bytes;
-using testing_support::ScriptedRun;
+using testing_support::FolderFiles;
 
 struct ReadCase {
   Bytes file;
@@ -23,16 +23,15 @@ class DefaultSetRead : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(DefaultSetRead, ReadsRecord1AndLeavesTheFileAsItWas) {
   const ReadCase& c = GetParam();
-  ScriptedRun run;
-  if (c.present) run.WriteFile("default.fac", c.file);
-  run.P().files.OpenRandom(1, "dog.dat", 124);  // 1 taken: default.fac gets 2
-  std::int16_t value = 99;
-  run.Run([&] { value = vuzo::ReadDefaultSetNumber(run.P()); });
+  FolderFiles ff;
+  if (c.present) ff.Folder().WriteFile("default.fac", c.file);
+  ff.Files().OpenRandom(1, "dog.dat", 124);  // 1 taken: default.fac gets 2
+  const std::int16_t value = data::ReadDefaultSetNumber(ff.Files());
   EXPECT_EQ(value, c.value);
-  EXPECT_TRUE(run.FileExists("default.fac"));
-  EXPECT_EQ(run.ReadFile("default.fac"), c.present ? c.file : Bytes{});
-  EXPECT_FALSE(run.P().files.IsOpen(2));
-  EXPECT_TRUE(run.P().files.IsOpen(1));
+  EXPECT_TRUE(ff.Folder().FileExists("default.fac"));
+  EXPECT_EQ(ff.Folder().ReadFile("default.fac"), c.present ? c.file : Bytes{});
+  EXPECT_FALSE(ff.Files().IsOpen(2));
+  EXPECT_TRUE(ff.Files().IsOpen(1));
 }
 
 INSTANTIATE_TEST_SUITE_P(DefaultSet, DefaultSetRead,
@@ -45,18 +44,16 @@ INSTANTIATE_TEST_SUITE_P(DefaultSet, DefaultSetRead,
                                            ReadCase{{0x03, 0x00, 0x09, 0x00, 0x00}, true, 3}));
 
 TEST(DefaultSet, WritesRecord1Only) {
-  ScriptedRun run;
-  run.WriteFile("default.fac", {0x01, 0x00, 0xAA, 0xBB});
-  run.Run([&] { vuzo::WriteDefaultSetNumber(run.P(), 258); });
-  EXPECT_EQ(run.ReadFile("default.fac"), (Bytes{0x02, 0x01, 0xAA, 0xBB}));
-  EXPECT_EQ(run.P().files.FreeFile(), 1);
+  FolderFiles ff;
+  ff.Folder().WriteFile("default.fac", {0x01, 0x00, 0xAA, 0xBB});
+  data::WriteDefaultSetNumber(ff.Files(), 258);
+  EXPECT_EQ(ff.Folder().ReadFile("default.fac"), (Bytes{0x02, 0x01, 0xAA, 0xBB}));
+  EXPECT_EQ(ff.Files().FreeFile(), 1);
 
-  ScriptedRun fresh;
-  fresh.Run([&] { vuzo::WriteDefaultSetNumber(fresh.P(), -1); });
-  EXPECT_EQ(fresh.ReadFile("default.fac"), (Bytes{0xFF, 0xFF}));
-  std::int16_t back = 0;
-  fresh.Run([&] { back = vuzo::ReadDefaultSetNumber(fresh.P()); });
-  EXPECT_EQ(back, -1);
+  FolderFiles fresh;
+  data::WriteDefaultSetNumber(fresh.Files(), -1);
+  EXPECT_EQ(fresh.Folder().ReadFile("default.fac"), (Bytes{0xFF, 0xFF}));
+  EXPECT_EQ(data::ReadDefaultSetNumber(fresh.Files()), -1);
 }
 
 }  // namespace

@@ -1,25 +1,13 @@
-#include "vuzo/frame/factor_set.h"
+#include "data/factor_set.h"
 
-#include <algorithm>
-
-namespace vuzo {
-namespace {
-
-// `bytes` as a record of exactly `length` bytes: cut, or zero-padded.
-platform::Bytes Fit(const platform::Bytes& bytes, int length) {
-  platform::Bytes out(static_cast<std::size_t>(length), 0);
-  std::copy_n(bytes.begin(), std::min(bytes.size(), out.size()), out.begin());
-  return out;
-}
-
-}  // namespace
+namespace data {
 
 FactorSet::FactorSet() { customGradeCode.fill(std::string(2, '\0')); }
 
 FactorSet FactorSet::Decode(const platform::Bytes& bytes) {
   using namespace platform;
   FactorSet fs;
-  fs.raw = Fit(bytes, kFactorSetLength);
+  fs.raw = FitRecord(bytes, kFactorSetLength);
   const Bytes& b = fs.raw;
   fs.earlySpeedFactor = GetSingle(b, 0);
   fs.lateSpeedFactor = GetSingle(b, 4);
@@ -46,7 +34,7 @@ platform::Bytes FactorSet::Encode() const {
   using namespace platform;
   // The bytes the record was read with: unused and reserved bytes go back
   // as they were.
-  Bytes b = Fit(raw, kFactorSetLength);
+  Bytes b = FitRecord(raw, kFactorSetLength);
   PutSingle(b, 0, earlySpeedFactor);
   PutSingle(b, 4, lateSpeedFactor);
   PutInt16(b, 8, racesForAnalysis);
@@ -68,19 +56,4 @@ platform::Bytes FactorSet::Encode() const {
   return b;
 }
 
-AutoPickMask AutoPickMask::Decode(const platform::Bytes& bytes) {
-  AutoPickMask m;
-  m.raw = Fit(bytes, kAutoPickMaskLength);
-  m.label = platform::GetText(m.raw, 0, 15);
-  m.pattern = platform::GetText(m.raw, 15, 50);
-  return m;
-}
-
-platform::Bytes AutoPickMask::Encode() const {
-  platform::Bytes b = Fit(raw, kAutoPickMaskLength);
-  platform::PutText(b, 0, 15, label);
-  platform::PutText(b, 15, 50, pattern);
-  return b;
-}
-
-}  // namespace vuzo
+}  // namespace data

@@ -1,19 +1,17 @@
 #pragma once
-// The records of dog.dat and dog.idx. Each keeps the bytes it was read with,
-// so the unused and reserved bytes go back unchanged when it is written.
+// The record of dog.dat: one race of one greyhound. It keeps the bytes it was
+// read with, so the unused and reserved bytes go back unchanged when it is
+// written.
 #include <cstdint>
 #include <string>
 
 #include "platform/bytes.h"
 
-namespace vuzo {
+namespace data {
 
 inline constexpr int kRaceLineLength = 124;
-inline constexpr int kIndexEntryLength = 22;
 // A deleted line's name: "******" and 12 blanks.
 inline const std::string kDeletedLineMark = "******            ";
-// A removed greyhound's index name: 18 asterisks.
-inline const std::string kDeletedNameMark = "******************";
 
 // One race of one greyhound (dog.dat, 124 bytes).
 struct RaceLine {
@@ -42,14 +40,4 @@ struct RaceLine {
   platform::Bytes Encode() const;
 };
 
-// One greyhound of the index (dog.idx, 22 bytes).
-struct IndexEntry {
-  platform::Bytes raw = platform::Bytes(kIndexEntryLength, 0);
-  std::string name = std::string(18, '\0');  // 0, 18
-  std::int32_t firstLine = 0;                // 18
-
-  static IndexEntry Decode(const platform::Bytes& bytes);
-  platform::Bytes Encode() const;
-};
-
-}  // namespace vuzo
+}  // namespace data

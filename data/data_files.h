@@ -1,0 +1,42 @@
+#pragma once
+// The data files by name and by file number, as every program opens them:
+// dog.dat and dog.idx under the data path of the set in use, factor.fil in
+// the current folder.
+#include <cstdint>
+#include <string>
+
+#include "platform/files.h"
+
+namespace data {
+
+inline constexpr int kDogDatFile = 1;
+inline constexpr int kDogIdxFile = 2;
+// factor.fil is file 3 in vuzo and file 4 in the utilities.
+inline constexpr int kVuzoFactorFile = 3;
+inline constexpr int kUtilityFactorFile = 4;
+// autopick.msk while the masks are read or written.
+inline constexpr int kMaskFile = 9;
+
+inline constexpr char kDogDatName[] = "dog.dat";
+inline constexpr char kDogIdxName[] = "dog.idx";
+inline constexpr char kFactorFileName[] = "factor.fil";
+inline constexpr char kMaskFileName[] = "autopick.msk";
+
+// Whole records of an open random file: its length divided by the record
+// length, rounded down, so a partial last record is never read or counted.
+std::int64_t WholeRecords(platform::FileTable& files, int file);
+
+// factor.fil (current folder, 184-byte records) as file `factorFile`.
+bool OpenFactorFile(platform::FileTable& files, int factorFile);
+// dog.dat as file 1 (124-byte records) / dog.idx as file 2 (22-byte records)
+// under `dataPathPrefix`.
+bool OpenDogDat(platform::FileTable& files, const std::string& dataPathPrefix);
+bool OpenDogIdx(platform::FileTable& files, const std::string& dataPathPrefix);
+// The same after closing the file first, as the writers of race lines do
+// after their writes.
+bool ReopenDogDat(platform::FileTable& files, const std::string& dataPathPrefix);
+bool ReopenDogIdx(platform::FileTable& files, const std::string& dataPathPrefix);
+// autopick.msk (current folder, 101-byte records) as file 9.
+bool OpenMaskFile(platform::FileTable& files);
+
+}  // namespace data

@@ -1,0 +1,36 @@
+#pragma once
+// dog.idx as the whole system reads and writes it: the scan of its entries,
+// the greyhound lookup and the appending of an entry.
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "data/data_files.h"
+#include "data/index_entry.h"
+#include "platform/files.h"
+
+namespace data {
+
+// Reads the index entries from record 1 upwards, in large runs (one read
+// per run), calling `visit` with each record number and 18-character name
+// until it answers true. `buffer` then holds the entry it stopped at, or the
+// last entry read. Returns that record number, 0 when `visit` never stopped
+// (or a read failed).
+std::int64_t ScanIndex(platform::FileTable& files, IndexEntry& buffer,
+                       const std::function<bool(std::int64_t record, std::string_view name)>& visit,
+                       int idxFile = kDogIdxFile);
+
+// The greyhound lookup: the first index entry, in record order, whose
+// 18-character name (trailing blanks included) contains `text` upper-cased.
+// The entries are read once each through `buffer`, which holds the entry
+// found (or the last one read). Returns its record number, 0 when none.
+std::int64_t FindGreyhound(platform::FileTable& files, std::string_view text, IndexEntry& buffer,
+                           int idxFile = kDogIdxFile);
+
+// Appends an index entry with `name` and `firstLine` (set in `buffer`, whose
+// other bytes stay as they are) at whole records + 1. Returns its record
+// number, 0 when the write failed.
+std::int64_t AppendIndexEntry(platform::FileTable& files, IndexEntry& buffer, std::string_view name,
+                              std::int32_t firstLine, int idxFile = kDogIdxFile);
+
+}  // namespace data

@@ -1,0 +1,101 @@
+#include "support/screen_picture.h"
+
+#include <sstream>
+
+#include "platform/cp437.h"
+
+namespace testing_support {
+
+namespace {
+
+// The glyphs of a UTF-8 text: one per lead byte.
+std::size_t Glyphs(const std::string& utf8) {
+  std::size_t n = 0;
+  for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+bool Same(const platform::Cell& cell, const Colours& c) {
+  return cell.fg == c.fg && cell.bg == c.bg && cell.blink == c.blink;
+}
+
+// The legend character of a cell's colours; "?" for colours the legend
+// does not name.
+char MapOf(const platform::Cell& cell, const ColourLegend& legend) {
+  for (const auto& [name, colours] : legend) {
+    if (Same(cell, colours)) return name;
+  }
+  return '?';
+}
+
+}  // namespace
+
+::testing::AssertionResult ShowsPicture(const platform::Screen& s, int row, int col,
+                                        const std::vector<PictureRow>& picture,
+                                        const ColourLegend& legend) {
+  std::ostringstream bad;
+  std::vector<std::string> actualText, actualMap;
+  std::vector<bool> differs;
+  std::vector<std::string> unknown;
+  for (std::size_t i = 0; i < picture.size(); ++i) {
+    const PictureRow& p = picture[i];
+    const int r = row + static_cast<int>(i);
+    const int width = static_cast<int>(p.colours.size());
+    if (Glyphs(p.text) != p.colours.size()) {
+      bad << "picture row " << i + 1 << ": " << Glyphs(p.text) << " glyphs of text beside "
+          << p.colours.size() << " colours\n";
+    }
+    if (r < 1 || r > platform::kRows || col < 1 || col + width - 1 > platform::kCols) {
+      bad << "picture row " << i + 1 << " lies beyond the screen\n";
+      actualText.emplace_back();
+      actualMap.emplace_back();
+      differs.push_back(true);
+      continue;
+    }
+    std::string text, map;
+    bool rowDiffers = false;
+    for (int k = 0; k < width; ++k) {
+      const platform::Cell& cell = s.At(r, col + k);
+      text += platform::Utf8(platform::Cp437ToUnicode(cell.ch));
+      const char m = MapOf(cell, legend);
+      map += m;
+      const char want = p.colours[static_cast<std::size_t>(k)];
+      if (want == '.') continue;
+      auto it = legend.find(want);
+      if (it == legend.end()) {
+        bad << "colour map of row " << i + 1 << ": '" << want << "' is not in the legend\n";
+      } else if (!Same(cell, it->second)) {
+        rowDiffers = true;
+      }
+      if (m == '?') {
+        std::ostringstream u;
+        u << "row " << r << " col " << col + k << ": " << int(cell.fg) << " on " << int(cell.bg)
+          << (cell.blink ? " blinking" : "");
+        unknown.push_back(u.str());
+      }
+    }
+    rowDiffers = rowDiffers || text != p.text;
+    actualText.push_back(text);
+    actualMap.push_back(map);
+    differs.push_back(rowDiffers);
+  }
+  bool any = !bad.str().empty();
+  for (bool d : differs) any = any || d;
+  if (!any) return ::testing::AssertionSuccess();
+
+  std::ostringstream out;
+  out << bad.str() << "screen from row " << row << ", column " << col
+      << " (\">\" marks the rows that differ):\n";
+  for (std::size_t i = 0; i < picture.size(); ++i) {
+    out << (differs[i] ? "> " : "  ") << "expected |" << picture[i].text << "|  " << picture[i].colours
+        << "\n"
+        << (differs[i] ? "> " : "  ") << "actual   |" << actualText[i] << "|  " << actualMap[i] << "\n";
+  }
+  out << "legend:";
+  for (const auto& [name, c] : legend) out << " " << name << "=" << c.fg << " on " << c.bg << (c.blink ? " blinking" : "");
+  out << "\n";
+  for (const std::string& u : unknown) out << "? at " << u << "\n";
+  return ::testing::AssertionFailure() << out.str();
+}
+
+}  // namespace testing_support
