@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "data/index.h"
+#include "platform/errors.h"
 #include "support/dog_files.h"
+#include "support/file_size_limit.h"
 
 namespace data_test {
 namespace {
@@ -117,14 +119,100 @@ TEST_F(ChainTest, FirstAppendToAnEmptyFileReservesRecordOne) {
 }
 
 TEST_F(ChainTest, PartialDatRecordIsOverwrittenByTheNextLine) {
-  auto b = Line("A").Encode();
-  platform::Bytes file(124, 0);
-  file.insert(file.end(), b.begin(), b.end());
-  file.insert(file.end(), 50, 'x');  // half a record at the end
+  platform::Bytes file = testing_support::Concat(std::vector<data::RaceLine>{data::RaceLine{}, Line("A")});
+  file.resize(file.size() + 50, 'x');  // half a record at the end
   WriteFile("dog.dat", file);
   WriteIdx({});
   OpenFiles();
   EXPECT_EQ(data::ReserveNewLineRecord(files()), 3);
+}
+
+// Failures go on with the next step, as vuzo's handler does for a full disk.
+void GoOnAfterFailures(platform::Errors& errors, std::vector<int>& raised) {
+  errors.Install([&raised](int error) {
+    raised.push_back(error);
+    return platform::Answer::NextStep;
+  });
+}
+
+TEST_F(ChainTest, AppendWritesTheNewLineFirstThenRelinksTheLastLine) {
+  WriteDat({data::RaceLine{}, Line("A", 3), Line("A"), Line("B")});
+  OpenFiles();
+  data::RaceLine buffer;
+  data::RaceLine line = Line("A", 99, "03/22/95 ");  // its nextLine is written as 0
+  const data::Appended a = data::AppendToChain(files(), line, 3, buffer);
+  EXPECT_EQ(a.record, 5);
+  EXPECT_TRUE(a.linked);
+  line.nextLine = 0;
+  EXPECT_EQ(DatRecord(5).Encode(), line.Encode());
+  data::RaceLine relinked = Line("A");
+  relinked.nextLine = 5;
+  EXPECT_EQ(DatRecord(3).Encode(), relinked.Encode());
+  EXPECT_EQ(buffer.Encode(), relinked.Encode());  // the relinked line, as written
+  EXPECT_EQ(DatRecord(4).nextLine, 0);           // the other chain is untouched
+
+  // A new chain in an empty file: record 1 reserved, no relink.
+  files().CloseAll();
+  WriteDat({});
+  OpenFiles();
+  const data::Appended first = data::AppendToChain(files(), Line("C"), 0, buffer);
+  EXPECT_EQ(first.record, 2);
+  EXPECT_TRUE(first.linked);
+  EXPECT_EQ(ReadFile("dog.dat").size(), 248u);
+  EXPECT_EQ(DatRecord(1).Encode(), platform::Bytes(124, 0));
+}
+
+TEST_F(ChainTest, AppendStopsAtTheFirstFailedWrite) {
+  std::vector<int> raised;
+  GoOnAfterFailures(errors(), raised);
+  WriteDat({data::RaceLine{}, Line("A")});
+  OpenFiles();
+  const platform::Bytes before = ReadFile("dog.dat");
+  data::RaceLine buffer;
+  {
+    // The new line cannot be written: the last line is not relinked.
+    testing_support::FileSizeLimit limit(before.size());
+    const data::Appended a = data::AppendToChain(files(), Line("A"), 2, buffer);
+    EXPECT_EQ(a.record, 0);
+    EXPECT_FALSE(a.linked);
+  }
+  EXPECT_EQ(raised, std::vector<int>{61});
+  EXPECT_EQ(ReadFile("dog.dat"), before);
+
+  // The relink fails (a last line that cannot be read): the new line stands,
+  // linked from nowhere.
+  raised.clear();
+  const data::Appended b = data::AppendToChain(files(), Line("A"), -1, buffer);
+  EXPECT_EQ(b.record, 3);
+  EXPECT_FALSE(b.linked);
+  EXPECT_EQ(raised, std::vector<int>{63});
+  EXPECT_EQ(DatRecord(2).nextLine, 0);
+  EXPECT_EQ(DatRecord(3).name, Line("A").name);
+}
+
+TEST_F(ChainTest, RelinkChainLinksEachSlotToTheNextAndStopsAtAFailure) {
+  WriteDat({data::RaceLine{}, Line("A"), Line("A"), Line("A"), Line("A")});
+  OpenFiles();
+  data::RaceLine buffer;
+  data::LineSlots slots{};
+  slots[1] = 2;
+  slots[2] = 4;
+  slots[3] = 3;
+  slots[4] = 5;
+  EXPECT_TRUE(data::RelinkChain(files(), buffer, slots, 2, 4));
+  EXPECT_EQ(DatRecord(2).nextLine, 0);  // slot 1 is before `from`
+  EXPECT_EQ(DatRecord(4).nextLine, 3);
+  EXPECT_EQ(DatRecord(3).nextLine, 5);
+  EXPECT_EQ(DatRecord(5).nextLine, 0);  // the last slot is not relinked
+  EXPECT_TRUE(data::RelinkChain(files(), buffer, slots, 3, 3));  // nothing to link
+
+  std::vector<int> raised;
+  GoOnAfterFailures(errors(), raised);
+  slots[2] = -7;  // cannot be read
+  EXPECT_FALSE(data::RelinkChain(files(), buffer, slots, 1, 4));
+  EXPECT_EQ(DatRecord(2).nextLine, -7);  // slot 1 was linked before the failure
+  EXPECT_EQ(DatRecord(3).nextLine, 5);   // nothing after it was written
+  EXPECT_EQ(raised, std::vector<int>{63});
 }
 
 }  // namespace

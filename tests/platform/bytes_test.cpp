@@ -54,5 +54,25 @@ TEST(BytesTest, AFieldPastTheBufferIsRefusedNotOverrun) {
   EXPECT_THROW(GetText(b, 2, 3), std::out_of_range);
 }
 
+TEST(BytesTest, CurrencyIsASixtyFourBitCountOfTenThousandths) {
+  Bytes b(10, 0xEE);
+  PutCurrency(b, 1, CurrencyOf(12));
+  EXPECT_EQ(Bytes(b.begin() + 1, b.begin() + 9), (Bytes{0xC0, 0xD4, 0x01, 0, 0, 0, 0, 0}));  // 120000
+  EXPECT_EQ(b[0], 0xEE);
+  EXPECT_EQ(b[9], 0xEE);
+  EXPECT_EQ(GetCurrency(b, 1), 120000);
+  PutCurrency(b, 1, CurrencyOf(-3) + 2500);  // -2.75
+  EXPECT_EQ(GetCurrency(b, 1), -27500);
+  EXPECT_EQ(b[8], 0xFF);
+  EXPECT_EQ(CurrencyOf(32767), 327670000);
+}
+
+TEST(BytesTest, ARecordIsFittedToItsLength) {
+  EXPECT_EQ(FitRecord(Bytes{1, 2, 3}, 5), (Bytes{1, 2, 3, 0, 0}));
+  EXPECT_EQ(FitRecord(Bytes{1, 2, 3}, 2), (Bytes{1, 2}));
+  EXPECT_EQ(FitRecord(Bytes{}, 3), Bytes(3, 0));
+  EXPECT_EQ(FitRecord(Bytes{1}, 0), Bytes{});
+}
+
 }  // namespace
 }  // namespace platform

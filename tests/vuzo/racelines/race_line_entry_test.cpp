@@ -1,13 +1,12 @@
 // Race-line entry driven by keys, checked on the screen and on the bytes of
 // dog.dat and dog.idx.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <random>
 
+#include "support/file_size_limit.h"
 #include "support/racelines_fixture.h"
 #include "support/scripted_run.h"
 #include "vuzo/frame/start_up.h"
@@ -19,6 +18,7 @@ namespace racelines_test {
 namespace {
 
 using platform::keys::F;
+using testing_support::FileSizeLimit;
 
 class EntryTest : public RaceLinesTest {
  protected:
@@ -366,23 +366,6 @@ TEST_F(EntryTest, ATagLeftByACancelledLineDoesNotTagTheNextEntry) {
   ASSERT_EQ(dat.size(), 4u * data::kRaceLineLength);
   EXPECT_EQ(dat[3 * data::kRaceLineLength + 60], ' ');
 }
-
-// A process file-size limit makes every write that would grow a file fail
-// as a full disk does, while writes inside the files still succeed.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit lim = old_;
-    lim.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &lim);
-  }
-  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
-
- private:
-  rlimit old_{};
-};
 
 TEST_F(EntryTest, SaveStopsAtAFailedWriteAndLinksNothingToIt) {
   TwoLineGreyhound();
