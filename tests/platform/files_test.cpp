@@ -17,6 +17,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "support/temp_folder.h"
+
 namespace fs = std::filesystem;
 using platform::Answer;
 using platform::Bytes;
@@ -31,8 +33,6 @@ namespace {
 class FilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/files_test_XXXXXX";
-    dir_ = mkdtemp(tmpl);
     paths_.SetCurrentDir(dir_.string());
     errors_.Install([this](int e) {
       raised_.push_back(e);
@@ -42,10 +42,7 @@ class FilesTest : public ::testing::Test {
       return a;
     });
   }
-  void TearDown() override {
-    files_.CloseAll();
-    fs::remove_all(dir_);
-  }
+  void TearDown() override { files_.CloseAll(); }
 
   std::string ReadAll(const std::string& name) const {
     std::ifstream in(dir_ / name, std::ios::binary);
@@ -55,7 +52,8 @@ class FilesTest : public ::testing::Test {
     std::ofstream(dir_ / name, std::ios::binary) << bytes;
   }
 
-  fs::path dir_;
+  testing_support::TempFolder folder_;
+  const fs::path& dir_ = folder_.Path();
   Settings settings_;
   Errors errors_;
   std::vector<int> raised_;

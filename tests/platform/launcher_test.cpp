@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/temp_folder.h"
+
 namespace fs = std::filesystem;
 using platform::Answer;
 using platform::Errors;
@@ -16,15 +18,12 @@ namespace {
 class LauncherTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/launcher_test_XXXXXX";
-    dir_ = mkdtemp(tmpl);
     for (const char* d : {"bin", "path1", "path2"}) fs::create_directory(dir_ / d);
     errors_.Install([this](int e) {
       raised_.push_back(e);
       return answer_;
     });
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   std::string Make(const std::string& relative, bool executable = true) const {
     fs::path p = dir_ / relative;
@@ -36,7 +35,8 @@ class LauncherTest : public ::testing::Test {
     return Launcher(errors_, (dir_ / "bin").string(), (dir_ / "path1").string() + ":" + (dir_ / "path2").string());
   }
 
-  fs::path dir_;
+  testing_support::TempFolder folder_;
+  const fs::path& dir_ = folder_.Path();
   Errors errors_;
   std::vector<int> raised_;
   Answer answer_ = Answer::NextStep;

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/temp_folder.h"
+
 namespace fs = std::filesystem;
 using platform::Paths;
 using platform::ResolvedPath;
@@ -15,15 +17,12 @@ namespace {
 class PathsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/paths_test_XXXXXX";
-    root_ = mkdtemp(tmpl);
     fs::create_directories(root_ / "drive_c" / "Racing" / "TipSht");
     fs::create_directories(root_ / "work");
     std::ofstream(root_ / "drive_c" / "Racing" / "Dog.Dat") << "x";
     std::ofstream(root_ / "work" / "factor.fil") << "x";
     settings_.values["VUZO_DRIVE_C"] = (root_ / "drive_c").string();
   }
-  void TearDown() override { fs::remove_all(root_); }
 
   ResolvedPath Resolve(const std::string& pc) {
     Paths paths(settings_, (root_ / "work").string());
@@ -31,7 +30,8 @@ class PathsTest : public ::testing::Test {
   }
   std::string Host(const std::string& relative) const { return (root_ / relative).string(); }
 
-  fs::path root_;
+  testing_support::TempFolder folder_;
+  const fs::path& root_ = folder_.Path();
   Settings settings_;
 };
 

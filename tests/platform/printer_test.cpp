@@ -7,6 +7,8 @@
 #include <iterator>
 #include <memory>
 
+#include "support/temp_folder.h"
+
 namespace fs = std::filesystem;
 using platform::Answer;
 using platform::Errors;
@@ -19,15 +21,12 @@ namespace {
 class PrinterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/printer_test_XXXXXX";
-    dir_ = mkdtemp(tmpl);
     paths_ = std::make_unique<Paths>(settings_, dir_.string());
     errors_.Install([this](int e) {
       raised_.push_back(e);
       return Answer::NextStep;
     });
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   std::unique_ptr<Printer> Make() { return std::make_unique<Printer>(errors_, settings_, *paths_); }
   std::string ReadAll(const std::string& name) const {
@@ -35,7 +34,8 @@ class PrinterTest : public ::testing::Test {
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
-  fs::path dir_;
+  testing_support::TempFolder folder_;
+  const fs::path& dir_ = folder_.Path();
   Settings settings_;
   Errors errors_;
   std::vector<int> raised_;

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "support/pseudo_terminal.h"
+#include "support/temp_folder.h"
 
 namespace platform {
 namespace {
@@ -38,13 +39,6 @@ struct Ran {
 // is an 80x25 pseudo-terminal, as a real program of the system runs.
 class RunProgramTest : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "run-program-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   Ran Run(std::vector<std::string> args, const ProgramMain& main) {
     const testing_support::PseudoTerminal pt = testing_support::OpenPseudoTerminal();
     const int master = pt.master;
@@ -90,7 +84,8 @@ class RunProgramTest : public testing::Test {
     return ran;
   }
 
-  fs::path dir_;
+  testing_support::TempFolder folder_;
+  const fs::path& dir_ = folder_.Path();
   bool outToFile_ = false;  // standard output to a file instead of the terminal
 };
 

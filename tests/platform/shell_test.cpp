@@ -7,6 +7,8 @@
 #include <fstream>
 #include <memory>
 
+#include "support/temp_folder.h"
+
 namespace fs = std::filesystem;
 using platform::AnsiRenderer;
 using platform::Cell;
@@ -137,16 +139,14 @@ TEST(AnsiRenderer, StartsInTheScreensColours) {
 class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/shell_test_XXXXXX";
-    dir_ = mkdtemp(tmpl);
     fs::create_directory(dir_ / "bin");
     fs::create_directory(dir_ / "work");
     shell_ = std::make_unique<Shell>(screen_, (dir_ / "bin").string());
   }
-  void TearDown() override { fs::remove_all(dir_); }
   std::string Work() const { return (dir_ / "work").string(); }
 
-  fs::path dir_;
+  testing_support::TempFolder folder_;
+  const fs::path& dir_ = folder_.Path();
   Screen screen_;
   std::unique_ptr<Shell> shell_;
 };
