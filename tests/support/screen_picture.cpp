@@ -1,5 +1,6 @@
 #include "support/screen_picture.h"
 
+#include <set>
 #include <sstream>
 
 #include "platform/cp437.h"
@@ -36,7 +37,10 @@ char MapOf(const platform::Cell& cell, const ColourLegend& legend) {
   std::ostringstream bad;
   std::vector<std::string> actualText, actualMap;
   std::vector<bool> differs;
-  std::vector<std::string> unknown;
+  std::set<char> missing;  // colour-map characters that the legend lacks
+  // Colours that the legend does not name: the first cell of each, and how
+  // many cells have them.
+  std::map<std::string, std::pair<std::string, int>> unknown;
   for (std::size_t i = 0; i < picture.size(); ++i) {
     const PictureRow& p = picture[i];
     const int r = row + static_cast<int>(i);
@@ -56,22 +60,24 @@ char MapOf(const platform::Cell& cell, const ColourLegend& legend) {
     bool rowDiffers = false;
     for (int k = 0; k < width; ++k) {
       const platform::Cell& cell = s.At(r, col + k);
-      text += platform::Utf8(platform::Cp437ToUnicode(cell.ch));
+      // Byte 0 shows as a blank, but a test tells it from one.
+      text += cell.ch == 0 ? std::string("\u2400") : platform::Utf8(platform::Cp437ToUnicode(cell.ch));
       const char m = MapOf(cell, legend);
       map += m;
       const char want = p.colours[static_cast<std::size_t>(k)];
       if (want == '.') continue;
       auto it = legend.find(want);
       if (it == legend.end()) {
-        bad << "colour map of row " << i + 1 << ": '" << want << "' is not in the legend\n";
+        missing.insert(want);
       } else if (!Same(cell, it->second)) {
         rowDiffers = true;
       }
       if (m == '?') {
-        std::ostringstream u;
-        u << "row " << r << " col " << col + k << ": " << int(cell.fg) << " on " << int(cell.bg)
-          << (cell.blink ? " blinking" : "");
-        unknown.push_back(u.str());
+        std::ostringstream pair, at;
+        pair << int(cell.fg) << " on " << int(cell.bg) << (cell.blink ? " blinking" : "");
+        at << "row " << r << " col " << col + k;
+        auto [it, added] = unknown.try_emplace(pair.str(), at.str(), 0);
+        ++it->second.second;
       }
     }
     rowDiffers = rowDiffers || text != p.text;
@@ -79,6 +85,7 @@ char MapOf(const platform::Cell& cell, const ColourLegend& legend) {
     actualMap.push_back(map);
     differs.push_back(rowDiffers);
   }
+  for (char m : missing) bad << "'" << m << "' of the colour maps is not in the legend\n";
   bool any = !bad.str().empty();
   for (bool d : differs) any = any || d;
   if (!any) return ::testing::AssertionSuccess();
@@ -94,7 +101,9 @@ char MapOf(const platform::Cell& cell, const ColourLegend& legend) {
   out << "legend:";
   for (const auto& [name, c] : legend) out << " " << name << "=" << c.fg << " on " << c.bg << (c.blink ? " blinking" : "");
   out << "\n";
-  for (const std::string& u : unknown) out << "? at " << u << "\n";
+  for (const auto& [pair, where] : unknown) {
+    out << "? is " << pair << ", first at " << where.first << " (" << where.second << " cells)\n";
+  }
   return ::testing::AssertionFailure() << out.str();
 }
 

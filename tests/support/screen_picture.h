@@ -9,7 +9,8 @@
 //   }, {{'L', {10, 2}}, {'K', {0, 2}}}));
 //
 // The text is written as the cells show it, in UTF-8 ("═" for the double
-// line, a blank for a cell of byte 0). In a colour map "." leaves that cell's
+// line), but for a cell of byte 0, which shows as a blank and is written
+// "␀" so that a test tells it from one. In a colour map "." leaves that cell's
 // colours unchecked. The width of the region is the length of the colour
 // maps, which must all be as long as their rows' texts.
 #include <gtest/gtest.h>

@@ -4,13 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <initializer_list>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/bytes.h"
 #include "platform/scripted_console.h"
+#include "support/screen_picture.h"
 #include "support/scripted_run.h"
 #include "vuzo/frame/data_files.h"
 #include "vuzo/frame/start_up.h"
@@ -42,83 +41,73 @@ struct Vuzo {
   }
 };
 
-// An 80-column row: blanks with each text placed from its column.
-std::string Line(std::initializer_list<std::pair<int, std::string>> parts) {
-  std::string row(80, ' ');
-  for (const auto& [col, text] : parts) row.replace(col - 1, text.size(), text);
-  return row;
-}
-
-const std::string kTop = "\xDA" + std::string(32, '\xC4') + "\xBF";     // 34 columns
-const std::string kBottom = "\xC0" + std::string(32, '\xC4') + "\xD9";
-const std::string kSide = "\xB3";
+// The colours of the main menu: the title window, the menu windows (green),
+// the Esc window, their shadows, and the screen cleared in 7 on 0.
+const testing_support::ColourLegend kMenuColours = {
+    {'-', {7, 0}},  {'K', {0, 0}},  {'s', {8, 0}},  {'W', {15, 7}}, {'y', {14, 7}}, {'c', {11, 7}},
+    {'r', {4, 7}},  {'k', {0, 7}},  {'G', {0, 2}},  {'g', {10, 2}}, {'Y', {14, 2}}, {'w', {15, 2}},
+};
 
 TEST(MainMenu, CellsAfterStartUp) {
   Vuzo v;
   ASSERT_EQ(v.Start().kind, Outcome::KeysRanOut);
   const platform::Screen& s = v.Screen();
-
-  // The title window, its texts and the version on its lower edge.
-  EXPECT_EQ(Row(s, 3), Line({{10, "\xDA" + std::string(56, '\xC4') + "\xBF"}}));
-  EXPECT_EQ(Row(s, 4), Line({{10, "\xB3"}, {18, "          K E S T R A N E   "}, {67, "\xB3"}}));
-  EXPECT_EQ(Row(s, 5), Line({{10, "\xB3"}, {18, "  Greyhound Factor/Analysis Handicapper"}, {67, "\xB3"}}));
-  EXPECT_EQ(Row(s, 6), Line({{10, "\xC0" + std::string(56, '\xC4') + "\xD9"}, {35, "[v2.0]"}}));
-  EXPECT_EQ(Row(s, 7), Line({}));
-  ExpectColours(s, 4, 18, 45, 11, 7);
-  ExpectColours(s, 5, 18, 56, 4, 7);
-  ExpectColours(s, 6, 35, 35, 0, 7);
-  ExpectColours(s, 6, 36, 39, 15, 7);
-  ExpectColours(s, 6, 40, 40, 0, 7);
-  ExpectColours(s, 4, 68, 68, 8, 0);  // the shadow
-  ExpectColours(s, 7, 11, 68, 8, 0);
-
-  // The two menu windows and their entries.
-  EXPECT_EQ(Row(s, 9), Line({{5, kTop}, {41, kTop}}));
-  EXPECT_EQ(Row(s, 10), Line({{5, kSide}, {7, " A) Enter a New Greyhound "}, {38, kSide},
-                              {41, kSide}, {42, " H) Help Manual"}, {74, kSide}}));
-  EXPECT_EQ(Row(s, 11), Line({{5, kSide}, {7, " B) Add lines to a file"}, {38, kSide},
-                              {41, kSide}, {42, " I) Change DataPath Selection"}, {74, kSide}}));
-  EXPECT_EQ(Row(s, 12), Line({{5, kSide}, {7, " C) Correct race line errors"}, {38, kSide},
-                              {41, kSide}, {42, " J) Print Tip Sheet"}, {74, kSide}}));
-  EXPECT_EQ(Row(s, 13), Line({{5, kSide}, {7, " D) Perform Race Analysis"}, {38, kSide},
-                              {41, kSide}, {42, " K) Fast UpDate "}, {74, kSide}}));
-  EXPECT_EQ(Row(s, 14), Line({{5, kSide}, {7, " E) Print Greyhound race lines"}, {38, kSide},
-                              {41, kSide}, {74, kSide}}));
-  EXPECT_EQ(Row(s, 15), Line({{5, kSide}, {7, " F) Factoring Parameters"}, {38, kSide},
-                              {41, kSide}, {74, kSide}}));
-  EXPECT_EQ(Row(s, 16), Line({{5, kSide}, {7, " G) Utilities Menu    "}, {38, kSide},
-                              {41, kSide}, {74, kSide}}));
-  EXPECT_EQ(Row(s, 17), Line({{5, kSide}, {38, kSide}, {41, kSide}, {74, kSide}}));
-  EXPECT_EQ(Row(s, 18), Line({{5, kBottom}, {41, kBottom}}));
-  for (int r = 10; r <= 16; ++r) {
-    ExpectColours(s, r, 7, 9, 10, 2);
-    ExpectColours(s, r, 10, 28, 0, 2);
-  }
-  for (int r = 10; r <= 13; ++r) {
-    ExpectColours(s, r, 42, 44, 10, 2);
-    ExpectColours(s, r, 45, 55, 0, 2);
-  }
-  ExpectColours(s, 14, 42, 73, 14, 2);  // rows 14 to 16 of the right window stay blank
-  ExpectColours(s, 9, 5, 37, 0, 2);    // frame style 1: upper edge in 0, lower in 15
-  ExpectColours(s, 18, 6, 38, 15, 2);
-  ExpectColours(s, 12, 38, 38, 15, 2);
-  ExpectColours(s, 12, 5, 5, 0, 2);
-  ExpectColours(s, 12, 39, 39, 8, 0);
-  ExpectColours(s, 19, 6, 39, 8, 0);
-  ExpectColours(s, 19, 42, 75, 8, 0);
-
-  // The Esc window with the set in use.
-  EXPECT_EQ(Row(s, 20), Line({{18, "\xDA" + std::string(42, '\xC4') + "\xBF"}}));
-  EXPECT_EQ(Row(s, 21), Line({{18, kSide}, {27, " [ESC] Ends program  1 "}, {61, kSide}}));
-  EXPECT_EQ(Row(s, 22), Line({{18, "\xC0" + std::string(42, '\xC4') + "\xD9"}}));
-  ExpectColours(s, 21, 27, 49, 14, 7);
-  ExpectColours(s, 21, 19, 26, 14, 7);
-  ExpectColours(s, 20, 18, 60, 15, 7);  // frame style 0: upper edge in 15
-  ExpectColours(s, 22, 19, 61, 0, 7);
-
-  // Row 25 black on black.
-  EXPECT_EQ(Row(s, 25), Line({}));
-  ExpectColours(s, 25, 1, 80, 0, 0);
+  // The title window with the version on its lower edge; the two menu
+  // windows (frame style 1: upper edge in 0, lower in 15); the Esc window
+  // with the set in use (frame style 0: upper edge in 15); row 25 black on
+  // black.
+  EXPECT_TRUE(testing_support::ShowsPicture(s, 1, 1, {
+      {"                                                                                ",
+       "--------------------------------------------------------------------------------"},
+      {"                                                                                ",
+       "--------------------------------------------------------------------------------"},
+      {"         ┌────────────────────────────────────────────────────────┐             ",
+       "---------WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW-------------"},
+      {"         │                 K E S T R A N E                        │             ",
+       "---------Wyyyyyyyccccccccccccccccccccccccccccyyyyyyyyyyyyyyyyyyyyyks------------"},
+      {"         │         Greyhound Factor/Analysis Handicapper          │             ",
+       "---------Wyyyyyyyrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrryyyyyyyyyyks------------"},
+      {"         └────────────────────────[v2.0]──────────────────────────┘             ",
+       "---------kkkkkkkkkkkkkkkkkkkkkkkkkkWWWWkkkkkkkkkkkkkkkkkkkkkkkkkkkks------------"},
+      {"                                                                                ",
+       "----------ssssssssssssssssssssssssssssssssssssssssssssssssssssssssss------------"},
+      {"                                                                                ",
+       "--------------------------------------------------------------------------------"},
+      {"    ┌────────────────────────────────┐  ┌────────────────────────────────┐      ",
+       "----GGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGG--GGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGG------"},
+      {"    │  A) Enter a New Greyhound      │  │ H) Help Manual                 │      ",
+       "----GYgggGGGGGGGGGGGGGGGGGGGGGGGYYYYYws-GgggGGGGGGGGGGGGYYYYYYYYYYYYYYYYYws-----"},
+      {"    │  B) Add lines to a file        │  │ I) Change DataPath Selection   │      ",
+       "----GYgggGGGGGGGGGGGGGGGGGGGGYYYYYYYYws-GgggGGGGGGGGGGGGGGGGGGGGGGGGGGYYYws-----"},
+      {"    │  C) Correct race line errors   │  │ J) Print Tip Sheet             │      ",
+       "----GYgggGGGGGGGGGGGGGGGGGGGGGGGGGYYYws-GgggGGGGGGGGGGGGGGGGYYYYYYYYYYYYYws-----"},
+      {"    │  D) Perform Race Analysis      │  │ K) Fast UpDate                 │      ",
+       "----GYgggGGGGGGGGGGGGGGGGGGGGGGYYYYYYws-GgggGGGGGGGGGGGGGYYYYYYYYYYYYYYYYws-----"},
+      {"    │  E) Print Greyhound race lines │  │                                │      ",
+       "----GYgggGGGGGGGGGGGGGGGGGGGGGGGGGGGYws-GYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYws-----"},
+      {"    │  F) Factoring Parameters       │  │                                │      ",
+       "----GYgggGGGGGGGGGGGGGGGGGGGGGYYYYYYYws-GYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYws-----"},
+      {"    │  G) Utilities Menu             │  │                                │      ",
+       "----GYgggGGGGGGGGGGGGGGGGGGGYYYYYYYYYws-GYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYws-----"},
+      {"    │                                │  │                                │      ",
+       "----GYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYws-GYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYws-----"},
+      {"    └────────────────────────────────┘  └────────────────────────────────┘      ",
+       "----wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwws-wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwws-----"},
+      {"                                                                                ",
+       "-----ssssssssssssssssssssssssssssssssss--ssssssssssssssssssssssssssssssssss-----"},
+      {"                 ┌──────────────────────────────────────────┐                   ",
+       "-----------------WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW-------------------"},
+      {"                 │         [ESC] Ends program  1            │                   ",
+       "-----------------Wyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyks------------------"},
+      {"                 └──────────────────────────────────────────┘                   ",
+       "-----------------kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkks------------------"},
+      {"                                                                                ",
+       "------------------ssssssssssssssssssssssssssssssssssssssssssss------------------"},
+      {"                                                                                ",
+       "--------------------------------------------------------------------------------"},
+      {"                                                                                ",
+       "KKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK"},
+  }, kMenuColours));
   EXPECT_EQ(s.Foreground(), 1);
   EXPECT_EQ(s.Background(), 7);
   // Once by the opening, once by the menu.

@@ -3,8 +3,9 @@
 
 #include <random>
 
-#include "support/racelines_fixture.h"
 #include "screenlib/keys.h"
+#include "support/racelines_fixture.h"
+#include "support/screen_picture.h"
 #include "vuzo/racelines/racelines.h"
 
 namespace racelines_test {
@@ -60,29 +61,18 @@ TEST_F(GreyhoundScreenTest, LayoutOfBothModes) {
 TEST_F(GreyhoundScreenTest, ThreeLinesInTheirColumns) {
   ThreeLines();
   Select("bob\r");
-  EXPECT_EQ(platform::TrimRight(Row(14)),
-            "Race Date Prf R/N Crs  Post-Finish  LWB  Run Time Grd IMO Comments           Ln#");
-  EXPECT_EQ(screen().At(14, 1).fg, 10);
-  // Line 1: every column.
-  EXPECT_EQ(Row(15, 1, 9), "03/01/95 ");
-  EXPECT_EQ(Row(15, 12, 12), "E");
-  EXPECT_EQ(Row(15, 15, 16), " 7");
-  EXPECT_EQ(Row(15, 20, 20), "3");
-  EXPECT_EQ(Row(15, 26, 34), "2 1 3 3 1");
-  EXPECT_EQ(Row(15, 37, 40), "-2  ");
-  EXPECT_EQ(Row(15, 43, 47), "30.45");
-  EXPECT_EQ(Row(15, 51, 52), "B ");
-  EXPECT_EQ(Row(15, 56, 56), "M");
-  EXPECT_EQ(Row(15, 59, 74), "ABCDEFGHIJKLMNO*");
-  EXPECT_EQ(Row(15, 75, 80), "     1");
-  EXPECT_EQ(screen().At(15, 1).fg, 7);
-  EXPECT_EQ(screen().At(15, 1).bg, 1);
-  EXPECT_EQ(Row(16, 1, 9), "03/08/95 ");
-  EXPECT_EQ(Row(16, 43, 47), " 9.80");
-  EXPECT_EQ(Row(16, 78, 80), "  2");
-  EXPECT_EQ(Row(17, 1, 9), "03/15/95 ");
-  EXPECT_EQ(Row(17, 15, 16), "11");
-  EXPECT_EQ(Row(17, 78, 80), "  3");
+  // The header in 10 on 1, then line 1 with every column (the comment's
+  // first 15 characters and the tag), the lines' numbers, in 7 on 1.
+  EXPECT_TRUE(testing_support::ShowsPicture(screen(), 14, 1, {
+      {"Race Date Prf R/N Crs  Post-Finish  LWB  Run Time Grd IMO Comments           Ln#",
+       "hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh"},
+      {"03/01/95   E   7   3     2 1 3 3 1  -2    30.45   B    M  ABCDEFGHIJKLMNO*     1",
+       "--------------------------------------------------------------------------------"},
+      {"03/08/95   E   7   3     2 1 3 3 1  -2     9.80   B    M  BUMPED AT THE T      2",
+       "--------------------------------------------------------------------------------"},
+      {"03/15/95   E  11   3     2 1 3 3 1  -2    30.45   B    O  BUMPED AT THE T      3",
+       "--------------------------------------------------------------------------------"},
+  }, {{'h', {10, 1}}, {'-', {7, 1}}}));
   EXPECT_EQ(platform::TrimRight(Row(18)), "");
 
   EXPECT_EQ(st.Walk.LineCount, 3);
