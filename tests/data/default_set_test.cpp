@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/bytes.h"
 #include "data/default_set.h"
+#include "platform/bytes.h"
 #include "support/folder_files.h"
 
 namespace {

@@ -8,16 +8,16 @@
 
 #include "support/racelines_fixture.h"
 
+#include "data/race_line.h"
 #include "platform/bytes.h"
 #include "platform/scripted_console.h"
 #include "platform/text.h"
 #include "screenlib/keys.h"
 #include "support/scripted_run.h"
-#include "vuzo/state/error_handler.h"
 #include "vuzo/frame/start_up.h"
-#include "vuzo/state/vuzo_state.h"
-#include "data/race_line.h"
 #include "vuzo/racelines/racelines.h"
+#include "vuzo/state/error_handler.h"
+#include "vuzo/state/vuzo_state.h"
 
 namespace {
 

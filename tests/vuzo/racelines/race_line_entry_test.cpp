@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <random>
 
+#include "data/index.h"
 #include "support/file_size_limit.h"
 #include "support/racelines_fixture.h"
 #include "support/scripted_run.h"
 #include "vuzo/frame/start_up.h"
 #include "vuzo/racelines/entry_items.h"
-#include "data/index.h"
 #include "vuzo/racelines/racelines.h"
 
 namespace racelines_test {
