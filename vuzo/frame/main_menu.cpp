@@ -5,6 +5,7 @@
 #include "platform/text.h"
 #include "screenlib/utilities_screen.h"
 #include "screenlib/windows.h"
+#include "vuzo/analysis/race_analysis.h"
 #include "vuzo/frame/data_path_selection.h"
 #include "vuzo/frame/factor_editor.h"
 #include "vuzo/frame/factor_screen.h"
@@ -86,7 +87,9 @@ void Dispatch(platform::Platform& pf, VuzoState& st, const std::string& key) {
     case 'I':
       ChangeDataPath(pf, st);
       break;
-    case 'D':  // race analysis
+    case 'D':
+      PerformRaceAnalysis(pf, st);
+      break;
     case 'J':  // tip sheet
     case 'K':  // results posting
     default:

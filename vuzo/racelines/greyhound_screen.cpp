@@ -44,7 +44,8 @@ std::string Shown(std::string text) {
 }  // namespace
 
 // One race line in the display's columns, ending the line.
-void PrintRaceLine(platform::Screen& s, const data::RaceLine& line, int number) {
+void PrintRaceLine(platform::Screen& s, const data::RaceLine& line, int number,
+                   RaceLineLayout layout) {
   s.Print(Shown(line.raceDate));
   s.Tab(12);
   s.Print(Shown(line.performance));
@@ -55,7 +56,7 @@ void PrintRaceLine(platform::Screen& s, const data::RaceLine& line, int number) 
   s.Tab(26);
   std::string calls;
   for (std::size_t i = 0; i < line.postToFinish.size(); ++i) {
-    if (i > 0) calls += ' ';
+    if (i > 0 && !layout.callsSideBySide) calls += ' ';
     calls += line.postToFinish[i];
   }
   s.Print(Shown(calls));
@@ -70,7 +71,8 @@ void PrintRaceLine(platform::Screen& s, const data::RaceLine& line, int number) 
   s.Tab(59);
   s.Print(Shown(line.comments.substr(0, 15) + line.tag));
   s.Tab(78);
-  s.Print(platform::FormatPicture("###", {static_cast<double>(number)}));
+  s.Print(layout.plainLineNumber ? platform::FormatInteger(number)
+                                 : platform::FormatPicture("###", {static_cast<double>(number)}));
   s.NewLine();
 }
 

@@ -18,8 +18,17 @@ void ChooseLineToModify(platform::Platform& pf, VuzoState& st);
 void PrintRaceLines(platform::Platform& pf, VuzoState& st);
 void ShowNameList(platform::Platform& pf, VuzoState& st);
 
-// One race line in the greyhound screen's line format with its line number,
+// How a race line is listed: the greyhound screen spaces the calls out and
+// prints the line number in "###"; the race analysis prints the calls side
+// by side, and the number of a chosen line in the plain number form.
+struct RaceLineLayout {
+  bool callsSideBySide = false;
+  bool plainLineNumber = false;
+};
+
+// One race line in the race-line display's columns with its line number,
 // at the cursor in the colours in force, ending the line.
-void PrintRaceLine(platform::Screen& s, const data::RaceLine& line, int number);
+void PrintRaceLine(platform::Screen& s, const data::RaceLine& line, int number,
+                   RaceLineLayout layout = {});
 
 }  // namespace vuzo

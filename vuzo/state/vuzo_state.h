@@ -27,6 +27,11 @@ struct VuzoState {
   // and results posting share.
   std::string RacingDate;
   std::string RaceGrade;
+  // The race analysis's last answer at the race-number question, "ALL" while
+  // races come from "SETUP.TXT" (kept for the run), and the runners' names
+  // by post (slots 1..9).
+  std::string RaceSelector;
+  std::array<std::string, 10> PostNames{};
 
   // Status and errors.
   std::int16_t StatusCode = 0;

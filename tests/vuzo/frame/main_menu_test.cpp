@@ -138,9 +138,17 @@ TEST(MainMenu, KeysThatAreNoEntryDrawTheMenuAgain) {
 
 TEST(MainMenu, LaterEntriesReturnToTheMenu) {
   Vuzo v;
-  v.Keys({"d", "J", "k"});
+  v.Keys({"d", "\x1b", "J", "k"});  // D: Esc at the racing date leaves the analysis
   ASSERT_EQ(v.Start().kind, Outcome::KeysRanOut);
   EXPECT_EQ(v.TitleRuns(), 1 + 4);
+}
+
+TEST(MainMenu, EntryDAsksForTheRacingDate) {
+  Vuzo v;
+  v.Keys({"D"});
+  ASSERT_EQ(v.Start().kind, Outcome::KeysRanOut);
+  EXPECT_EQ(Row(v.Screen(), 3, 20, 52), " KESTRANE Race Analysis Factoring");
+  EXPECT_EQ(Row(v.Screen(), 10, 7, 55), "Current racing date                    :   /  /  ");
 }
 
 TEST(MainMenu, SevenAndGOpenTheUtilitiesMenu) {

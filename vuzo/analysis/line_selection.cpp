@@ -1,0 +1,230 @@
+// A found runner's race lines: the listing, the career box, the choice of
+// the lines to analyse, their sums, the attitude, the propensity penalty and
+// the box of calculated totals.
+#include <algorithm>
+#include <string>
+
+#include "platform/text.h"
+#include "screenlib/keys.h"
+#include "screenlib/message_box.h"
+#include "screenlib/windows.h"
+#include "vuzo/analysis/analysis_call.h"
+#include "data/chain.h"
+#include "vuzo/racelines/racelines.h"
+
+namespace vuzo {
+namespace {
+
+constexpr int kTaggedMessage = 6;
+constexpr int kDefaultLines = 4;
+
+const char kListingHeader[] =
+    "Race Date Prf R/N Crs  Post-Finish  LWB  Run Time Grd IMO Comments           Ln#";
+
+// Lists the runner's lines while walking its chain once; the lines walked
+// stay in call.walked for the choice, the sums and the penalty. The line
+// that ends the walk (the last, or one that is not the runner's) counts.
+void ListLines(AnalysisCall& call, int post) {
+  platform::Platform& pf = call.pf;
+  platform::Screen& s = pf.screen;
+  VuzoState& st = call.st;
+  data::RaceLineWalk& w = st.Walk;
+  s.SetTextArea(6, 24);
+  s.Color(11, 1);
+  s.Clear();
+  s.SetTextArea(6, 18);
+  s.SetForeground(4);
+  s.Print(std::string(80, static_cast<char>(178)));
+  s.SetForeground(11);
+  s.Print(kListingHeader);
+  const std::string& name = st.PostNames[post];
+  call.walked.assign(1, data::RaceLine{});
+  const data::WalkResult walk = data::WalkChain(pf.files, st.RaceLineBuffer, w.CurrentFirstLine, w.LineRecordNumbers,
+                                    data::kMaxLines, [&](int k) {
+                                      const data::RaceLine& line = st.RaceLineBuffer;
+                                      call.walked.push_back(line);
+                                      const bool ours = platform::Contains(line.name, name);
+                                      if (ours) PrintRaceLine(s, line, k, {.callsSideBySide = true});
+                                      return ours;
+                                    });
+  w.LineCount = w.BaseLineCount = static_cast<std::int16_t>(walk.lines);
+  s.ResetTextArea();
+  if (walk.lines > 0) {
+    call.race[post].trackPreference = st.RaceLineBuffer.trackPref;
+    data::TakeCareerTotals(w, st.RaceLineBuffer);
+  } else {
+    // The first line lies outside dog.dat: no line, no totals.
+    call.race[post].trackPreference.clear();
+    w.CareerStarts = w.CareerWins = w.CareerPlaces = w.CareerShows = 0;
+  }
+}
+
+void ShowCareerBox(AnalysisCall& call, int post) {
+  platform::Platform& pf = call.pf;
+  platform::Screen& s = pf.screen;
+  const data::RaceLineWalk& w = call.st.Walk;
+  s.Color(12, 1);
+  screenlib::DrawWindow(s, 0, 7, 0, 19, 54, 23, 75, 0, 7, 1);
+  pf.Locate(19, 56);
+  s.Print(call.st.PostNames[post]);
+  const char* const labels[] = {" Starts -", " Wins   -", " Places -", " Shows  -"};
+  const std::int16_t totals[] = {w.CareerStarts, w.CareerWins, w.CareerPlaces, w.CareerShows};
+  for (int i = 0; i < 4; ++i) {
+    pf.Locate(20 + i, 56);
+    s.Print(labels[i] + platform::FormatPicture("###", {static_cast<double>(totals[i])}));
+  }
+}
+
+// The choice slot by slot for N above 0. Returns normally when the choice
+// ends; Esc leaves the analysis.
+void ChooseLines(AnalysisCall& call, int post, int n) {
+  platform::Platform& pf = call.pf;
+  platform::Screen& s = pf.screen;
+  const screenlib::KeyCodeTable& keys = call.st.KeyCodeTable;
+  const int lineCount = call.st.Walk.LineCount;
+  auto& slots = call.LineSelection[post];
+  for (int slot = 1; slot <= n;) {
+    screenlib::DrawWindow(s, 13, 4, 0, 21, 18, 23, 52, 13, 4, 1);
+    pf.Locate(21, 22);
+    s.Print("Post " + platform::FormatInteger(post) + " Race: " + platform::FormatInteger(call.raceNumber));
+    s.SetForeground(11);
+    pf.Locate(23, 21);
+    s.Print("[F1] accepts ALL races shown");
+    pf.Locate(22, 22);
+    s.Color(14, 4);
+    s.Print(platform::FormatInteger(slot));
+    s.Color(13, 4);
+    s.Print(" Enter RACE Ln# to use :");
+    const std::string answer = screenlib::ReadKeyOrText(pf, keys);
+    if (answer == keys.KeyEsc) throw LeaveAnalysis{};
+    if (answer == keys.KeyF1) {
+      // The oldest lines, whatever their tags.
+      for (int k = 1; k <= std::min(n, lineCount); ++k) slots[k] = static_cast<std::int16_t>(k);
+      return;
+    }
+    const double line = platform::RoundHalfEven(platform::NumericValue(answer));
+    if (line == 0) return;
+    // Only the listed lines are the runner's.
+    if (!(line >= 1 && line <= lineCount)) {
+      pf.Beep();
+      continue;
+    }
+    if (call.walked[static_cast<std::size_t>(line)].tag == "*") {
+      screenlib::ShowMessage(pf, kTaggedMessage);
+      continue;
+    }
+    slots[slot++] = static_cast<std::int16_t>(line);
+  }
+}
+
+// Lists the chosen lines and adds them up.
+void SumChosenLines(AnalysisCall& call, int post, int n) {
+  platform::Screen& s = call.pf.screen;
+  s.SetTextArea(7, 24);
+  s.SetBackground(1);
+  s.Clear();
+  const int lineCount = call.st.Walk.LineCount;
+  const int last = std::min(n == 0 ? kDefaultLines : n, lineCount);
+  for (int slot = 1; slot <= last; ++slot) {
+    const int k = call.LineSelection[post][slot];
+    if (k == 0) continue;
+    const data::RaceLine& line = call.walked[static_cast<std::size_t>(k)];
+    PrintRaceLine(s, line, k, {.callsSideBySide = true, .plainLineNumber = true});
+    AddChosenLine(call.race, post, line.postToFinish, line.lengthWonBy, line.runningTime,
+                  call.grades.ValueOf(line.grade, call.gradeFactors));
+  }
+}
+
+}  // namespace
+
+void AnalyseRunner(AnalysisCall& call, int post) {
+  platform::Platform& pf = call.pf;
+  VuzoState& st = call.st;
+  const data::FactorSet& set = st.CurrentFactorSet;
+  RunnerScores& runner = call.race[post];
+
+  ListLines(call, post);
+  ShowCareerBox(call, post);
+  runner.SPEED = 99.99;
+
+  const int lineCount = st.Walk.LineCount;
+  const int n = std::min<int>(call.linesPerRunner, kMaxChosenLines);
+  auto& slots = call.LineSelection[post];
+  if (n > 0) {
+    ChooseLines(call, post, n);
+  } else if (n == 0) {
+    // The four newest lines that are not tagged.
+    int slot = 0;
+    for (int k = lineCount; k >= 1 && slot < kDefaultLines; --k) {
+      if (call.walked[static_cast<std::size_t>(k)].tag == " ") slots[++slot] = static_cast<std::int16_t>(k);
+    }
+  }
+  SumChosenLines(call, post, n);
+
+  if (set.attitudeFactor != 0) {
+    const data::RaceLineWalk& w = st.Walk;
+    runner.ATTDE = 0;
+    if (w.CareerStarts == 0) {
+      pf.Locate(22, 1);
+      pf.screen.Print("Starts are set at ZERO .. Enter a factor : ");
+      runner.ATTDE = pf.keyboard.NumberInput();
+      pf.Locate(22, 1);
+      pf.screen.Print(std::string(45, ' '));
+    } else {
+      runner.ATTDE = AttitudeFromCareer(w.CareerStarts, w.CareerWins, w.CareerPlaces, w.CareerShows);
+    }
+  }
+
+  if (set.propensityFactor != 0) {
+    std::string finishes;
+    for (int k = 1; k <= lineCount; ++k) {
+      const std::string& calls = call.walked[static_cast<std::size_t>(k)].postToFinish;
+      finishes += calls.size() > 4 ? calls[4] : ' ';
+    }
+    runner.PropW = PropensityPenalty(set.propensityFactor, finishes);
+  }
+
+  ShowTotalsBox(call, post);
+}
+
+void ShowTotalsBox(AnalysisCall& call, int post) {
+  platform::Platform& pf = call.pf;
+  platform::Screen& s = pf.screen;
+  VuzoState& st = call.st;
+  if (st.CurrentFactorSet.showCalculatedTotals != "Y") return;
+  const RunnerScores& r = call.race[post];
+  screenlib::DrawWindow(s, 4, 2, 0, 10, 10, 22, 60, 4, 2, 1);
+  pf.Locate(10, 15);
+  s.Print("[ " + st.PostNames[post] + " ]");
+  s.SetForeground(0);
+  pf.Locate(11, 12);
+  s.Print("Calculated Factor Totals");
+  s.SetForeground(14);
+  const int fastest = call.race.fastestPost;
+  const std::string rows[] = {
+      "Early Speed Factor Total : " + platform::FormatInteger(r.ESP),
+      "Length Won By Factor     : " + platform::FormatInteger(r.lengthWonByTotal),
+      "Late Speed Factor Total  : " + platform::FormatInteger(r.LSP),
+      "Grade Total              : " + platform::FormatInteger(r.GRADE),
+      platform::FormatPicture("Fastest Speed for dog    :  ##.##", {r.SPEED}),
+      platform::FormatPicture("    Current Fastest time is ##.## ", {static_cast<double>(call.race.fastestTime)}),
+      " at post " + platform::FormatInteger(fastest) + " by " + (fastest != 0 ? st.PostNames[fastest] : ""),
+      platform::FormatPicture("In the money percent     : ###.## %", {static_cast<double>(r.ATTDE)}),
+      platform::FormatPicture("Post percent in money    : ####.##", {static_cast<double>(r.POST)}),
+      platform::FormatPicture("Propensity to win        : ####.##", {static_cast<double>(r.PropW)}),
+  };
+  for (int i = 0; i < 10; ++i) {
+    pf.Locate(12 + i, 12);
+    s.Print(rows[i]);
+  }
+  s.SetForeground(0);
+  pf.Locate(22, 18);
+  s.Print("[ Press any Key [ESC] cancels ]");
+  if (screenlib::WaitKey(pf) == st.KeyCodeTable.KeyEsc) {
+    s.ResetTextArea();
+    s.Clear();
+    throw LeaveAnalysis{};
+  }
+}
+
+}  // namespace vuzo

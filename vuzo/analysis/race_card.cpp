@@ -1,0 +1,287 @@
+// The race card: the starting screen, the racing date, the race-number,
+// grade, course, performance and lines-per-runner questions, the runners
+// typed or read from "SETUP.TXT", their correction, and the runner lookup.
+#include <string>
+
+#include "platform/text.h"
+#include "screenlib/entry.h"
+#include "screenlib/keys.h"
+#include "screenlib/message_box.h"
+#include "screenlib/windows.h"
+#include "vuzo/analysis/analysis_call.h"
+#include "vuzo/analysis/setup_card.h"
+
+namespace vuzo {
+namespace {
+
+constexpr int kQuestionCol = 7;
+const char kDateQuestion[] = "Current racing date                    : ";
+const char kRaceQuestion[] = "Enter the Race Number                  : ";
+const char kGradeQuestion[] = "Enter the Grade of Race                : ";
+const char kCourseQuestion[] = "Enter Race Course                      : ";
+const char kPerformanceQuestion[] = "Enter Race Performance                 : ";
+const char kLinesQuestion[] = "Enter Number races or [CR] for default : ";
+
+constexpr int kCourseMessage = 20;
+constexpr int kPerformanceMessage = 25;
+constexpr int kOutOfRangeMessage = 80;
+constexpr int kCardCompleteMessage = 90;
+constexpr int kFirstRace = 1, kLastRace = 20;
+
+void Ask(AnalysisCall& call, int row, const std::string& question) {
+  call.pf.Locate(row, kQuestionCol);
+  call.pf.screen.Print(question);
+}
+
+std::string TypedLine(AnalysisCall& call) { return platform::UpperCase(call.pf.keyboard.LineInput()); }
+
+bool FirstIn(const std::string& text, std::string_view allowed) {
+  return text.empty() || allowed.find(text[0]) != std::string_view::npos;
+}
+
+// Whether RacingDate holds a date rather than nothing or a key of a date
+// question that was left.
+bool HoldsDate(const VuzoState& st) {
+  return !st.RacingDate.empty() && st.RacingDate != st.KeyCodeTable.KeyEsc &&
+         st.RacingDate != st.KeyCodeTable.KeyEnter;
+}
+
+// Where post `post`'s name is typed and shown.
+struct Place {
+  int row, col;
+};
+Place PostLabel(int post) { return post <= 5 ? Place{15 + post, 5} : Place{11 + post, 40}; }
+Place PostName(int post) {
+  const Place at = PostLabel(post);
+  return {at.row, at.col + 9};
+}
+
+// The next race of the racing date from "SETUP.TXT", read from the top.
+void ReadSetupRace(AnalysisCall& call) {
+  platform::Platform& pf = call.pf;
+  VuzoState& st = call.st;
+  call.setupFile.reset();
+  pf.files.Close(kSetupFile);
+  const bool open = pf.files.OpenInput(kSetupFile, st.DataPathPrefix + "SETUP.TXT");
+  call.setupFile.emplace(pf.files, kSetupFile);
+  call.setupRaceCounter += 1;
+  call.raceNumber = 0;
+  if (st.StatusCode == platform::err::kFileNotFound || !open) throw LeaveAnalysis{};
+  std::optional<std::string> found;
+  while (!found && !pf.files.AtEnd(kSetupFile)) {
+    std::optional<std::string> line = pf.files.LineInput(kSetupFile);
+    if (!line) break;
+    if (IsSetupRaceOf(*line, st.RacingDate, call.setupRaceCounter)) found = std::move(line);
+  }
+  if (!found) {
+    screenlib::ShowMessage(pf, kCardCompleteMessage);
+    throw LeaveAnalysis{};
+  }
+  const SetupRace race = ReadSetupColumns(*found);
+  call.courseText = race.course;
+  st.RaceGrade = race.grade;
+  call.performanceText = race.performance;
+  // Taken as the race number only once it is known to be 1..20 (below).
+  call.setupNumber = platform::RoundHalfEven(race.raceNumber);
+  for (int k = 1; k <= kMaxPosts; ++k) st.PostNames[k] = race.postNames[k];
+  call.setupFile.reset();
+}
+
+}  // namespace
+
+void DrawStartingScreen(AnalysisCall& call) {
+  platform::Screen& s = call.pf.screen;
+  s.Color(3, 4);
+  s.Clear();
+  screenlib::DrawWindow(s, 3, 2, 0, 2, 10, 4, 69, 14, 2, 1);
+  call.pf.Locate(3, 20);
+  s.Print(" KESTRANE Race Analysis Factoring");
+  call.pf.Locate(7, 1);
+  s.SetBackground(4);
+  s.Print(std::string(79, static_cast<char>(205)));
+  screenlib::DrawWindow(s, 14, 1, 0, 9, 3, 23, 78, 14, 1, 1);
+}
+
+void AskRacingDate(AnalysisCall& call) {
+  VuzoState& st = call.st;
+  if (HoldsDate(st)) return;
+  Ask(call, 10, kDateQuestion);
+  st.RacingDate = screenlib::InputDate(call.pf, st.KeyCodeTable);
+  if (!HoldsDate(st)) throw LeaveAnalysis{};
+}
+
+void AskRaceCard(AnalysisCall& call) {
+  platform::Platform& pf = call.pf;
+  platform::Screen& s = pf.screen;
+  VuzoState& st = call.st;
+  const screenlib::KeyCodeTable& keys = st.KeyCodeTable;
+
+  // The race number, until it is 1..20.
+  for (;;) {
+    double number = 0;
+    if (call.AllMode()) {
+      DrawStartingScreen(call);
+      Ask(call, 10, kDateQuestion + st.RacingDate);
+      ReadSetupRace(call);
+      number = call.setupNumber;
+    } else {
+      Ask(call, 11, kRaceQuestion);
+      const std::string answer = screenlib::ReadKeyOrText(pf, keys);
+      st.RaceSelector = answer;
+      const std::string upper = platform::UpperCase(answer);
+      if (platform::Contains(upper, "ALL") && !answer.empty() && answer[0] >= '1' && answer[0] <= '9') {
+        // nALL: the card from race n.
+        call.setupRaceCounter =
+            platform::RoundHalfEven(platform::NumericValue(upper.substr(0, upper.find('A')))) - 1;
+        st.RaceSelector = "ALL";
+      }
+      if (answer == keys.KeyEnter || answer == keys.KeyEsc) throw LeaveAnalysis{};
+      if (answer == keys.KeyF1 || answer == keys.KeyF2) st.RaceSelector = "ALL";
+      number = platform::RoundHalfEven(platform::NumericValue(st.RaceSelector));
+      if (call.AllMode()) {
+        ReadSetupRace(call);
+        number = call.setupNumber;
+      }
+    }
+    if (number == 0) throw LeaveAnalysis{};
+    Ask(call, 11, kRaceQuestion + platform::FormatDouble(number));
+    // Compared before it is narrowed: a number of any size is out of range.
+    if (number >= kFirstRace && number <= kLastRace) {
+      call.raceNumber = static_cast<std::int16_t>(number);
+      break;
+    }
+    screenlib::ShowMessage(pf, kOutOfRangeMessage);
+    s.SetBackground(1);
+    pf.Locate(11, 46);
+    s.Print(std::string(10, ' '));
+  }
+
+  // Grade, course and performance: typed, or the card's as they stand.
+  if (!call.AllMode()) {
+    Ask(call, 12, kGradeQuestion);
+    st.RaceGrade = TypedLine(call);
+  }
+  Ask(call, 12, kGradeQuestion + st.RaceGrade);
+  if (!call.AllMode()) {
+    for (;;) {
+      Ask(call, 13, kCourseQuestion);
+      call.courseText = TypedLine(call);
+      if (FirstIn(call.courseText, "1357")) break;
+      pf.Beep();
+      screenlib::ShowMessage(pf, kCourseMessage);
+      s.SetBackground(1);
+    }
+    // A one-letter code (or nothing) is not asked again in this call.
+    while (!platform::Contains("ENMAS", call.performanceText)) {
+      Ask(call, 14, kPerformanceQuestion);
+      call.performanceText = TypedLine(call);
+      if (FirstIn(call.performanceText, "NEMAS")) break;
+      pf.Beep();
+      screenlib::ShowMessage(pf, kPerformanceMessage);
+      s.SetBackground(1);
+    }
+  }
+  Ask(call, 14, kPerformanceQuestion + call.performanceText);
+
+  // Lines per runner, while no positive number is known.
+  if (call.linesPerRunner <= 0) {
+    Ask(call, 15, kLinesQuestion);
+    const std::string answer = screenlib::ReadKeyOrText(pf, keys);
+    if (answer == keys.KeyEsc) throw LeaveAnalysis{};
+    const double value = platform::NumericValue(answer);
+    const double lines = platform::RoundHalfEven(value);
+    // A number too large for 16 bits keeps the default, like no number.
+    if (value > 0 && lines <= 32767) call.linesPerRunner = static_cast<std::int16_t>(lines);
+  }
+
+  // The runners.
+  s.SetForeground(11);
+  for (int row = 16; row <= 20; ++row) {
+    pf.Locate(row, 5);
+    s.Print(std::string(34, '.'));
+  }
+  for (int row = 17; row <= 20; ++row) {
+    pf.Locate(row, 40);
+    s.Print(std::string(34, '.'));
+  }
+  pf.Locate(22, kQuestionCol);
+  s.Print("Enter GREYHOUNDS for this race ");
+  for (int post = 1; post <= kMaxPosts; ++post) {
+    const Place at = PostLabel(post);
+    pf.Locate(at.row, at.col);
+    s.Print(platform::FormatPicture("Post ## :", {static_cast<double>(post)}));
+    if (call.AllMode()) {
+      s.Print(st.PostNames[post]);
+    } else {
+      st.PostNames[post] = TypedLine(call);
+    }
+  }
+  if (call.AllMode()) return;
+
+  // Corrections by post number, until an empty answer.
+  for (;;) {
+    screenlib::DrawWindow(s, 12, 5, 0, 5, 25, 9, 60, 12, 5, 1);
+    pf.Locate(6, 30);
+    s.Color(14, 5);
+    s.Print("Press [CR] to Continue..");
+    pf.Locate(7, 30);
+    s.Color(12, 5);
+    s.Print("Enter Post # to Correct ");
+    pf.Locate(8, 30);
+    s.Print("-->");
+    const std::string answer = pf.keyboard.LineInput();
+    if (answer.empty()) break;
+    const double post = platform::RoundHalfEven(platform::NumericValue(answer));
+    if (!(post >= 1 && post <= kMaxPosts)) {
+      pf.Beep();
+      continue;
+    }
+    const Place at = PostName(static_cast<int>(post));
+    s.Color(14, 1);
+    pf.Locate(at.row, at.col);
+    s.SetForeground(11);
+    s.Print(std::string(24, '.'));
+    pf.Locate(at.row, at.col);
+    s.SetForeground(14);
+    st.PostNames[static_cast<int>(post)] = TypedLine(call);
+  }
+}
+
+bool LookUpRunner(AnalysisCall& call, int post) {
+  platform::Platform& pf = call.pf;
+  platform::Screen& s = pf.screen;
+  VuzoState& st = call.st;
+  for (;;) {
+    s.ResetTextArea();
+    std::string& name = st.PostNames[post];
+    // An empty name, or one of blanks only, would be found in the first
+    // entries of the index: such a runner is not found.
+    if (!platform::TrimRight(name).empty() && FindRunner(call, name)) {
+      st.Walk.CurrentFirstLine = st.IndexBuffer.firstLine;
+      name = st.IndexBuffer.name;
+      return true;
+    }
+    screenlib::DrawWindow(s, 12, 5, 0, 11, 52, 16, 79, 12, 5, 1);
+    pf.Locate(15, 53);
+    s.Color(25, 5);
+    s.Print(name);
+    s.Color(12, 5);
+    pf.Locate(12, 53);
+    s.Print("Greyhound is not in your ");
+    pf.Locate(13, 53);
+    s.Print("files as you have entered");
+    pf.Locate(14, 54);
+    s.Print("RE-ENTER ");
+    pf.Beep();
+    s.Color(14, 5);
+    pf.Locate(15, 53);
+    const std::string answer = screenlib::ReadKeyOrText(pf, st.KeyCodeTable);
+    if (answer == st.KeyCodeTable.KeyEnter || answer == st.KeyCodeTable.KeyEsc) {
+      Scratch(call.race[post], post);
+      return false;
+    }
+    name = platform::UpperCase(answer);
+  }
+}
+
+}  // namespace vuzo
