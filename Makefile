@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all build run test test-sanitize clean demo
+.PHONY: all build run test test-sanitize bench clean demo
 
 all: build
 
@@ -22,6 +22,11 @@ run: demo
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The speed figures, each beside its baseline of the same run (not run by
+# the tests).
+bench: build
+	@$(BUILD)/bin/vuzo_bench
 
 # The unit, screen and whole-program tests once more, built with the address
 # and undefined-behaviour sanitizers.
