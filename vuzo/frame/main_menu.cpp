@@ -11,6 +11,7 @@
 #include "vuzo/frame/factor_screen.h"
 #include "vuzo/frame/utilities_menu.h"
 #include "vuzo/racelines/racelines.h"
+#include "vuzo/state/codes.h"
 
 namespace vuzo {
 namespace {
@@ -52,22 +53,22 @@ void Dispatch(platform::Platform& pf, VuzoState& st, const std::string& key) {
   const char c = key[0] >= 'a' && key[0] <= 'z' ? static_cast<char>(key[0] - 'a' + 'A') : key[0];
   switch (c) {
     case 'A':
-      st.AddLinesMode = 0;
+      st.AddLinesMode = kNewGreyhoundMode;
       st.ReturnToPrompt = 0;
       DrawGreyhoundScreen(pf, st);
       EnterRaceLines(pf, st);
       break;
     case 'B':
-      st.AddLinesMode = 1;
+      st.AddLinesMode = kAddLinesMode;
       st.ReturnToPrompt = 0;
       DrawGreyhoundScreen(pf, st);
       SelectGreyhound(pf, st);
-      if (st.StatusCode != -1) EnterRaceLines(pf, st);
+      if (st.StatusCode != status::kCancelled) EnterRaceLines(pf, st);
       break;
     case 'C':
       DrawGreyhoundScreen(pf, st);
       SelectGreyhound(pf, st);
-      if (st.StatusCode != -1) CorrectRaceLines(pf, st);
+      if (st.StatusCode != status::kCancelled) CorrectRaceLines(pf, st);
       break;
     case 'E':
       PrintRaceLines(pf, st);
@@ -139,7 +140,7 @@ void RunMainMenu(platform::Platform& pf, VuzoState& st) {
   for (;;) {
     try {
       DrawMainMenu(pf, st);
-      st.StatusCode = 0;
+      st.StatusCode = status::kNone;
       st.DefaultTrackPref = " ";
       Dispatch(pf, st, pf.keyboard.WaitKey());
     } catch (const platform::BackToMainMenu&) {

@@ -3,17 +3,15 @@
 // it is read and how it is checked. The line entry and the line correction
 // share them; the correction's rules leave out the kennel-number and
 // race-number checks, the default track preference and the reprint of
-// items 10 and 12.
+// items 10 and 12. The items' numbers and fields: data/race_line_items.h.
 #include <string>
 #include <string_view>
 
+#include "data/race_line_items.h"
 #include "platform/platform.h"
 #include "vuzo/state/vuzo_state.h"
 
 namespace vuzo {
-
-inline constexpr int kLastItem = 13;
-inline constexpr int kTagSlot = 20;  // EntryField slot of the NO USE tag
 
 struct ScreenPlace {
   int row;
@@ -23,6 +21,13 @@ struct ScreenPlace {
 // (starts, wins, places, shows) on row 6.
 ScreenPlace ItemPlace(int item);
 inline constexpr ScreenPlace kTagPlace{5, 28};
+
+// Item `total`, 14 to 17, read with the console's number input at its place
+// into its career total; `blankFirst` prints 3 blanks there first.
+void ReadTotal(platform::Platform& pf, VuzoState& st, int total, bool blankFirst);
+
+// The NO USE tag toggled between "*" and a blank, and shown at its mark.
+void ToggleTag(platform::Platform& pf, VuzoState& st);
 
 // Prints `text` at the item's place in the colours in force, ending the line.
 void PrintItem(platform::Platform& pf, int item, std::string_view text);

@@ -9,6 +9,7 @@
 #include "screenlib/message_box.h"
 #include "vuzo/racelines/entry_items.h"
 #include "vuzo/racelines/racelines.h"
+#include "vuzo/state/codes.h"
 
 namespace vuzo {
 
@@ -81,7 +82,7 @@ void DrawGreyhoundScreen(platform::Platform& pf, VuzoState& st) {
   s.Color(3, 1);
   s.Clear();
   pf.Locate(1, 1);
-  s.PrintLine((st.AddLinesMode == 1 ? " Greyhound ADDTO SCREEN   Current Year "
+  s.PrintLine((st.AddLinesMode == kAddLinesMode ? " Greyhound ADDTO SCREEN   Current Year "
                                     : " Greyhound INPUT SCREEN   Current Year ") +
               st.CurrentYear);
   s.Color(14, 1);
@@ -103,17 +104,17 @@ void DrawGreyhoundScreen(platform::Platform& pf, VuzoState& st) {
 }
 
 void SelectGreyhound(platform::Platform& pf, VuzoState& st) {
-  const ScreenPlace at = ItemPlace(1);
+  const ScreenPlace at = ItemPlace(data::item::kName);
   pf.Locate(at.row, at.col);
   pf.screen.ShowCursor(true);
   const std::string answer = screenlib::ReadKeyOrText(pf, st.KeyCodeTable);
   if (answer == st.KeyCodeTable.KeyEsc || answer == st.KeyCodeTable.KeyEnter) {
-    st.StatusCode = -1;
+    st.StatusCode = status::kCancelled;
     return;
   }
   if (data::FindGreyhound(pf.files, answer, st.IndexBuffer) == 0) {
-    screenlib::ShowMessage(pf, 2);
-    st.StatusCode = -1;
+    screenlib::ShowMessage(pf, msg::kNotInFiles);
+    st.StatusCode = status::kCancelled;
     return;
   }
   st.Walk.CurrentFirstLine = st.IndexBuffer.firstLine;

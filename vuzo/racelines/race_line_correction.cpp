@@ -6,14 +6,18 @@
 
 #include "data/chain.h"
 #include "data/data_files.h"
+#include "data/race_line_items.h"
 #include "data/walk_state.h"
 #include "platform/text.h"
 #include "screenlib/keys.h"
 #include "screenlib/windows.h"
 #include "vuzo/racelines/entry_items.h"
 #include "vuzo/racelines/racelines.h"
+#include "vuzo/state/codes.h"
 
 namespace vuzo {
+
+namespace item = data::item;
 
 namespace {
 
@@ -23,92 +27,47 @@ const char kPrompt[] =
 // How an item pass or a save ends.
 enum class Next { Prompt, Leave };
 
-std::int16_t* Total(data::RaceLineWalk& w, int item) {
-  std::int16_t* totals[] = {&w.CareerStarts, &w.CareerWins, &w.CareerPlaces, &w.CareerShows};
-  return totals[item - 14];
-}
-
-// Items that keep whatever text they are given (no check refuses Enter
-// alone there), and the amount entry's field when nothing was typed.
-bool KeepsAnyText(int item) {
-  return item == 2 || item == 4 || item == 5 || item == 6 || item == 8 || item == 13;
-}
+// The amount entry's field when nothing was typed.
 const char kEmptyAmount[] = ".  ";
 
 // Enter with nothing typed at an item that would keep it: the answer stands
 // for "no change", not for a value.
-bool NothingTyped(const VuzoState& st, int item, const std::string& answer) {
-  if (KeepsAnyText(item)) return answer == st.KeyCodeTable.KeyEnter;
-  return item == 9 && answer == kEmptyAmount;
+bool NothingTyped(const VuzoState& st, int n, const std::string& answer) {
+  if (data::KeepsAnyText(n)) return answer == st.KeyCodeTable.KeyEnter;
+  return n == item::kOdds && answer == kEmptyAmount;
 }
 
 // A stored value shown at its item's place. Older files hold the Enter
 // character in items that kept it (and other control bytes may stand in a
 // record): shown as blanks, they neither move the cursor over the labels nor
 // ring the bell. The item itself keeps its bytes.
-void ShowStoredItem(platform::Platform& pf, int item, std::string text) {
+void ShowStoredItem(platform::Platform& pf, int n, std::string text) {
   for (char& c : text) {
     if (c == 7 || c == 9 || c == 10 || c == 13) c = ' ';
   }
-  PrintItem(pf, item, text);
+  PrintItem(pf, n, text);
 }
 
 // The chosen line's fields into the items, the tag and the totals.
 void LoadItems(VuzoState& st) {
-  const data::RaceLine& l = st.RaceLineBuffer;
-  auto& f = st.EntryField;
-  f[1] = l.name;
-  f[2] = platform::IntegerText(l.kennelNumber);
-  f[3] = l.raceDate;
-  f[4] = l.raceNumber;
-  f[5] = l.postToFinish;
-  f[6] = l.lengthWonBy;
-  f[7] = l.runningTime;
-  f[8] = l.grade;
-  f[9] = l.odds;
-  f[10] = l.trackPref;
-  f[11] = l.course;
-  f[12] = l.performance;
-  f[13] = l.comments;
-  f[kTagSlot] = l.tag;
-  data::TakeCareerTotals(st.Walk, l);
+  data::LoadItems(st.RaceLineBuffer, st.EntryField);
+  data::TakeCareerTotals(st.Walk, st.RaceLineBuffer);
 }
 
 // The items, the tag and the totals back into the line; name, year,
 // nextLine, priorFirstLine and the unused and reserved bytes stay as read.
 // False when item 2's value does not fit a kennel number (error 6 raised).
 bool StoreItems(platform::Platform& pf, VuzoState& st) {
-  auto kennel = platform::ToInt16(platform::RoundHalfEven(platform::NumericValue(st.EntryField[2])));
+  auto kennel = data::KennelNumberOf(st.EntryField[item::kKennelNumber]);
   if (!kennel) {
     pf.errors.Raise(platform::err::kOverflow);
     return false;
   }
   data::RaceLine& l = st.RaceLineBuffer;
-  const auto& f = st.EntryField;
   l.kennelNumber = *kennel;
-  l.raceDate = platform::FitText(f[3], 9);
-  l.raceNumber = platform::FitText(f[4], 2);
-  l.postToFinish = platform::FitText(f[5], 5);
-  l.lengthWonBy = platform::FitText(f[6], 4);
-  l.runningTime = platform::FitText(f[7], 5);
-  l.grade = platform::FitText(f[8], 2);
-  l.odds = platform::FitText(f[9], 5);
-  l.trackPref = platform::FitText(f[10], 1);
-  l.course = platform::FitText(f[11], 1);
-  l.performance = platform::FitText(f[12], 1);
-  l.comments = platform::FitText(f[13], 22);
-  l.tag = platform::FitText(f[kTagSlot], 1);
+  data::StoreItemTexts(st.EntryField, l);
   data::PutCareerTotals(st.Walk, l);
   return true;
-}
-
-// A total read with the console's number input at its place on row 6.
-void ReadTotal(platform::Platform& pf, VuzoState& st, int item) {
-  const ScreenPlace at = ItemPlace(item);
-  pf.Locate(at.row, at.col);
-  pf.screen.Print("   ");
-  pf.Locate(at.row, at.col);
-  *Total(st.Walk, item) = pf.keyboard.NumberInput();
 }
 
 // Items are read from item `p` on until one passes its check (then the
@@ -125,7 +84,7 @@ Next ItemPass(platform::Platform& pf, VuzoState& st, int p) {
     const ItemKey key = ClassifyAnswer(st, answer);
     switch (key) {
       case ItemKey::Esc:
-        st.StatusCode = -1;
+        st.StatusCode = status::kCancelled;
         return Next::Leave;
       case ItemKey::Back:
       case ItemKey::First:
@@ -187,7 +146,7 @@ void Save(platform::Platform& pf, VuzoState& st) {
   if (!data::WriteRaceLine(pf.files, st.RaceLineBuffer, st.Walk.LineRecordNumbers[st.ChosenLine])) return;
   data::ReopenDogDat(pf.files, st.DataPathPrefix);
 
-  for (int k = 1; k <= 25; ++k) st.EntryField[k].clear();
+  for (int k = 1; k <= item::kSlots; ++k) st.EntryField[k].clear();
   for (int r = 5; r <= 12; ++r) {
     pf.Locate(r, 28);
     s.Print(std::string(10, ' '));
@@ -217,7 +176,7 @@ void ChooseLineToModify(platform::Platform& pf, VuzoState& st) {
   // slot may still hold another greyhound's record): no choice either.
   if (answer == st.KeyCodeTable.KeyEsc || n < 1 || n > st.Walk.LineCount) {
     st.ChosenLine = 0;
-    st.StatusCode = -2;
+    st.StatusCode = status::kNoLineChosen;
     return;
   }
   pf.Locate(22, 15);
@@ -227,15 +186,15 @@ void ChooseLineToModify(platform::Platform& pf, VuzoState& st) {
   if (!bytes) {
     // The read failed and the error handler went on: nothing to correct.
     st.ChosenLine = 0;
-    st.StatusCode = -2;
+    st.StatusCode = status::kNoLineChosen;
     return;
   }
   st.ChosenLine = static_cast<std::int16_t>(chosen);
   st.RaceLineBuffer = data::RaceLine::Decode(*bytes);
   LoadItems(st);
-  for (int item = 1; item <= kLastItem; ++item) ShowStoredItem(pf, item, st.EntryField[item]);
-  for (int item = 14; item <= 17; ++item) {
-    PrintItem(pf, item, platform::FormatInteger(*Total(st.Walk, item)));
+  for (int i = 1; i <= item::kLastTyped; ++i) ShowStoredItem(pf, i, st.EntryField[i]);
+  for (int i = item::kStarts; i <= item::kShows; ++i) {
+    PrintItem(pf, i, platform::FormatInteger(data::CareerTotal(st.Walk, i)));
   }
 }
 
@@ -244,7 +203,7 @@ void CorrectRaceLines(platform::Platform& pf, VuzoState& st) {
   const screenlib::KeyCodeTable& keys = st.KeyCodeTable;
   st.ReturnToPrompt = 1;
   ChooseLineToModify(pf, st);
-  if (st.StatusCode == -2) return;
+  if (st.StatusCode == status::kNoLineChosen) return;
   for (;;) {
     st.ReturnToPrompt = 1;
     screenlib::DrawWindow(s, 10, 3, 0, 21, 3, 23, 78, 10, 3, 1);
@@ -263,17 +222,14 @@ void CorrectRaceLines(platform::Platform& pf, VuzoState& st) {
     } else if (a == "C" || a == "c" || a == keys.KeyEsc) {
       return;
     } else if (a == "T" || a == "t") {
-      std::string& tag = st.EntryField[kTagSlot];
-      tag.assign(1, tag == "*" ? ' ' : '*');
-      pf.Locate(kTagPlace.row, kTagPlace.col);
-      s.Print(tag);
+      ToggleTag(pf, st);
     } else if (a == "A" || a == "a" || a == keys.KeyF1) {
       Save(pf, st);
     } else {
       const double n = platform::RoundHalfEven(platform::NumericValue(a));
-      if (n == 0 || n > 17) continue;
-      if (n >= 14) {
-        ReadTotal(pf, st, static_cast<int>(n));
+      if (n == 0 || n > item::kShows) continue;
+      if (n >= item::kStarts) {
+        ReadTotal(pf, st, static_cast<int>(n), true);
         continue;
       }
       if (ItemPass(pf, st, n < 1 ? 1 : static_cast<int>(n)) == Next::Leave) return;

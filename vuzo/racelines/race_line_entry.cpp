@@ -6,6 +6,7 @@
 #include "data/chain.h"
 #include "data/data_files.h"
 #include "data/index.h"
+#include "data/race_line_items.h"
 #include "data/walk_state.h"
 #include "platform/text.h"
 #include "screenlib/keys.h"
@@ -13,8 +14,11 @@
 #include "vuzo/racelines/entry_items.h"
 #include "vuzo/racelines/fill.h"
 #include "vuzo/racelines/racelines.h"
+#include "vuzo/state/codes.h"
 
 namespace vuzo {
+
+namespace item = data::item;
 
 namespace {
 
@@ -26,18 +30,17 @@ class LineEntry {
 
   void Run() {
     if (st_.EntrySkipFlags.size() < 15) st_.EntrySkipFlags.resize(15, 'N');
-    std::string& flags = st_.EntrySkipFlags;
     // Every entry starts with an untagged line: a tag left by a line
     // cancelled at the prompt, or loaded by a correction, would otherwise
     // mark the next line NO USE unseen.
-    st_.EntryField[kTagSlot].clear();
+    st_.EntryField[item::kTag].clear();
     if (Adding()) {
-      flags[0] = flags[1] = 'Y';
-      st_.EntryField[2] = KennelText();
+      Skip(item::kName) = Skip(item::kKennelNumber) = 'Y';
+      st_.EntryField[item::kKennelNumber] = KennelText();
     } else {
       w_.CurrentFirstLine = 0;
       w_.LineCount = w_.BaseLineCount = w_.TotalsKnown = 0;
-      flags[0] = 'N';
+      Skip(item::kName) = 'N';
     }
     int p = 1;
     DefaultOffer();
@@ -51,13 +54,15 @@ class LineEntry {
       }
       break;
     }
-    flags[0] = flags[1] = 'N';
+    Skip(item::kName) = Skip(item::kKennelNumber) = 'N';
   }
 
  private:
   enum class Next { Prompt, End };
 
-  bool Adding() const { return st_.AddLinesMode == 1; }
+  // Item n's entry-skip flag: "Y" = the item loop passes it over.
+  char& Skip(int n) { return st_.EntrySkipFlags[n - 1]; }
+  bool Adding() const { return st_.AddLinesMode == kAddLinesMode; }
   std::string KennelText() const {
     return platform::TrimLeft(platform::IntegerText(w_.CurrentKennelNumber));
   }
@@ -67,8 +72,8 @@ class LineEntry {
   void DefaultOffer() {
     const std::string& d = st_.DefaultTrackPref;
     if (d == "M" || d == "O" || d == "I") {
-      st_.EntryField[10] = d;
-      PrintItem(pf_, 10, d);
+      st_.EntryField[item::kTrackPref] = d;
+      PrintItem(pf_, item::kTrackPref, d);
     }
   }
 
@@ -77,15 +82,15 @@ class LineEntry {
     for (;;) {
       if (p < 1) p = 1;
       pf_.screen.SetBackground(1);
-      if (p > kLastItem) break;
-      if (st_.EntrySkipFlags[p - 1] == 'Y') {
+      if (p > item::kLastTyped) break;
+      if (Skip(p) == 'Y') {
         ++p;
         continue;
       }
       const std::string answer = ReadItem(pf_, st_, p);
       switch (ClassifyAnswer(st_, answer)) {
         case ItemKey::Esc:
-          st_.StatusCode = -1;
+          st_.StatusCode = status::kCancelled;
           return Next::End;
         case ItemKey::Back:
           PrintItem(pf_, p, answer);
@@ -102,7 +107,7 @@ class LineEntry {
         case ItemVerdict::Ended:
           return Next::End;
         case ItemVerdict::Refused:
-          if (p == 2 || p == 4) DefaultOffer();
+          if (p == item::kKennelNumber || p == item::kRaceNumber) DefaultOffer();
           continue;
         case ItemVerdict::Accepted:
           break;
@@ -112,23 +117,10 @@ class LineEntry {
     }
     if (w_.TotalsKnown == 0) {
       // A new greyhound's first line: its career totals so far.
-      for (int i = 0; i < 4; ++i) ReadTotal(14 + i, false);
+      for (int t = item::kStarts; t <= item::kShows; ++t) ReadTotal(pf_, st_, t, false);
       w_.TotalsKnown = 1;
     }
     return Next::Prompt;
-  }
-
-  // A career total read with the console's number input at its place.
-  void ReadTotal(int item, bool blankFirst) {
-    const ScreenPlace at = ItemPlace(item);
-    if (blankFirst) {
-      pf_.Locate(at.row, at.col);
-      pf_.screen.Print("   ");
-    }
-    pf_.Locate(at.row, at.col);
-    const std::int16_t v = pf_.keyboard.NumberInput();
-    std::int16_t* totals[] = {&w_.CareerStarts, &w_.CareerWins, &w_.CareerPlaces, &w_.CareerShows};
-    *totals[item - 14] = v;
   }
 
   // The accept prompt. True when the entry goes on at item p (an item was
@@ -142,10 +134,7 @@ class LineEntry {
       const std::string a = screenlib::ReadKeyOrText(pf_, Keys());
       if (a == "C" || a == "c" || a == Keys().KeyEsc) return false;
       if (a == "T" || a == "t") {
-        std::string& tag = st_.EntryField[kTagSlot];
-        tag.assign(1, tag == "*" ? ' ' : '*');
-        pf_.Locate(kTagPlace.row, kTagPlace.col);
-        pf_.screen.Print(tag);
+        ToggleTag(pf_, st_);
         continue;
       }
       if (a == "A" || a == "a" || a == Keys().KeyF1 || a == Keys().KeyEnter) {
@@ -155,14 +144,14 @@ class LineEntry {
         return true;
       }
       double n = platform::RoundHalfEven(platform::NumericValue(a));
-      if (n == 0 || n > 17) continue;
+      if (n == 0 || n > item::kShows) continue;
       if (n < 0) n = 1;
-      if (n <= kLastItem) {
+      if (n <= item::kLastTyped) {
         p = static_cast<int>(n);
         DefaultOffer();
         return true;
       }
-      ReadTotal(static_cast<int>(n), true);
+      ReadTotal(pf_, st_, static_cast<int>(n), true);
     }
   }
 
@@ -195,10 +184,10 @@ class LineEntry {
         !data::ReopenDogDat(pf_.files, st_.DataPathPrefix)) {
       return Undo(before);
     }
-    if (w_.LineCount == 1) st_.EntrySkipFlags[0] = 'Y';
+    if (w_.LineCount == 1) Skip(item::kName) = 'Y';
 
-    for (int k = 1; k <= 25; ++k) st_.EntryField[k].clear();
-    if (Adding()) st_.EntryField[2] = KennelText();
+    for (int k = 1; k <= item::kSlots; ++k) st_.EntryField[k].clear();
+    if (Adding()) st_.EntryField[item::kKennelNumber] = KennelText();
     for (int r = 5; r <= 12; ++r) {
       pf_.Locate(r, 30);
       s.Print(std::string(8, ' '));
@@ -230,13 +219,14 @@ class LineEntry {
   // counted.
   bool CountUpTotals() {
     data::CareerTotals totals = data::WalkTotals(w_);
-    if (!data::CountUpTotals(totals, st_.EntryField[5])) {
+    if (!data::CountUpTotals(totals, st_.EntryField[item::kPostToFinish])) {
       pf_.errors.Raise(platform::err::kOverflow);
       return false;
     }
     data::SetWalkTotals(w_, totals);
-    const std::int16_t shown[] = {w_.CareerStarts, w_.CareerWins, w_.CareerPlaces, w_.CareerShows};
-    for (int i = 0; i < 4; ++i) PrintItem(pf_, 14 + i, platform::FormatInteger(shown[i]));
+    for (int t = item::kStarts; t <= item::kShows; ++t) {
+      PrintItem(pf_, t, platform::FormatInteger(data::CareerTotal(w_, t)));
+    }
     return true;
   }
 

@@ -7,6 +7,7 @@
 #include "screenlib/keys.h"
 #include "screenlib/message_box.h"
 #include "vuzo/racelines/racelines.h"
+#include "vuzo/state/codes.h"
 
 namespace vuzo {
 
@@ -64,8 +65,8 @@ void PrintRaceLines(platform::Platform& pf, VuzoState& st) {
   if (!answer.empty() && (answer[0] == '~' || answer[0] == '\r')) return;
 
   if (data::FindGreyhound(pf.files, answer, st.IndexBuffer) == 0) {
-    screenlib::ShowMessage(pf, 2);
-    st.StatusCode = -1;
+    screenlib::ShowMessage(pf, msg::kNotInFiles);
+    st.StatusCode = status::kCancelled;
     return;
   }
   w.CurrentFirstLine = st.IndexBuffer.firstLine;

@@ -4,16 +4,12 @@
 
 #include "platform/scripted_console.h"
 #include "screenlib/message_box.h"
+#include "vuzo/state/codes.h"
 
 namespace vuzo {
 namespace {
 
 namespace err = platform::err;
-
-// Message 123, the one about FILES=20, stands for error 67.
-constexpr int kTooManyFilesMessage = 123;
-constexpr int kUnidentifiedMessage = 99;
-constexpr int kTipFileStage = 4;
 
 // Thrown by an operation's own handler to leave the operation.
 struct OperationLeft {};
@@ -30,6 +26,8 @@ platform::Answer HandleRuntimeError(platform::Platform& pf, VuzoState& st, int e
     case err::kOutOfPaper:
     case err::kFileNotFound:
     case err::kDiskFull:
+      // Shown under their own number and left in StatusCode
+      // (status::kPrinterNotReady, kOutOfPaper, kFileNotFound, kDiskFull).
       screenlib::ShowMessage(pf, error);
       st.StatusCode = static_cast<std::int16_t>(error);
       return platform::Answer::NextStep;
@@ -53,13 +51,13 @@ platform::Answer HandleRuntimeError(platform::Platform& pf, VuzoState& st, int e
       screenlib::ShowMessage(pf, error);
       throw platform::BackToMainMenu{};
     case err::kTooManyFiles:
-      screenlib::ShowMessage(pf, kTooManyFilesMessage);
+      screenlib::ShowMessage(pf, msg::kTooManyFiles);
       pf.files.CloseAll();
       throw platform::EndProgram{1, ""};
     case err::kIllegalFunctionCall:
       throw platform::BackToMainMenu{};
     default:
-      screenlib::ShowMessage(pf, kUnidentifiedMessage);
+      screenlib::ShowMessage(pf, msg::kUnidentifiedError);
       throw platform::BackToMainMenu{};
   }
 }

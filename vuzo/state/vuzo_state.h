@@ -10,6 +10,7 @@
 #include "data/factor_set.h"
 #include "data/index_entry.h"
 #include "data/race_line.h"
+#include "data/race_line_items.h"
 #include "data/tip_record.h"
 #include "data/walk_state.h"
 #include "screenlib/keys.h"
@@ -48,7 +49,7 @@ struct VuzoState {
   std::int16_t MaskCount = 0;
 
   // The entry screen's hand-over.
-  std::int16_t AddLinesMode = 0;
+  std::int16_t AddLinesMode = 0;  // kNewGreyhoundMode or kAddLinesMode
   std::int16_t ReturnToPrompt = 0;
   std::string DefaultTrackPref = " ";
 
@@ -56,7 +57,7 @@ struct VuzoState {
   data::RaceLine RaceLineBuffer;
   data::IndexEntry IndexBuffer;
   data::RaceLineWalk Walk;
-  std::array<std::string, 26> EntryField{};  // slots 1..25; 20 = the tag
+  data::ItemTexts EntryField{};  // item k in slot k; slot 20 the tag
   std::int32_t NewLineRecordNumber = 0;
   std::int16_t ChosenLine = 0;
 

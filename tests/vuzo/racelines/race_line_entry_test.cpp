@@ -356,7 +356,7 @@ TEST_F(EntryTest, ATagLeftByACancelledLineDoesNotTagTheNextEntry) {
   Type("t\r");  // tagged NO USE ...
   Type("c\r");  // ... and cancelled
   AddLines();
-  ASSERT_EQ(st.EntryField[vuzo::kTagSlot], "*");
+  ASSERT_EQ(st.EntryField[data::item::kTag], "*");
   Type("bob\r");
   TypeLine("032995", "41221", "2", "3012");
   Type("\r");
