@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <unordered_set>
 
 namespace data {
@@ -22,12 +23,10 @@ WalkResult WalkChain(platform::FileTable& files, RaceLine& buffer, std::int32_t 
   }
   std::int32_t link = firstLine;
   for (int k = 1;; ++k) {
-    auto bytes = files.Get(datFile, link);
-    if (!bytes) {
+    if (!ReadRaceLine(files, buffer, link, datFile)) {
       result.end = WalkEnd::ReadFailed;
       return result;
     }
-    buffer = RaceLine::Decode(*bytes);
     slots[k] = link;
     result.lines = k;
     const std::int32_t next = buffer.nextLine;
@@ -49,23 +48,41 @@ WalkResult WalkChain(platform::FileTable& files, RaceLine& buffer, std::int32_t 
   }
 }
 
-std::int32_t FindLastLine(platform::FileTable& files, RaceLine& buffer, std::int32_t firstLine,
-                          int datFile) {
+std::int32_t FollowChain(platform::FileTable& files, RaceLine& buffer, std::int32_t firstLine,
+                         const std::function<bool(std::int32_t record, bool linksOn)>& visit,
+                         int datFile) {
   const std::int64_t count = WholeRecords(files, datFile);
-  if (!LinkInFile(firstLine, count)) return 0;
   std::unordered_set<std::int32_t> walked;
-  std::int32_t link = firstLine;
   std::int32_t last = 0;  // the line in `buffer`
-  for (;;) {
-    auto bytes = files.Get(datFile, link);
-    if (!bytes) return last;
-    buffer = RaceLine::Decode(*bytes);
+  for (std::int32_t link = firstLine; LinkInFile(link, count) && !walked.count(link);) {
+    if (!ReadRaceLine(files, buffer, link, datFile)) break;
     last = link;
     walked.insert(link);
     const std::int32_t next = buffer.nextLine;
-    if (next == 0 || !LinkInFile(next, count) || walked.count(next)) return link;
+    const bool linksOn = next != 0 && LinkInFile(next, count) && !walked.count(next);
+    if (!visit(link, linksOn) || !linksOn) break;
     link = next;
   }
+  return last;
+}
+
+std::int32_t FindLastLine(platform::FileTable& files, RaceLine& buffer, std::int32_t firstLine,
+                          int datFile) {
+  return FollowChain(files, buffer, firstLine, [](std::int32_t, bool) { return true; }, datFile);
+}
+
+std::int64_t ScanRaceLines(platform::FileTable& files, std::int64_t first,
+                           const std::function<bool(std::int64_t record, std::string_view name)>& visit,
+                           int datFile) {
+  return ScanRecords(files, datFile, kRaceLineLength, first,
+                     [&](std::int64_t record, std::string_view bytes) { return visit(record, bytes.substr(0, 18)); });
+}
+
+bool ReadRaceLine(platform::FileTable& files, RaceLine& buffer, std::int64_t record, int datFile) {
+  std::optional<platform::Bytes> bytes = files.Get(datFile, record);
+  if (!bytes) return false;
+  buffer = RaceLine::Decode(*bytes);
+  return true;
 }
 
 std::int32_t ReserveNewLineRecord(platform::FileTable& files, int datFile) {
@@ -85,9 +102,7 @@ bool WriteRaceLine(platform::FileTable& files, const RaceLine& line, std::int32_
 
 bool LinkLine(platform::FileTable& files, RaceLine& buffer, std::int32_t record, std::int32_t next,
               int datFile) {
-  auto bytes = files.Get(datFile, record);
-  if (!bytes) return false;
-  buffer = RaceLine::Decode(*bytes);
+  if (!ReadRaceLine(files, buffer, record, datFile)) return false;
   buffer.nextLine = next;
   return WriteRaceLine(files, buffer, record, datFile);
 }

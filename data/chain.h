@@ -5,6 +5,7 @@
 // race lines goes through here.
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 #include "data/data_files.h"
 #include "data/race_line.h"
@@ -42,11 +43,34 @@ WalkResult WalkChain(platform::FileTable& files, RaceLine& buffer, std::int32_t 
                      LineSlots& slots, int maxLines, const std::function<bool(int k)>& visit,
                      int datFile = kDogDatFile);
 
-// The record number of a chain's last line, following nextLine with the
-// same guards as WalkChain but without the 90-line limit; the last line is
-// in `buffer`. 0 when the first line cannot be reached.
+// Follows a chain from `firstLine` with the same guards as WalkChain but
+// without the 90-line limit: each line is read once into `buffer` and
+// visit(record, linksOn) is called with it, linksOn telling whether its
+// nextLine leads to a line that the walk can follow (not 0, in the file, not
+// walked yet); visit answers whether the walk may go past it. Returns the
+// record number of the line read last, 0 when the first line cannot be
+// reached.
+std::int32_t FollowChain(platform::FileTable& files, RaceLine& buffer, std::int32_t firstLine,
+                         const std::function<bool(std::int32_t record, bool linksOn)>& visit,
+                         int datFile = kDogDatFile);
+
+// The record number of a chain's last line (FollowChain to its end); the
+// last line is in `buffer`. 0 when the first line cannot be reached.
 std::int32_t FindLastLine(platform::FileTable& files, RaceLine& buffer, std::int32_t firstLine,
                           int datFile = kDogDatFile);
+
+// Reads the race lines of dog.dat in record order from record `first` to the
+// last, in large runs, calling `visit` with each record number and the
+// line's 18-character name until it answers true. Returns that record
+// number, 0 when `visit` never stopped (or a read failed).
+std::int64_t ScanRaceLines(platform::FileTable& files, std::int64_t first,
+                           const std::function<bool(std::int64_t record, std::string_view name)>& visit,
+                           int datFile = kDogDatFile);
+
+// Reads record `record` into `buffer`; false when the read failed (then
+// `buffer` is untouched).
+bool ReadRaceLine(platform::FileTable& files, RaceLine& buffer, std::int64_t record,
+                  int datFile = kDogDatFile);
 
 // The record number that the next appended line takes: whole records + 1.
 // An empty dog.dat first gets its reserved record 1 (124 zero bytes), so the

@@ -3,7 +3,9 @@
 // dog.dat and dog.idx under the data path of the set in use, factor.fil in
 // the current folder.
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/files.h"
 
@@ -25,6 +27,16 @@ inline constexpr char kMaskFileName[] = "autopick.msk";
 // Whole records of an open random file: its length divided by the record
 // length, rounded down, so a partial last record is never read or counted.
 std::int64_t WholeRecords(platform::FileTable& files, int file);
+
+// Reads the records of an open random file from record `first` up to its
+// last whole record in large runs (one read per run), calling `visit` with
+// each record number and the record's bytes until it answers true. Returns
+// that record number, 0 when `visit` never stopped (or a read failed).
+// `lastRead`, when given, receives the bytes of the record stopped at, or of
+// the last record read.
+std::int64_t ScanRecords(platform::FileTable& files, int file, int recordLength, std::int64_t first,
+                         const std::function<bool(std::int64_t record, std::string_view bytes)>& visit,
+                         platform::Bytes* lastRead = nullptr);
 
 // factor.fil (current folder, 184-byte records) as file `factorFile`.
 bool OpenFactorFile(platform::FileTable& files, int factorFile);

@@ -1,6 +1,6 @@
 #pragma once
 // dog.idx as the whole system reads and writes it: the scan of its entries,
-// the greyhound lookup and the appending of an entry.
+// the greyhound lookup, the appending and the writing of an entry.
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -32,5 +32,9 @@ std::int64_t FindGreyhound(platform::FileTable& files, std::string_view text, In
 // number, 0 when the write failed.
 std::int64_t AppendIndexEntry(platform::FileTable& files, IndexEntry& buffer, std::string_view name,
                               std::int32_t firstLine, int idxFile = kDogIdxFile);
+
+// Writes `entry` as record `record`; false when the write failed.
+bool WriteIndexEntry(platform::FileTable& files, const IndexEntry& entry, std::int64_t record,
+                     int idxFile = kDogIdxFile);
 
 }  // namespace data

@@ -3,10 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/index.h"
+#include "platform/bytes.h"
 #include "platform/errors.h"
+#include "platform/text.h"
 #include "support/dog_files.h"
 #include "support/file_size_limit.h"
 
@@ -91,6 +96,75 @@ TEST_F(ChainTest, FindLastLineFollowsTheWholeChainWithTheSameGuards) {
   EXPECT_EQ(data::FindLastLine(files(), buffer, 202), 203);
   EXPECT_EQ(data::FindLastLine(files(), buffer, 1), 0);
   EXPECT_EQ(data::FindLastLine(files(), buffer, 500), 0);
+}
+
+// Each line once, with whether the walk goes on past it; a circle or a bad
+// link ends the walk at the line that holds it, as the visitor is told.
+TEST_F(ChainTest, FollowChainTellsTheVisitorWhetherEachLineLinksOn) {
+  WriteDat({data::RaceLine{}, Line("A", 3), Line("A", 4), Line("A"),  // 2 -> 3 -> 4
+            Line("C", 6), Line("C", 5),                               // 5 -> 6 -> 5
+            Line("D", -1), Line("E", 9)});                            // 8 -> past the end
+  OpenFiles();
+  using Seen = std::vector<std::pair<std::int32_t, bool>>;
+  data::RaceLine buffer;
+  auto follow = [&](std::int32_t first, int stopAfter = 1000) {
+    Seen seen;
+    const std::int32_t last = data::FollowChain(files(), buffer, first, [&](std::int32_t r, bool on) {
+      seen.emplace_back(r, on);
+      return static_cast<int>(seen.size()) < stopAfter;
+    });
+    return std::make_pair(last, seen);
+  };
+  EXPECT_EQ(follow(2), std::make_pair(4, Seen{{2, true}, {3, true}, {4, false}}));
+  EXPECT_EQ(follow(5), std::make_pair(6, Seen{{5, true}, {6, false}}));
+  EXPECT_EQ(follow(7), std::make_pair(7, Seen{{7, false}}));
+  EXPECT_EQ(follow(8), std::make_pair(8, Seen{{8, false}}));
+  EXPECT_EQ(follow(2, 2), std::make_pair(3, Seen{{2, true}, {3, true}}));
+  EXPECT_EQ(buffer.nextLine, 4);  // the line stopped at
+  for (std::int32_t first : {0, 1, -3, 9}) EXPECT_EQ(follow(first), std::make_pair(0, Seen{})) << first;
+}
+
+// The names of dog.dat in record order from a given record, in runs: a
+// match beyond the first run is found, a partial last record never read.
+TEST_F(ChainTest, ScanRaceLinesVisitsEachWholeRecordOnceFromTheFirstAsked) {
+  std::vector<data::RaceLine> recs{data::RaceLine{}};
+  for (int r = 2; r <= 5000; ++r) recs.push_back(Line(r == 4500 || r == 4700 ? "FAR" : "NEAR"));
+  platform::Bytes bytes = testing_support::Concat(recs);
+  const platform::Bytes partial = Line("FAR").Encode();
+  bytes.insert(bytes.end(), partial.begin(), partial.begin() + 100);
+  WriteFile("dog.dat", bytes);
+  WriteIdx({});
+  OpenFiles();
+  std::vector<std::int64_t> visited;
+  EXPECT_EQ(data::ScanRaceLines(files(), 3, [&](std::int64_t r, std::string_view name) {
+              visited.push_back(r);
+              EXPECT_EQ(name.size(), 18u);
+              return false;
+            }),
+            0);
+  ASSERT_EQ(visited.size(), 4998u);
+  EXPECT_EQ(visited.front(), 3);
+  EXPECT_EQ(visited.back(), 5000);
+  const std::string far = platform::FitText("FAR", 18);
+  auto isFar = [&](std::int64_t, std::string_view name) { return name == far; };
+  EXPECT_EQ(data::ScanRaceLines(files(), 2, isFar), 4500);
+  EXPECT_EQ(data::ScanRaceLines(files(), 4501, isFar), 4700);
+  EXPECT_EQ(data::ScanRaceLines(files(), 4701, isFar), 0);
+}
+
+TEST_F(ChainTest, ReadRaceLineLeavesTheBufferAsItWasWhenTheReadFails) {
+  WriteDat({data::RaceLine{}, Line("A", 7)});
+  OpenFiles();
+  data::RaceLine buffer;
+  ASSERT_TRUE(data::ReadRaceLine(files(), buffer, 2));
+  EXPECT_EQ(buffer.nextLine, 7);
+  // Past the end: zero bytes, no error.
+  ASSERT_TRUE(data::ReadRaceLine(files(), buffer, 9));
+  EXPECT_EQ(buffer.name, std::string(18, '\0'));
+  buffer.nextLine = 5;
+  errors().Install([](int) { return platform::Answer::NextStep; });
+  EXPECT_FALSE(data::ReadRaceLine(files(), buffer, 0));
+  EXPECT_EQ(buffer.nextLine, 5);
 }
 
 TEST_F(ChainTest, FirstAppendToAnEmptyFileReservesRecordOne) {

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <vector>
 
 #include "support/dog_files.h"
 
@@ -63,6 +64,15 @@ TEST_F(IndexTest, PartialLastIndexRecordIsNeverRead) {
   WriteFile("dog.idx", {});
   ASSERT_TRUE(files().OpenRandom(2, "dog.idx", 22));
   EXPECT_EQ(FindGreyhound(files(), "", buffer), 0);
+}
+
+TEST_F(IndexTest, WriteIndexEntryRewritesOneRecordInPlace) {
+  WriteIdx({Entry("ALPHA", 2), Entry("BETA", 3), Entry("GAMMA", 4)});
+  WriteDat({});
+  OpenFiles();
+  EXPECT_TRUE(data::WriteIndexEntry(files(), Entry("BETA II", 9), 2));
+  EXPECT_EQ(ReadFile("dog.idx"), testing_support::Concat(std::vector{Entry("ALPHA", 2), Entry("BETA II", 9),
+                                                                      Entry("GAMMA", 4)}));
 }
 
 TEST_F(IndexTest, LookupOnThirtyThousandEntriesIsOneQuickScan) {
