@@ -1,0 +1,64 @@
+#include "utilities/common/utility_screen.h"
+
+#include "screenlib/windows.h"
+
+namespace utilities {
+namespace {
+
+constexpr unsigned char kMediumShade = 177;
+
+const UtilityScreen kScreens[] = {
+    // pinfirst
+    {{1, 3}, {14, 7, 0, 8, 10, 16, 72, 14, 7, 0}, {15, 7},
+     " [ Set a NEW first race in index ] ", 23, {14, 7},
+     "Enter Name of Dog to set beginning race : ", 10, 12, {0, 7}, 13, 15},
+    // unlist
+    {{4, 2}, {14, 4, 0, 8, 10, 16, 75, 14, 4, 0}, {14, 4},
+     " [ Cancel and delete dog from files ] ", 22, {12, 4},
+     "Enter Name of Dog to remove : ", 11, 15, {11, 4}, 15, 20},
+    // linecheck
+    {{11, 1}, {14, 3, 0, 8, 10, 16, 72, 14, 3, 0}, {14, 3},
+     " [ Verify race pointers and correct ] ", 22, {4, 3},
+     "Enter Name of Dog to verify and correct : ", 11, 12, {1, 3}, 13, 15},
+    // pinreset
+    {{11, 1}, {14, 1, 0, 8, 10, 16, 72, 14, 1, 0}, {14, 1},
+     " [ Reset to first race in index ] ", 23, {14, 1},
+     "Enter Name of Dog to set beginning race : ", 12, 12, {14, 1}, 13, 15},
+    // safecopy: its bar keeps the 0 on 2 that its window leaves; no prompt.
+    {{4, 2}, {14, 2, 0, 8, 10, 18, 70, 14, 2, 0}, {0, 2},
+     " [ Back-Up of Data files ] ", 27, {14, 2},
+     "", 0, 0, {0, 2}, 0, 0},
+};
+
+}  // namespace
+
+const UtilityScreen& ScreenOf(Utility which) { return kScreens[static_cast<int>(which)]; }
+
+void DrawUtilityWindow(platform::Platform& pf, Utility which) {
+  const int* w = ScreenOf(which).window;
+  screenlib::DrawWindow(pf.screen, w[0], w[1], w[2], w[3], w[4], w[5], w[6], w[7], w[8], w[9]);
+}
+
+void DrawUtilityScreen(platform::Platform& pf, Utility which) {
+  const UtilityScreen& v = ScreenOf(which);
+  platform::Screen& s = pf.screen;
+  // pinfirst's listing narrows the text area to rows 3 to 24.
+  if (which == Utility::Pinfirst) s.ResetTextArea();
+  s.Clear();
+  s.Color(v.fill.fg, v.fill.bg);
+  s.Locate(1, 1);
+  // The last shade lands in row 25, column 80 and leaves the wrap pending:
+  // the screen does not scroll.
+  s.Print(std::string(platform::kRows * platform::kCols, static_cast<char>(kMediumShade)));
+  DrawUtilityWindow(pf, which);
+  s.Color(v.bar.fg, v.bar.bg);
+  s.Locate(1, 1);
+  s.Print(std::string(platform::kCols, ' '));
+  s.Locate(1, 30);
+  s.PrintLine("KESTRANE Utilities");
+  s.Color(v.titleColours.fg, v.titleColours.bg);
+  s.Locate(8, v.titleCol);
+  s.PrintLine(v.title);
+}
+
+}  // namespace utilities

@@ -1,0 +1,5 @@
+// The pinfirst program: the platform on the terminal, then its main routine.
+#include "platform/run_program.h"
+#include "utilities/pinfirst/pinfirst.h"
+
+int main(int argc, char** argv) { return platform::RunProgram(argc, argv, utilities::PinfirstMain); }

@@ -1,0 +1,52 @@
+#include "utilities/unlist/unlist.h"
+
+#include <string>
+
+#include "data/chain.h"
+#include "data/index.h"
+#include "screenlib/keys.h"
+#include "utilities/common/utility_screen.h"
+
+namespace utilities {
+
+OperationEnd RemoveGreyhound(platform::Platform& pf, UtilityState& st) {
+  platform::Screen& s = pf.screen;
+  const std::string name = st.IndexBuffer.name;  // as found, shown twice
+  s.Color(11, 4);
+  s.Locate(14, 12);
+  s.Print(name + "was located ... press 'Y' to verify deletion ");
+  if (screenlib::WaitKey(pf) != "Y") {
+    pf.files.CloseAll();
+    throw platform::EndProgram{0, ""};
+  }
+
+  st.IndexBuffer.name = data::kDeletedNameMark;
+  const std::int32_t firstLine = st.IndexBuffer.firstLine;
+  // The first line is marked only when the entry names a record that can
+  // hold one: a record 0 or below fails, one past the end would grow dog.dat.
+  if (data::WriteIndexEntry(pf.files, st.IndexBuffer, st.MatchRecord) &&
+      data::LinkInFile(firstLine, data::WholeRecords(pf.files, data::kDogDatFile)) &&
+      data::ReadRaceLine(pf.files, st.RaceLineBuffer, firstLine)) {
+    st.RaceLineBuffer.name[17] = '*';
+    data::WriteRaceLine(pf.files, st.RaceLineBuffer, firstLine);
+  }
+  pf.files.CloseAll();
+
+  // The window again, without its title; the texts in the 0 on 4 it leaves.
+  // The second line runs past column 80 and goes on at row 13.
+  DrawUtilityWindow(pf, Utility::Unlist);
+  s.Locate(11, 15);
+  s.PrintLine(name + "has been removed from index ...");
+  s.Locate(12, 15);
+  s.PrintLine("race lines can be archived or removed with RACE LINES archiver utility");
+  s.Locate(14, 15);
+  s.PrintLine("Press a key");
+  screenlib::WaitAnyKey(pf);
+  return OperationEnd::Completed;
+}
+
+int UnlistMain(platform::Platform& pf, std::string_view commandLine) {
+  return RunNameProgram(pf, commandLine, Utility::Unlist, RemoveGreyhound);
+}
+
+}  // namespace utilities
