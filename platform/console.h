@@ -1,7 +1,6 @@
 #pragma once
 // A console backend: shows the Screen and gives keys.
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 #include "platform/screen.h"
@@ -18,12 +17,6 @@ class Console {
   virtual std::optional<std::string> Poll(const Screen& screen) = 0;
   // Rings the bell once.
   virtual void Beep() = 0;
-};
-
-// The console of tests: feeds a list of keys and counts beeps. Running out of
-// keys throws ScriptExhausted, so a test fails instead of hanging.
-struct ScriptExhausted : std::runtime_error {
-  using std::runtime_error::runtime_error;
 };
 
 }  // namespace platform

@@ -2,15 +2,6 @@
 
 namespace platform {
 
-namespace keys {
-std::string Extended(int scanCode) {
-  std::string key(1, '\0');
-  key += static_cast<char>(scanCode);
-  return key;
-}
-std::string F(int n) { return Extended(58 + n); }
-}  // namespace keys
-
 void ScriptedConsole::Keys(std::initializer_list<std::string> keys) {
   for (const auto& k : keys) keys_.push_back(k);
 }

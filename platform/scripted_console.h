@@ -1,27 +1,22 @@
 #pragma once
 // The console of tests: a list of keys in, beeps counted, every cell readable.
+// It is built into the library platform_scripted, which only tests link.
 #include <deque>
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "platform/console.h"
+#include "platform/pc_keys.h"
 
 namespace platform {
 
-// PC key texts, for scripts and for decoding terminal keys.
-namespace keys {
-inline const std::string kEsc = "\x1b";
-inline const std::string kEnter = "\r";
-inline const std::string kBackspace = "\b";
-std::string Extended(int scanCode);  // character 0, then the scan code
-inline const std::string kUp = Extended(72), kDown = Extended(80), kLeft = Extended(75),
-                         kRight = Extended(77), kPgUp = Extended(73), kPgDn = Extended(81),
-                         kHome = Extended(71), kEnd = Extended(79), kIns = Extended(82),
-                         kDel = Extended(83), kShiftTab = Extended(15);
-// F1-F10 are scan codes 59-68.
-std::string F(int n);
-}  // namespace keys
+// Thrown when the scripted keys run out, so that a test fails instead of
+// hanging.
+struct ScriptExhausted : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 
 class ScriptedConsole : public Console {
  public:

@@ -48,27 +48,13 @@ std::string JoinArgs(const std::vector<std::string>& argv) {
 
 }  // namespace
 
-void Shell::RecordOnly(std::function<void(const std::string&, Screen&)> fake) {
-  recordOnly_ = true;
-  fake_ = std::move(fake);
-}
-
 int Shell::Run(const std::string& commandLine, const std::string& hostDir) {
-  if (recordOnly_) {
-    recorded_.push_back(commandLine);
-    if (fake_) fake_(commandLine, screen_);
-    return 0;
-  }
+  if (standIn_) return standIn_(commandLine);
   return Execute({"/bin/sh", "-c", commandLine}, hostDir);
 }
 
 int Shell::RunArgv(const std::vector<std::string>& argv, const std::string& hostDir) {
-  if (recordOnly_) {
-    std::string line = JoinArgs(argv);
-    recorded_.push_back(line);
-    if (fake_) fake_(line, screen_);
-    return 0;
-  }
+  if (standIn_) return standIn_(JoinArgs(argv));
   if (argv.empty()) return -1;
   return Execute(argv, hostDir);
 }

@@ -26,7 +26,8 @@ class Shell {
   int RunArgv(const std::vector<std::string>& argv, const std::string& hostDir);
 
   // Tests: record the command lines instead of running them; `fake`, when
-  // set, stands in for the command and may draw on the screen.
+  // set, stands in for the command and may draw on the screen. Built into
+  // platform_scripted (scripted_shell.cpp), which only tests link.
   void RecordOnly(std::function<void(const std::string&, Screen&)> fake = {});
   const std::vector<std::string>& Recorded() const { return recorded_; }
 
@@ -36,8 +37,9 @@ class Shell {
   int Execute(const std::vector<std::string>& argv, const std::string& hostDir);
   Screen& screen_;
   std::string programDir_;
-  bool recordOnly_ = false;
-  std::function<void(const std::string&, Screen&)> fake_;
+  // When set, takes every command line (arguments joined by blanks) in
+  // place of running it, and gives its exit status.
+  std::function<int(const std::string& commandLine)> standIn_;
   std::vector<std::string> recorded_;
 };
 

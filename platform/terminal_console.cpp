@@ -23,6 +23,7 @@
 
 #include "platform/cp437.h"
 #include "platform/errors.h"
+#include "platform/pc_keys.h"
 
 namespace platform {
 namespace {
@@ -90,14 +91,14 @@ void AddTerminfoKeys(TerminalKeyTable& table) {
     const char* cap;
     std::string key;
   };
-  auto ext = [](int code) { return std::string{'\0', static_cast<char>(code)}; };
+  const auto ext = keys::Extended;
   const Named named[] = {
       {"kf1", ext(59)},   {"kf2", ext(60)},   {"kf3", ext(61)},   {"kf4", ext(62)},
       {"kf5", ext(63)},   {"kf6", ext(64)},   {"kf7", ext(65)},   {"kf8", ext(66)},
       {"kf9", ext(67)},   {"kf10", ext(68)},  {"khome", ext(71)}, {"kcuu1", ext(72)},
       {"kpp", ext(73)},   {"kcub1", ext(75)}, {"kcuf1", ext(77)}, {"kend", ext(79)},
       {"kcud1", ext(80)}, {"knp", ext(81)},   {"kich1", ext(82)}, {"kdch1", ext(83)},
-      {"kcbt", ext(15)},  {"kbs", "\b"},
+      {"kcbt", ext(15)},  {"kbs", keys::kBackspace},
   };
   for (const Named& n : named) {
     std::string seq = Capability(n.cap);

@@ -5,13 +5,12 @@
 #include <utility>
 
 #include "platform/cp437.h"
+#include "platform/pc_keys.h"
 
 namespace platform {
 namespace {
 
 constexpr char kEscByte = '\x1b';
-
-std::string Ext(int scanCode) { return std::string{'\0', static_cast<char>(scanCode)}; }
 
 struct Variant {
   const char* sequence;
@@ -52,11 +51,11 @@ bool IsContinuation(std::uint8_t b) { return (b & 0xC0) == 0x80; }
 }  // namespace
 
 TerminalKeyTable::TerminalKeyTable() {
-  for (const Variant& v : kVariants) Add(v.sequence, Ext(v.scanCode));
-  Add("\r", "\r");
-  Add("\n", "\r");
-  Add("\b", "\b");
-  Add("\x7f", "\b");
+  for (const Variant& v : kVariants) Add(v.sequence, keys::Extended(v.scanCode));
+  Add("\r", keys::kEnter);
+  Add("\n", keys::kEnter);
+  Add("\b", keys::kBackspace);
+  Add("\x7f", keys::kBackspace);
 }
 
 void TerminalKeyTable::Add(std::string_view sequence, std::string key) {
@@ -117,9 +116,9 @@ TerminalKeyDecoder::Step TerminalKeyDecoder::ExamineEscape(bool timedOut) const 
   const std::size_t n = buffer_.size();
   const Step wait{true, 0, {}};
   const Step dropAll{false, n, {}};
-  if (n == 1) return timedOut ? Step{false, 1, "\x1b"} : wait;
+  if (n == 1) return timedOut ? Step{false, 1, keys::kEsc} : wait;
   char second = buffer_[1];
-  if (second == kEscByte) return {false, 1, "\x1b"};
+  if (second == kEscByte) return {false, 1, keys::kEsc};
   if (second == 'O') {
     if (n < 3) return timedOut ? dropAll : wait;
     return {false, 3, {}};

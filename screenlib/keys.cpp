@@ -1,41 +1,34 @@
 #include "screenlib/keys.h"
 
+#include "platform/pc_keys.h"
+
 namespace screenlib {
 
-namespace {
-
-std::string Extended(int scanCode) {
-  std::string key(1, '\0');
-  key.push_back(static_cast<char>(scanCode));
-  return key;
-}
-
-}  // namespace
-
 void InitKeyCodes(KeyCodeTable& t) {
-  t.KeyUp = Extended(72);
-  t.KeyLeft = Extended(75);
-  t.KeyDown = Extended(80);
-  t.KeyRight = Extended(77);
-  t.KeyPgUp = Extended(73);
-  t.KeyPgDn = Extended(81);
-  t.KeyEsc = std::string(1, '\x1b');
-  t.KeyEnter = std::string(1, '\r');
-  t.KeyBackspace = std::string(1, '\b');
-  t.KeyIns = Extended(82);
-  t.KeyDel = Extended(83);
-  t.KeyHome = Extended(71);
-  t.KeyEnd = Extended(79);
-  t.KeyF1 = Extended(59);
-  t.KeyF2 = Extended(60);
-  t.KeyF3 = Extended(61);
-  t.KeyF4 = Extended(62);
-  t.KeyF5 = Extended(63);
-  t.KeyF6 = Extended(64);
-  t.KeyF7 = Extended(65);
-  t.KeyF8 = Extended(66);
-  t.KeyF9 = Extended(67);
-  t.KeyF10 = Extended(68);
+  namespace k = platform::keys;
+  t.KeyUp = k::kUp;
+  t.KeyLeft = k::kLeft;
+  t.KeyDown = k::kDown;
+  t.KeyRight = k::kRight;
+  t.KeyPgUp = k::kPgUp;
+  t.KeyPgDn = k::kPgDn;
+  t.KeyEsc = k::kEsc;
+  t.KeyEnter = k::kEnter;
+  t.KeyBackspace = k::kBackspace;
+  t.KeyIns = k::kIns;
+  t.KeyDel = k::kDel;
+  t.KeyHome = k::kHome;
+  t.KeyEnd = k::kEnd;
+  t.KeyF1 = k::F(1);
+  t.KeyF2 = k::F(2);
+  t.KeyF3 = k::F(3);
+  t.KeyF4 = k::F(4);
+  t.KeyF5 = k::F(5);
+  t.KeyF6 = k::F(6);
+  t.KeyF7 = k::F(7);
+  t.KeyF8 = k::F(8);
+  t.KeyF9 = k::F(9);
+  t.KeyF10 = k::F(10);
 }
 
 std::string WaitKey(platform::Platform& pf) { return pf.keyboard.WaitKey(); }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/scripted_console.h"
+#include "platform/pc_keys.h"
 #include "screenlib/message_box.h"
 #include "vuzo/state/codes.h"
 
