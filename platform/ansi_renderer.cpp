@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/cp437.h"
@@ -37,33 +38,6 @@ int Arg(const std::vector<int>& n, std::size_t i, int fallback) {
 }
 
 int Clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
-
-// The length of the UTF-8 character that `lead` begins, 0 when it begins none.
-int Utf8Length(unsigned char lead) {
-  if (lead >= 0xC2 && lead <= 0xDF) return 2;
-  if (lead >= 0xE0 && lead <= 0xEF) return 3;
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  return 0;
-}
-
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
-// Whether `bytes` (of the length its lead byte asks) is a valid character;
-// its code point in `cp`.
-bool DecodeUtf8(std::string_view bytes, char32_t& cp) {
-  auto lead = static_cast<unsigned char>(bytes[0]);
-  int len = static_cast<int>(bytes.size());
-  cp = lead & (len == 2 ? 0x1F : len == 3 ? 0x0F : 0x07);
-  for (int i = 1; i < len; ++i) {
-    auto c = static_cast<unsigned char>(bytes[i]);
-    if (!IsContinuation(c)) return false;
-    cp = (cp << 6) | (c & 0x3F);
-  }
-  if (len == 3 && cp < 0x800) return false;
-  if (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) return false;
-  if (cp >= 0xD800 && cp <= 0xDFFF) return false;
-  return true;
-}
 
 }  // namespace
 
@@ -183,108 +157,89 @@ void AnsiRenderer::Sequence(std::string_view params, char final) {
 }
 
 void AnsiRenderer::Feed(std::string_view bytes) {
-  if (!started_) {
-    started_ = true;
-    int fg = screen_.Foreground();
-    blink_ = fg >= 16;
-    fg_ = fg & 15;
-    bg_ = screen_.Background() & 7;
-  }
-  std::string data = pending_;
+  if (!started_) StartInTheScreensColours();
+  std::string data = std::exchange(pending_, {});
   data.append(bytes);
-  pending_.clear();
-  std::string run;  // plain bytes printed together
-  auto flush = [&] {
-    if (!run.empty()) screen_.Print(run);
-    run.clear();
-  };
-  std::size_t i = 0;
-  while (i < data.size()) {
-    auto c = static_cast<unsigned char>(data[i]);
-    if (c == kEsc) {
-      flush();
-      if (i + 1 >= data.size()) {
-        pending_ = data.substr(i);
-        return;
-      }
-      if (data[i + 1] != '[') {
-        i += 2;  // a two-byte escape, swallowed
-        continue;
-      }
-      std::size_t j = i + 2;
-      while (j < data.size() && !(data[j] >= 0x40 && data[j] <= 0x7E)) ++j;
-      if (j >= data.size()) {
-        // Kept for the next Feed, unless it is too long to be a sequence.
-        if (j - i <= kLongestSequence) {
-          pending_ = data.substr(i);
-          return;
-        }
-        i = j;
-        continue;
-      }
-      Sequence(std::string_view(data).substr(i + 2, j - i - 2), data[j]);
-      i = j + 1;
-      continue;
+  std::string_view rest = data;
+  while (!rest.empty()) {
+    const std::size_t used = Take(rest);
+    if (used == 0) {
+      pending_ = std::string(rest);
+      break;
     }
-    // Line ends as a terminal takes them: a carriage return goes back to
-    // column 1, a line feed to the next line (so CR LF ends one line).
-    if (c == '\r') {
-      flush();
-      screen_.Locate(screen_.Row(), 1);
-      ++i;
-      continue;
-    }
-    if (c == '\n') {
-      flush();
-      screen_.NewLine();
-      ++i;
-      continue;
-    }
-    if (c < 0x80) {
-      run += static_cast<char>(c);
-      ++i;
-      continue;
-    }
-    int len = Utf8Length(c);
-    if (len == 0) {
-      run += static_cast<char>(c);  // not UTF-8: a code-page-437 byte
-      ++i;
-      continue;
-    }
-    if (i + static_cast<std::size_t>(len) > data.size()) {
-      bool couldComplete = true;
-      for (std::size_t k = i + 1; k < data.size(); ++k)
-        if (!IsContinuation(static_cast<unsigned char>(data[k]))) couldComplete = false;
-      if (couldComplete) {
-        flush();
-        pending_ = data.substr(i);
-        return;
-      }
-      run += static_cast<char>(c);
-      ++i;
-      continue;
-    }
-    char32_t cp = 0;
-    if (!DecodeUtf8(std::string_view(data).substr(i, static_cast<std::size_t>(len)), cp)) {
-      run += static_cast<char>(c);
-      ++i;
-      continue;
-    }
-    i += static_cast<std::size_t>(len);
-    auto byte = UnicodeToCp437(cp);
-    if (!byte) {
-      run += '?';
-      continue;
-    }
-    std::uint8_t b = static_cast<std::uint8_t>(*byte);
-    if (b == 7 || b == 9 || b == 10 || b == 13) {
-      flush();
-      Glyph(b);
-    } else {
-      run += static_cast<char>(b);
-    }
+    rest.remove_prefix(used);
   }
-  flush();
+  FlushText();
+}
+
+void AnsiRenderer::StartInTheScreensColours() {
+  started_ = true;
+  int fg = screen_.Foreground();
+  blink_ = fg >= 16;
+  fg_ = fg & 15;
+  bg_ = screen_.Background() & 7;
+}
+
+void AnsiRenderer::FlushText() {
+  if (!text_.empty()) screen_.Print(text_);
+  text_.clear();
+}
+
+std::size_t AnsiRenderer::Take(std::string_view rest) {
+  const auto c = static_cast<unsigned char>(rest[0]);
+  if (c == kEsc) {
+    FlushText();
+    return Escape(rest);
+  }
+  // Line ends as a terminal takes them: a carriage return goes back to
+  // column 1, a line feed to the next line (so CR LF ends one line).
+  if (c == '\r') {
+    FlushText();
+    screen_.Locate(screen_.Row(), 1);
+    return 1;
+  }
+  if (c == '\n') {
+    FlushText();
+    screen_.NewLine();
+    return 1;
+  }
+  if (c < 0x80) {
+    text_ += static_cast<char>(c);
+    return 1;
+  }
+  return Character(rest);
+}
+
+std::size_t AnsiRenderer::Escape(std::string_view rest) {
+  if (rest.size() < 2) return 0;
+  if (rest[1] != '[') return 2;  // a two-byte escape, swallowed
+  std::size_t end = 2;
+  while (end < rest.size() && !(rest[end] >= 0x40 && rest[end] <= 0x7E)) ++end;
+  if (end == rest.size()) {
+    // Kept for the next Feed, unless it is too long to be a sequence.
+    return end <= kLongestSequence ? 0 : end;
+  }
+  Sequence(rest.substr(2, end - 2), rest[end]);
+  return end + 1;
+}
+
+std::size_t AnsiRenderer::Character(std::string_view rest) {
+  const Utf8Char ch = DecodeUtf8(rest);
+  if (ch.status == Utf8Char::Incomplete) return 0;
+  if (ch.status == Utf8Char::Invalid) {
+    text_ += rest[0];  // not UTF-8: a code-page-437 byte
+    return 1;
+  }
+  auto byte = UnicodeToCp437(ch.cp);
+  if (!byte) {
+    text_ += '?';
+  } else if (*byte == 7 || *byte == 9 || *byte == 10 || *byte == 13) {
+    FlushText();
+    Glyph(*byte);
+  } else {
+    text_ += static_cast<char>(*byte);
+  }
+  return ch.length;
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -20,5 +21,22 @@ std::string Utf8(char32_t cp);
 
 // A string of code-page-437 bytes as UTF-8 glyphs.
 std::string Cp437ToUtf8(const std::string& bytes);
+
+// The UTF-8 character at the start of some bytes.
+struct Utf8Char {
+  enum Status {
+    Valid,       // `cp` is the character, `length` its bytes
+    Incomplete,  // the bytes end inside a character: `length` bytes of it
+    Invalid,     // no character: `length` is 1 for a byte that begins none,
+                 // the bytes up to one that does not continue it, or the
+                 // whole of an overlong form, a surrogate or a value past
+                 // U+10FFFF
+  } status = Invalid;
+  std::size_t length = 0;
+  char32_t cp = 0;
+};
+// Decodes the character that `bytes` (not empty) begin with. ASCII is a
+// character of one byte.
+Utf8Char DecodeUtf8(std::string_view bytes);
 
 }  // namespace platform

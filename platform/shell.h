@@ -50,12 +50,20 @@ class AnsiRenderer {
   void Feed(std::string_view bytes);
 
  private:
+  void StartInTheScreensColours();
+  void FlushText();  // prints the plain bytes gathered so far
+  // Each takes in what `rest` begins with and returns the bytes it took,
+  // or 0 when they are the incomplete start of a sequence or character.
+  std::size_t Take(std::string_view rest);
+  std::size_t Escape(std::string_view rest);     // ESC [ ... final, or ESC and one byte
+  std::size_t Character(std::string_view rest);  // UTF-8, or a code-page-437 byte
   void Sequence(std::string_view params, char final);
   void Select(std::string_view params);  // ESC [ ... m
   void ApplyColours();
   void Glyph(std::uint8_t ch);           // a code-page-437 character as a glyph
   Screen& screen_;
   std::string pending_;  // an incomplete escape sequence or UTF-8 character
+  std::string text_;     // plain bytes, printed together
   bool started_ = false;  // colours taken from the screen on the first Feed
   int fg_ = 7, bg_ = 0;   // 0-7 / 0-15 as selected, before bold
   bool bold_ = false, blink_ = false;

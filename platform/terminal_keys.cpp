@@ -38,16 +38,6 @@ const std::initializer_list<Variant> kVariants = {
     {"\x1b[Z", 15},
 };
 
-// Length of the UTF-8 character a lead byte starts, 0 for no lead byte.
-int Utf8Length(std::uint8_t lead) {
-  if (lead >= 0xC2 && lead <= 0xDF) return 2;
-  if (lead >= 0xE0 && lead <= 0xEF) return 3;
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  return 0;
-}
-
-bool IsContinuation(std::uint8_t b) { return (b & 0xC0) == 0x80; }
-
 }  // namespace
 
 TerminalKeyTable::TerminalKeyTable() {
@@ -138,26 +128,14 @@ TerminalKeyDecoder::Step TerminalKeyDecoder::ExamineEscape(bool timedOut) const 
 }
 
 TerminalKeyDecoder::Step TerminalKeyDecoder::ExamineUtf8(bool timedOut) const {
-  const std::size_t n = buffer_.size();
-  auto lead = static_cast<std::uint8_t>(buffer_[0]);
-  int len = Utf8Length(lead);
-  if (len == 0) return {false, 1, {}};
-  char32_t cp = lead & (len == 2 ? 0x1F : len == 3 ? 0x0F : 0x07);
-  for (int i = 1; i < len; ++i) {
-    if (static_cast<std::size_t>(i) >= n) return timedOut ? Step{false, n, {}} : Step{true, 0, {}};
-    auto c = static_cast<std::uint8_t>(buffer_[static_cast<std::size_t>(i)]);
-    if (!IsContinuation(c)) return {false, static_cast<std::size_t>(i), {}};
-    cp = (cp << 6) | (c & 0x3F);
-  }
-  const auto length = static_cast<std::size_t>(len);
-  bool overlong = (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000);
-  bool invalid = overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF);
-  if (invalid) return {false, length, {}};
-  auto byte = UnicodeToCp437(cp);
+  const Utf8Char ch = DecodeUtf8(buffer_);
+  if (ch.status == Utf8Char::Incomplete) return timedOut ? Step{false, ch.length, {}} : Step{true, 0, {}};
+  if (ch.status == Utf8Char::Invalid) return {false, ch.length, {}};
+  auto byte = UnicodeToCp437(ch.cp);
   // Bytes below 32 are glyphs on the screen but control keys as key texts
   // (a typed "←" would be Esc, "♪" Enter): such a character is no key.
-  if (!byte || *byte < 32) return {false, length, {}};
-  return {false, length, std::string(1, static_cast<char>(*byte))};
+  if (!byte || *byte < 32) return {false, ch.length, {}};
+  return {false, ch.length, std::string(1, static_cast<char>(*byte))};
 }
 
 }  // namespace platform

@@ -240,5 +240,39 @@ TEST(Cp437Test, Utf8Encoding) {
   EXPECT_EQ(Cp437ToUtf8("\xB0" "a\x01"), "\xE2\x96\x91" "a\xE2\x98\xBA");
 }
 
+TEST(Cp437Test, Utf8Decoding) {
+  struct Case {
+    std::string bytes;
+    Utf8Char::Status status;
+    std::size_t length;
+    char32_t cp;
+  };
+  const Case cases[] = {
+      {"A", Utf8Char::Valid, 1, U'A'},
+      {"\xC3\xA9x", Utf8Char::Valid, 2, U'\u00E9'},
+      {"\xE2\x94\x80", Utf8Char::Valid, 3, U'\u2500'},
+      {"\xF0\x9F\x98\x80", Utf8Char::Valid, 4, U'\U0001F600'},
+      {"\xE2\x94", Utf8Char::Incomplete, 2, 0},
+      {"\xF0", Utf8Char::Incomplete, 1, 0},
+      {"\x80", Utf8Char::Invalid, 1, 0},          // a continuation byte alone
+      {"\xC0\x80", Utf8Char::Invalid, 1, 0},      // no lead byte
+      {"\xF5\x80\x80\x80", Utf8Char::Invalid, 1, 0},
+      {"\xE2\x41", Utf8Char::Invalid, 1, 0},      // broken by a foreign byte
+      {"\xE2\x94\x41", Utf8Char::Invalid, 2, 0},
+      {"\xE0\x80\x80", Utf8Char::Invalid, 3, 0},  // overlong
+      {"\xF0\x80\x80\x80", Utf8Char::Invalid, 4, 0},
+      {"\xED\xA0\x80", Utf8Char::Invalid, 3, 0},  // a surrogate
+      {"\xF4\x90\x80\x80", Utf8Char::Invalid, 4, 0},  // past U+10FFFF
+  };
+  for (const Case& c : cases) {
+    const Utf8Char ch = DecodeUtf8(c.bytes);
+    EXPECT_EQ(ch.status, c.status) << testing::PrintToString(c.bytes);
+    EXPECT_EQ(ch.length, c.length) << testing::PrintToString(c.bytes);
+    if (c.status == Utf8Char::Valid) {
+      EXPECT_EQ(ch.cp, c.cp) << testing::PrintToString(c.bytes);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace platform
