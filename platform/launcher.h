@@ -1,10 +1,13 @@
 #pragma once
 // Program start by name: ends this program and starts another program of the
-// system, looked up beside the running executable first, then on PATH.
+// system, looked up beside the running executable first, then on PATH (an
+// empty entry of PATH is the current folder).
 #include <string>
 #include <string_view>
 
 #include "platform/errors.h"
+#include "platform/paths.h"
+#include "platform/process.h"
 
 namespace platform {
 
@@ -18,8 +21,9 @@ struct ProgramStart {
 
 class Launcher {
  public:
-  Launcher(Errors& errors, std::string programDir, std::string searchPath)
-      : errors_(errors), programDir_(std::move(programDir)), searchPath_(std::move(searchPath)) {}
+  // `paths` gives the current folder, where the program is going to run.
+  Launcher(Errors& errors, const Paths& paths, std::string programDir, std::string searchPath)
+      : errors_(errors), paths_(paths), searchPath_(ProgramSearchPath(programDir, searchPath)) {}
 
   // Finds `name` and throws ProgramStart. When it cannot be found, raises
   // error 53 before anything is closed and returns when the handler answers
@@ -32,8 +36,8 @@ class Launcher {
 
  private:
   Errors& errors_;
-  std::string programDir_;
-  std::string searchPath_;
+  const Paths& paths_;
+  std::string searchPath_;  // the programs' folder, then PATH
 };
 
 }  // namespace platform

@@ -13,7 +13,7 @@ Platform::Platform(Console& c, PlatformConfig config)
       files(errors, paths),
       printer(errors, settings, paths),
       shell(screen, config.programDir),
-      launcher(errors, config.programDir, std::move(config.searchPath)),
+      launcher(errors, paths, config.programDir, std::move(config.searchPath)),
       keyboard(console, screen),
       fixedDate_(std::move(config.fixedDate)) {}
 

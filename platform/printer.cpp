@@ -3,10 +3,11 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+
+#include "platform/process.h"
 
 namespace platform {
 namespace {
@@ -62,24 +63,11 @@ int RunPrintCommand(const std::string& command, const std::string& printout) {
     ::close(in);
     return err::kDeviceTimeout;
   }
-  const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    ::dup2(in, 0);
-    ::dup2(devNull, 1);
-    ::dup2(devNull, 2);
-    ::setsid();
-    ::execv("/bin/sh", const_cast<char* const*>(argv));
-    ::_exit(127);
-  }
+  pid_t pid = StartProcess({"/bin/sh", {"/bin/sh", "-c", command}, std::nullopt, in, devNull, devNull, ""});
   ::close(in);
   ::close(devNull);
   if (pid < 0) return err::kDeviceTimeout;
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return err::kDeviceTimeout;
-  }
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : err::kDeviceTimeout;
+  return WaitProcess(pid) == 0 ? 0 : err::kDeviceTimeout;
 }
 
 }  // namespace

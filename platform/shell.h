@@ -1,12 +1,16 @@
 #pragma once
 // The command interpreter: runs a command line through /bin/sh and waits for
-// it, with the programs' own folder first on its PATH. What the command
-// writes is shown on the Screen as the PC console would show it (UTF-8 or
-// code-page-437 bytes; basic ANSI colour, cursor-position and clear-screen
-// sequences honoured). The command has no terminal of its own: its standard
+// it, with the programs' own folder first on its PATH (an empty entry of
+// PATH is the folder the command runs in). What the command writes is shown
+// on the Screen as the PC console would show it (UTF-8 or code-page-437
+// bytes; basic ANSI colour, cursor-position and clear-screen sequences
+// honoured). The command has no terminal of its own: its standard
 // input is empty and its output goes to the Screen.
+#include <sys/types.h>
+
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +39,10 @@ class Shell {
 
  private:
   int Execute(const std::vector<std::string>& argv, const std::string& hostDir);
+  // Shows what the process writes to `fd` until every writer has closed it,
+  // or until the process has ended and nothing more waits; the wait status
+  // when it was seen to end.
+  std::optional<int> ShowOutput(int fd, pid_t pid);
   Screen& screen_;
   std::string programDir_;
   // When set, takes every command line (arguments joined by blanks) in

@@ -171,6 +171,21 @@ TEST_F(ShellTest, ProgramsFolderIsFirstOnPathAndTheFolderIsHostDir) {
   EXPECT_EQ(RowText(screen_, 1, 1, static_cast<int>(expected.size())), expected);
 }
 
+// As a POSIX shell takes PATH: an empty entry is the folder the command
+// runs in.
+TEST_F(ShellTest, AnEmptyPathEntryIsTheFolderTheCommandRunsIn) {
+  fs::path local = dir_ / "work" / "oldlines";
+  std::ofstream(local) << "#!/bin/sh\nprintf local\n";
+  fs::permissions(local, fs::perms::owner_all);
+  const std::string saved = std::getenv("PATH") ? std::getenv("PATH") : "";
+  ::setenv("PATH", (saved + ":").c_str(), 1);
+  int status = shell_->RunArgv({"oldlines"}, Work());
+  ::setenv("PATH", saved.c_str(), 1);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(RowText(screen_, 1, 1, 5), "local");
+  EXPECT_EQ(shell_->RunArgv({"oldlines"}, Work()), -1);  // not without the empty entry
+}
+
 TEST_F(ShellTest, StandardInputIsEmpty) {
   EXPECT_EQ(shell_->Run("cat; echo end", Work()), 0);
   EXPECT_EQ(RowText(screen_, 1, 1, 3), "end");
