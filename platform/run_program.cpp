@@ -68,7 +68,7 @@ int RunProgram(int argc, char** argv, const ProgramMain& main) {
     console.reset();
   };
   try {
-    console = std::make_unique<TerminalConsole>();
+    console = std::make_unique<TerminalConsole>(program);
     pf = std::make_unique<Platform>(*console, std::move(config));
     int code = main(*pf, commandLine);
     tearDown();

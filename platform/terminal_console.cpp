@@ -126,7 +126,7 @@ struct TerminalConsole::Curses {
   struct sigaction previous[kSignalCount] {};
 };
 
-TerminalConsole::TerminalConsole() {
+TerminalConsole::TerminalConsole(std::string programName) : programName_(std::move(programName)) {
   if (!::isatty(STDIN_FILENO)) {
     throw std::runtime_error("standard input is not a terminal; run this program from a terminal");
   }
@@ -141,7 +141,10 @@ TerminalConsole::TerminalConsole() {
   Open(streams);
 }
 
-TerminalConsole::TerminalConsole(const TerminalStreams& streams) { Open(streams); }
+TerminalConsole::TerminalConsole(std::string programName, const TerminalStreams& streams)
+    : programName_(std::move(programName)) {
+  Open(streams);
+}
 
 void TerminalConsole::Open(const TerminalStreams& streams) {
   std::string term = streams.termType;
@@ -270,7 +273,7 @@ bool TerminalConsole::CheckSize() {
   }
   bool fits = rows_ >= kRows && cols_ >= kCols;
   if (!fits && (changed || !tooSmallShown_)) {
-    std::string message = "vuzo needs a terminal of at least 80 columns and 25 rows; this one is " +
+    std::string message = programName_ + " needs a terminal of at least 80 columns and 25 rows; this one is " +
                           std::to_string(cols_) + "x" + std::to_string(rows_);
     wattrset(stdscr, A_NORMAL);
     werase(stdscr);

@@ -55,9 +55,10 @@ class TerminalConsole : public Console {
  public:
   // The process's terminal. Throws std::runtime_error with a clear message
   // when standard input or output is no terminal, or the terminal type is
-  // unknown or cannot place the cursor.
-  TerminalConsole();
-  explicit TerminalConsole(const TerminalStreams& streams);
+  // unknown or cannot place the cursor. `programName` is the running
+  // program, as the message on a terminal too small names it.
+  explicit TerminalConsole(std::string programName);
+  TerminalConsole(std::string programName, const TerminalStreams& streams);
   ~TerminalConsole() override;
   TerminalConsole(const TerminalConsole&) = delete;
   TerminalConsole& operator=(const TerminalConsole&) = delete;
@@ -80,6 +81,7 @@ class TerminalConsole : public Console {
   void Render(const Screen& screen);
   bool ReadInput(int timeoutMs);
 
+  std::string programName_;
   std::unique_ptr<Curses> curses_;
   TerminalKeyTable table_;
   TerminalKeyDecoder decoder_{table_};

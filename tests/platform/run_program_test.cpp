@@ -40,7 +40,7 @@ struct Ran {
 class RunProgramTest : public testing::Test {
  protected:
   Ran Run(std::vector<std::string> args, const ProgramMain& main) {
-    const testing_support::PseudoTerminal pt = testing_support::OpenPseudoTerminal();
+    const testing_support::PseudoTerminal pt = testing_support::OpenPseudoTerminal(rows_, cols_);
     const int master = pt.master;
     const std::string& slaveName = pt.slaveName;
     fs::path errFile = dir_ / "stderr.txt";
@@ -87,6 +87,7 @@ class RunProgramTest : public testing::Test {
   testing_support::TempFolder folder_;
   const fs::path& dir_ = folder_.Path();
   bool outToFile_ = false;  // standard output to a file instead of the terminal
+  int rows_ = 25, cols_ = 80;  // the terminal's size
 };
 
 TEST_F(RunProgramTest, PassesTheJoinedCommandLineAndReturnsTheExitCode) {
@@ -114,6 +115,17 @@ TEST_F(RunProgramTest, AnyOtherFailureIsAMessageAndExitOne) {
   ASSERT_TRUE(WIFEXITED(r.status));
   EXPECT_EQ(WEXITSTATUS(r.status), 1);
   EXPECT_EQ(r.err, "prog: it broke\n");
+}
+
+// The program's name is argv[0]'s last part, as a program started by name
+// gets it.
+TEST_F(RunProgramTest, ATerminalTooSmallIsToldWhichProgramNeedsMore) {
+  rows_ = 24;
+  Ran r = Run({"/some/where/linecheck"}, [](Platform&, std::string_view) { return 0; });
+  ASSERT_TRUE(WIFEXITED(r.status));
+  EXPECT_NE(r.terminal.find("linecheck needs a terminal of at least 80 columns and 25 rows; this one is 80x24"),
+            std::string::npos)
+      << r.terminal;
 }
 
 // A terminal without an alternate screen keeps the last picture: the one

@@ -165,7 +165,7 @@ std::optional<std::string> PollForKey(TerminalConsole& console, const Screen& sc
 
 TEST(TerminalConsole, ShowsGlyphsAsUnicodeAndResendsNothingUnchanged) {
   Pty pty(25, 80);
-  TerminalConsole console(pty.Streams());
+  TerminalConsole console("vuzo", pty.Streams());
   Screen screen;
   screen.Locate(3, 5);
   screen.Print(std::string("\xc9\xcd\xbb \xb0 K E S T R A N E"));
@@ -192,7 +192,7 @@ TEST(TerminalConsole, ShowsGlyphsAsUnicodeAndResendsNothingUnchanged) {
 
 TEST(TerminalConsole, DecodesKeysFromTheTerminal) {
   Pty pty(25, 80);
-  TerminalConsole console(pty.Streams());
+  TerminalConsole console("vuzo", pty.Streams());
   Screen screen;
   console.Poll(screen);
   pty.Type("\x1bOP");
@@ -208,7 +208,7 @@ TEST(TerminalConsole, DecodesKeysFromTheTerminal) {
 
 TEST(TerminalConsole, LoneEscArrivesWithinTheSequenceWait) {
   Pty pty(25, 80);
-  TerminalConsole console(pty.Streams());
+  TerminalConsole console("vuzo", pty.Streams());
   Screen screen;
   console.Poll(screen);
   pty.Type("\x1b");
@@ -220,7 +220,7 @@ TEST(TerminalConsole, LoneEscArrivesWithinTheSequenceWait) {
 
 TEST(TerminalConsole, PollWithoutKeysWaitsBriefly) {
   Pty pty(25, 80);
-  TerminalConsole console(pty.Streams());
+  TerminalConsole console("vuzo", pty.Streams());
   Screen screen;
   auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < 5; ++i) EXPECT_EQ(console.Poll(screen), std::nullopt);
@@ -231,7 +231,7 @@ TEST(TerminalConsole, PollWithoutKeysWaitsBriefly) {
 
 TEST(TerminalConsole, SmallTerminalShowsTheMessageUntilResized) {
   Pty pty(20, 60);
-  TerminalConsole console(pty.Streams());
+  TerminalConsole console("vuzo", pty.Streams());
   Screen screen;
   screen.Print("MENU");
   pty.Type("x");
@@ -249,13 +249,24 @@ TEST(TerminalConsole, SmallTerminalShowsTheMessageUntilResized) {
   EXPECT_NE(pty.Output().substr(before).find("MENU"), std::string::npos);
 }
 
+TEST(TerminalConsole, TheSmallTerminalMessageNamesTheRunningProgram) {
+  Pty pty(24, 80);
+  TerminalConsole console("pinfirst", pty.Streams());
+  Screen screen;
+  EXPECT_EQ(console.Poll(screen), std::nullopt);
+  std::string out = pty.Output();
+  EXPECT_NE(out.find("pinfirst needs a terminal of at least 80 columns and 25 rows; this one is 80x24"),
+            std::string::npos);
+  EXPECT_EQ(out.find("vuzo"), std::string::npos);
+}
+
 TEST(TerminalConsole, DestructionRestoresTheTerminalModes) {
   Pty pty(25, 80);
   struct termios before = pty.Modes();
   ASSERT_NE(before.c_lflag & ECHO, 0u);
   ASSERT_NE(before.c_lflag & ICANON, 0u);
   {
-    TerminalConsole console(pty.Streams());
+    TerminalConsole console("vuzo", pty.Streams());
     Screen screen;
     console.Poll(screen);
     struct termios during = pty.Modes();
@@ -270,7 +281,7 @@ TEST(TerminalConsole, UnknownTerminalTypeIsAClearError) {
   TerminalStreams s = pty.Streams();
   s.termType = "no-such-terminal-type";
   try {
-    TerminalConsole console(s);
+    TerminalConsole console("vuzo", s);
     FAIL() << "no error";
   } catch (const std::runtime_error& e) {
     EXPECT_NE(std::string(e.what()).find("no-such-terminal-type"), std::string::npos);
@@ -285,7 +296,7 @@ TEST(TerminalConsole, TerminalTypeWithoutCursorAddressingIsAClearError) {
   TerminalStreams s = pty.Streams();
   s.termType = "dumb";
   try {
-    TerminalConsole console(s);
+    TerminalConsole console("vuzo", s);
     FAIL() << "no error";
   } catch (const std::runtime_error& e) {
     EXPECT_NE(std::string(e.what()).find("\"dumb\" cannot place the cursor"), std::string::npos) << e.what();
@@ -297,7 +308,7 @@ TEST(TerminalConsole, TerminalTypeWithoutCursorAddressingIsAClearError) {
 // Show draws the screen as it stands, for the picture left at the end.
 TEST(TerminalConsole, ShowDrawsTheScreenWithoutReadingKeys) {
   Pty pty(25, 80);
-  TerminalConsole console(pty.Streams());
+  TerminalConsole console("vuzo", pty.Streams());
   Screen screen;
   screen.Locate(7, 3);
   screen.Print("LAST PICTURE");
@@ -312,7 +323,7 @@ TEST(TerminalConsole, TheTerminalsOwnTerminfoKeysAreDecoded) {
   TerminalStreams s = pty.Streams();
   s.termType = "sun";  // its F1 and Home are forms no other family sends
   EXPECT_EQ(TerminalKeyTable().Match("\x1b[224z").match, KeyMatch::None);
-  TerminalConsole console(s);
+  TerminalConsole console("vuzo", s);
   EXPECT_EQ(console.KeyTable().Match("\x1b[224z").key, Ext(59));
   EXPECT_EQ(console.KeyTable().Match("\x1b[214z").key, Ext(71));
   Screen screen;
@@ -324,7 +335,7 @@ TEST(TerminalConsole, TheTerminalsOwnTerminfoKeysAreDecoded) {
 
 TEST(TerminalConsole, CursorShowsWhereAndWhenTheScreenSays) {
   Pty pty(25, 80);
-  TerminalConsole console(pty.Streams());
+  TerminalConsole console("vuzo", pty.Streams());
   Screen screen;
   screen.ShowCursor(false);
   console.Poll(screen);
@@ -352,7 +363,7 @@ TEST_P(TerminalColours, PcColoursBecomeTheTerminalsColours) {
   Pty pty(25, 80);
   TerminalStreams streams = pty.Streams();
   streams.termType = GetParam().term;
-  TerminalConsole console(streams);
+  TerminalConsole console("vuzo", streams);
   Screen screen;
   console.Poll(screen);
   std::size_t before = pty.OutputSize();
@@ -403,7 +414,7 @@ HardEnd RunAndEnd(void (*end)(pid_t child)) {
     if (quiet >= 0) ::dup2(quiet, 2);  // the terminate handler's report
     ::setenv("TERM", "xterm-256color", 1);
     try {
-      TerminalConsole console;
+      TerminalConsole console("vuzo");
       Screen screen;
       screen.Print("READY");
       for (;;) {
