@@ -83,56 +83,47 @@ std::string MatchEntry(const std::string& dir, std::string_view name) {
   return *std::min_element(found.begin(), found.end());
 }
 
-}  // namespace
+ResolvedPath Failure(int error) { return ResolvedPath{error, "", false}; }
 
-ResolvedPath Paths::Resolve(std::string_view pcPath) const {
-  ResolvedPath out;
-  std::string_view rest = pcPath;
-  if (rest.find('\0') != std::string_view::npos) {
-    out.error = err::kBadFileName;
-    return out;
-  }
-
-  // The drive: its root and the folder a drive-relative path starts from.
+// Where a path on a drive starts: the drive's host root ("" when no drive
+// is mapped) and the folder a path without a leading separator starts from.
+struct DriveStart {
+  int error = 0;
   std::string root;
   std::string base;
-  bool hasDrive = rest.size() >= 2 && std::isalpha(static_cast<unsigned char>(rest[0])) && rest[1] == ':';
-  if (hasDrive) {
-    std::string key = "VUZO_DRIVE_";
-    key += static_cast<char>(std::toupper(static_cast<unsigned char>(rest[0])));
-    auto mapped = settings_.Get(key);
-    if (!mapped || mapped->empty()) {
-      out.error = err::kPathNotFound;
-      return out;
-    }
-    root = WithoutTrailingSlash(*mapped);
-    base = IsWithin(currentDir_, root) ? WithoutTrailingSlash(currentDir_) : root;
-    rest.remove_prefix(2);
-  } else {
-    base = WithoutTrailingSlash(currentDir_);
-    // The current drive: the mapped drive holding the current folder
-    // (the innermost one), else drive C.
-    std::string best;
-    for (const auto& [name, value] : settings_.values) {
-      if (name.size() != 12 || name.compare(0, 11, "VUZO_DRIVE_") != 0 || value.empty()) continue;
-      std::string r = WithoutTrailingSlash(value);
-      if (IsWithin(currentDir_, r) && r.size() > best.size()) best = r;
-    }
-    if (best.empty()) {
-      auto c = settings_.Get("VUZO_DRIVE_C");
-      if (c && !c->empty()) best = WithoutTrailingSlash(*c);
-    }
-    root = best;
-  }
+};
 
-  bool fromRoot = !rest.empty() && IsSeparator(rest[0]);
-  if (fromRoot && root.empty()) {
-    out.error = err::kPathNotFound;
-    return out;
-  }
+// The drive named by `letter`: its setting, and the current folder when it
+// lies on that drive; error 76 when the drive has no setting.
+DriveStart NamedDrive(char letter, const Settings& settings, const std::string& currentDir) {
+  std::string key = "VUZO_DRIVE_";
+  key += static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+  auto mapped = settings.Get(key);
+  if (!mapped || mapped->empty()) return {err::kPathNotFound, "", ""};
+  std::string root = WithoutTrailingSlash(*mapped);
+  std::string base = IsWithin(currentDir, root) ? WithoutTrailingSlash(currentDir) : root;
+  return {0, root, base};
+}
 
-  // The parts between separators, each without its trailing blanks.
-  std::vector<std::string> parts;
+// The current drive: the mapped drive holding the current folder (the
+// innermost one), else drive C; the current folder is where it starts.
+DriveStart CurrentDrive(const Settings& settings, const std::string& currentDir) {
+  std::string best;
+  for (const auto& [name, value] : settings.values) {
+    if (name.size() != 12 || name.compare(0, 11, "VUZO_DRIVE_") != 0 || value.empty()) continue;
+    std::string r = WithoutTrailingSlash(value);
+    if (IsWithin(currentDir, r) && r.size() > best.size()) best = r;
+  }
+  if (best.empty()) {
+    auto c = settings.Get("VUZO_DRIVE_C");
+    if (c && !c->empty()) best = WithoutTrailingSlash(*c);
+  }
+  return {0, best, WithoutTrailingSlash(currentDir)};
+}
+
+// The parts of `rest` between separators, each without its trailing
+// blanks; error 64 for a part of blanks alone.
+int SplitParts(std::string_view rest, std::vector<std::string>& parts) {
   std::size_t i = 0;
   while (i < rest.size()) {
     std::size_t j = i;
@@ -140,53 +131,54 @@ ResolvedPath Paths::Resolve(std::string_view pcPath) const {
     std::string_view raw = rest.substr(i, j - i);
     if (!raw.empty()) {
       std::size_t end = raw.find_last_not_of(' ');
-      if (end == std::string_view::npos) {
-        out.error = err::kBadFileName;
-        return out;
-      }
+      if (end == std::string_view::npos) return err::kBadFileName;
       parts.emplace_back(raw.substr(0, end + 1));
     }
     i = j + 1;
   }
-  if (parts.empty() && !hasDrive && !fromRoot) {
-    out.error = err::kBadFileName;
-    return out;
-  }
+  return 0;
+}
 
-  std::string dir = fromRoot ? root : base;
+// Follows `parts` from the folder `dir`: "." stays, ".." goes up but never
+// above the drive's `root`, every folder before the last part must exist,
+// and each part is matched without regard to case.
+ResolvedPath Walk(std::string dir, const std::string& root, const std::vector<std::string>& parts) {
   for (std::size_t k = 0; k < parts.size(); ++k) {
     const std::string& part = parts[k];
     bool last = k + 1 == parts.size();
     if (part == ".") continue;
     if (part == "..") {
-      if (!root.empty() && WithoutTrailingSlash(dir) == root) {
-        out.error = err::kPathNotFound;
-        return out;
-      }
+      if (!root.empty() && WithoutTrailingSlash(dir) == root) return Failure(err::kPathNotFound);
       dir = Parent(dir);
       continue;
     }
     std::string name = MatchEntry(dir, part);
-    if (last) {
-      out.host = Join(dir, name.empty() ? part : name);
-      out.exists = !name.empty();
-      return out;
-    }
-    if (name.empty() || !Look(Join(dir, name)).isDir) {
-      out.error = err::kPathNotFound;
-      return out;
-    }
+    if (last) return ResolvedPath{0, Join(dir, name.empty() ? part : name), !name.empty()};
+    if (name.empty() || !Look(Join(dir, name)).isDir) return Failure(err::kPathNotFound);
     dir = Join(dir, name);
   }
   // The path names a folder itself ("C:\", "C:", "..").
   Entry e = Look(dir);
-  if (!e.exists || !e.isDir) {
-    out.error = err::kPathNotFound;
-    return out;
-  }
-  out.host = dir;
-  out.exists = true;
-  return out;
+  if (!e.exists || !e.isDir) return Failure(err::kPathNotFound);
+  return ResolvedPath{0, dir, true};
+}
+
+}  // namespace
+
+ResolvedPath Paths::Resolve(std::string_view pcPath) const {
+  std::string_view rest = pcPath;
+  if (rest.find('\0') != std::string_view::npos) return Failure(err::kBadFileName);
+  const bool hasDrive = rest.size() >= 2 && std::isalpha(static_cast<unsigned char>(rest[0])) && rest[1] == ':';
+  const DriveStart drive = hasDrive ? NamedDrive(rest[0], settings_, currentDir_) : CurrentDrive(settings_, currentDir_);
+  if (drive.error) return Failure(drive.error);
+  if (hasDrive) rest.remove_prefix(2);
+
+  const bool fromRoot = !rest.empty() && IsSeparator(rest[0]);
+  if (fromRoot && drive.root.empty()) return Failure(err::kPathNotFound);
+  std::vector<std::string> parts;
+  if (int e = SplitParts(rest, parts)) return Failure(e);
+  if (parts.empty() && !hasDrive && !fromRoot) return Failure(err::kBadFileName);
+  return Walk(fromRoot ? drive.root : drive.base, drive.root, parts);
 }
 
 }  // namespace platform

@@ -117,13 +117,94 @@ int ElapsedMs(const struct timespec& since) {
   return static_cast<int>((now.tv_sec - since.tv_sec) * 1000 + (now.tv_nsec - since.tv_nsec) / 1000000);
 }
 
+// The terminal type: the one the streams name, else $TERM.
+std::string TerminalType(const TerminalStreams& streams) {
+  if (!streams.termType.empty()) return streams.termType;
+  const char* env = std::getenv("TERM");
+  if (env == nullptr || *env == '\0') throw std::runtime_error("TERM is not set: the terminal type is unknown");
+  return env;
+}
+
+// Code-page-437 glyphs go out as UTF-8; a locale without it falls back to
+// C.UTF-8 so that box drawing still reaches the terminal.
+void UseUtf8Locale() {
+  std::setlocale(LC_ALL, "");
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+using SignalHandlers = struct sigaction[kSignalCount];
+
+void SaveHandlers(SignalHandlers& saved) {
+  for (std::size_t i = 0; i < kSignalCount; ++i) ::sigaction(kSignals[i], nullptr, &saved[i]);
+}
+
+void RestoreHandlers(const SignalHandlers& saved) {
+  for (std::size_t i = 0; i < kSignalCount; ++i) ::sigaction(kSignals[i], &saved[i], nullptr);
+}
+
+// Every byte as it comes, nothing echoed, no translation: the keys are
+// decoded here, from the raw bytes.
+void SetInputModes() {
+  raw();
+  noecho();
+  nonl();
+  keypad(stdscr, FALSE);
+  meta(stdscr, TRUE);
+  intrflush(stdscr, FALSE);
+  scrollok(stdscr, FALSE);
+  set_escdelay(0);
+}
+
+// The colour pairs for the PC's colours, as many as the terminal has.
+ColourMode SetUpColours() {
+  if (!has_colors() || start_color() != OK) return ColourMode::Mono;
+  if (COLORS >= 16 && COLOR_PAIRS > 128) {
+    for (short f = 0; f < 16; ++f)
+      for (short b = 0; b < 8; ++b) init_pair(static_cast<short>(1 + f * 8 + b), f, b);
+    return ColourMode::Sixteen;
+  }
+  if (COLORS >= 8 && COLOR_PAIRS >= 64) {
+    // Pair 0 is fixed: make it light grey on black, and give black on
+    // black the pair number that light grey on black would have had.
+    assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+    for (short f = 0; f < 8; ++f) {
+      for (short b = 0; b < 8; ++b) {
+        short index = static_cast<short>(f * 8 + b);
+        if (index == COLOR_WHITE * 8 + COLOR_BLACK) continue;
+        short pair = index == 0 ? static_cast<short>(COLOR_WHITE * 8 + COLOR_BLACK) : index;
+        init_pair(pair, f, b);
+      }
+    }
+    return ColourMode::EightBold;
+  }
+  return ColourMode::Mono;
+}
+
+// Prepares what a fatal signal or std::terminate needs to give the terminal
+// back in `saved` modes, and puts in their handlers.
+void ArmEmergencyRestore(int inFd, int outFd, const struct termios& saved) {
+  std::string seq = Capability("sgr0") + Capability("cnorm") + Capability("rmcup") + "\r\n";
+  if (seq.size() > sizeof(emergency.sequence)) seq.resize(sizeof(emergency.sequence));
+  std::memcpy(emergency.sequence, seq.data(), seq.size());
+  emergency.length = seq.size();
+  emergency.inFd = inFd;
+  emergency.outFd = outFd;
+  emergency.saved = saved;
+  emergency.armed = 1;
+  emergency.previousTerminate = std::set_terminate(OnTerminate);
+  struct sigaction sa {};
+  sa.sa_handler = OnFatalSignal;
+  sigemptyset(&sa.sa_mask);
+  for (int sig : kSignals) ::sigaction(sig, &sa, nullptr);
+}
+
 }  // namespace
 
 struct TerminalConsole::Curses {
   SCREEN* screen = nullptr;
   ColourMode mode = ColourMode::Mono;
   bool handleSignals = false;
-  struct sigaction previous[kSignalCount] {};
+  SignalHandlers previous{};
 };
 
 TerminalConsole::TerminalConsole(std::string programName) : programName_(std::move(programName)) {
@@ -147,30 +228,29 @@ TerminalConsole::TerminalConsole(std::string programName, const TerminalStreams&
 }
 
 void TerminalConsole::Open(const TerminalStreams& streams) {
-  std::string term = streams.termType;
-  if (term.empty()) {
-    const char* env = std::getenv("TERM");
-    if (env == nullptr || *env == '\0') {
-      throw std::runtime_error("TERM is not set: the terminal type is unknown");
-    }
-    term = env;
-  }
-  // Code-page-437 glyphs go out as UTF-8; a locale without it falls back to
-  // C.UTF-8 so that box drawing still reaches the terminal.
-  std::setlocale(LC_ALL, "");
-  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
-
+  const std::string term = TerminalType(streams);
+  UseUtf8Locale();
   inFd_ = ::fileno(streams.in);
   outFd_ = ::fileno(streams.out);
   curses_ = std::make_unique<Curses>();
   struct termios saved {};
-  bool haveSaved = ::tcgetattr(inFd_, &saved) == 0;
-
+  const bool haveSaved = ::tcgetattr(inFd_, &saved) == 0;
   // The handlers in force before curses puts in its own: the ones to give
   // back at the end.
-  if (streams.handleSignals) {
-    for (std::size_t i = 0; i < kSignalCount; ++i) ::sigaction(kSignals[i], nullptr, &curses_->previous[i]);
+  if (streams.handleSignals) SaveHandlers(curses_->previous);
+  StartCurses(term, streams, haveSaved ? &saved : nullptr);
+  SetInputModes();
+  curses_->mode = SetUpColours();
+  AddTerminfoKeys(table_);
+  if (streams.handleSignals && haveSaved) {
+    ArmEmergencyRestore(inFd_, outFd_, saved);
+    curses_->handleSignals = true;
   }
+  wclear(stdscr);
+}
+
+void TerminalConsole::StartCurses(const std::string& term, const TerminalStreams& streams,
+                                  const struct termios* saved) {
   curses_->screen = newterm(term.c_str(), streams.out, streams.in);
   if (curses_->screen == nullptr) {
     throw std::runtime_error("unknown terminal type \"" + term + "\"");
@@ -181,60 +261,10 @@ void TerminalConsole::Open(const TerminalStreams& streams) {
     endwin();
     delscreen(curses_->screen);
     curses_->screen = nullptr;
-    if (haveSaved) ::tcsetattr(inFd_, TCSANOW, &saved);
-    if (streams.handleSignals) {
-      for (std::size_t i = 0; i < kSignalCount; ++i) ::sigaction(kSignals[i], &curses_->previous[i], nullptr);
-    }
+    if (saved) ::tcsetattr(inFd_, TCSANOW, saved);
+    if (streams.handleSignals) RestoreHandlers(curses_->previous);
     throw std::runtime_error("the terminal type \"" + term + "\" cannot place the cursor; use a terminal such as xterm");
   }
-  raw();
-  noecho();
-  nonl();
-  keypad(stdscr, FALSE);  // keys are decoded here, from the raw bytes
-  meta(stdscr, TRUE);
-  intrflush(stdscr, FALSE);
-  scrollok(stdscr, FALSE);
-  set_escdelay(0);
-
-  if (has_colors() && start_color() == OK) {
-    if (COLORS >= 16 && COLOR_PAIRS > 128) {
-      curses_->mode = ColourMode::Sixteen;
-      for (short f = 0; f < 16; ++f)
-        for (short b = 0; b < 8; ++b) init_pair(static_cast<short>(1 + f * 8 + b), f, b);
-    } else if (COLORS >= 8 && COLOR_PAIRS >= 64) {
-      curses_->mode = ColourMode::EightBold;
-      // Pair 0 is fixed: make it light grey on black, and give black on
-      // black the pair number that light grey on black would have had.
-      assume_default_colors(COLOR_WHITE, COLOR_BLACK);
-      for (short f = 0; f < 8; ++f) {
-        for (short b = 0; b < 8; ++b) {
-          short index = static_cast<short>(f * 8 + b);
-          if (index == COLOR_WHITE * 8 + COLOR_BLACK) continue;
-          short pair = index == 0 ? static_cast<short>(COLOR_WHITE * 8 + COLOR_BLACK) : index;
-          init_pair(pair, f, b);
-        }
-      }
-    }
-  }
-  AddTerminfoKeys(table_);
-
-  if (streams.handleSignals && haveSaved) {
-    std::string seq = Capability("sgr0") + Capability("cnorm") + Capability("rmcup") + "\r\n";
-    if (seq.size() > sizeof(emergency.sequence)) seq.resize(sizeof(emergency.sequence));
-    std::memcpy(emergency.sequence, seq.data(), seq.size());
-    emergency.length = seq.size();
-    emergency.inFd = inFd_;
-    emergency.outFd = outFd_;
-    emergency.saved = saved;
-    emergency.armed = 1;
-    emergency.previousTerminate = std::set_terminate(OnTerminate);
-    struct sigaction sa {};
-    sa.sa_handler = OnFatalSignal;
-    sigemptyset(&sa.sa_mask);
-    for (std::size_t i = 0; i < kSignalCount; ++i) ::sigaction(kSignals[i], &sa, nullptr);
-    curses_->handleSignals = true;
-  }
-  wclear(stdscr);
 }
 
 TerminalConsole::~TerminalConsole() {
@@ -244,12 +274,34 @@ TerminalConsole::~TerminalConsole() {
   endwin();
   delscreen(curses_->screen);
   if (curses_->handleSignals) {
-    for (std::size_t i = 0; i < kSignalCount; ++i) ::sigaction(kSignals[i], &curses_->previous[i], nullptr);
+    RestoreHandlers(curses_->previous);
     std::set_terminate(emergency.previousTerminate);
     // endwin gave back the terminal's modes; the saved ones are the truth.
     ::tcsetattr(emergency.inFd, TCSANOW, &emergency.saved);
     emergency.armed = 0;
   }
+}
+
+void TerminalConsole::ShowTooSmall() {
+  std::string message = programName_ + " needs a terminal of at least 80 columns and 25 rows; this one is " +
+                        std::to_string(cols_) + "x" + std::to_string(rows_);
+  wattrset(stdscr, A_NORMAL);
+  werase(stdscr);
+  // Broken into lines at blanks so that a narrow terminal shows it whole.
+  int row = 0;
+  std::size_t start = 0;
+  while (start < message.size() && row < rows_) {
+    std::size_t end = message.size();
+    if (end - start > static_cast<std::size_t>(cols_)) {
+      std::size_t blank = message.rfind(' ', start + static_cast<std::size_t>(cols_));
+      end = blank != std::string::npos && blank > start ? blank : start + static_cast<std::size_t>(cols_);
+    }
+    mvwaddnstr(stdscr, row++, 0, message.c_str() + start, static_cast<int>(end - start));
+    start = end;
+    while (start < message.size() && message[start] == ' ') ++start;
+  }
+  wrefresh(stdscr);
+  tooSmallShown_ = true;
 }
 
 // Takes in a change of the terminal's size; false while it is below 80x25.
@@ -273,25 +325,7 @@ bool TerminalConsole::CheckSize() {
   }
   bool fits = rows_ >= kRows && cols_ >= kCols;
   if (!fits && (changed || !tooSmallShown_)) {
-    std::string message = programName_ + " needs a terminal of at least 80 columns and 25 rows; this one is " +
-                          std::to_string(cols_) + "x" + std::to_string(rows_);
-    wattrset(stdscr, A_NORMAL);
-    werase(stdscr);
-    // Broken into lines at blanks so that a narrow terminal shows it whole.
-    int row = 0;
-    std::size_t start = 0;
-    while (start < message.size() && row < rows_) {
-      std::size_t end = message.size();
-      if (end - start > static_cast<std::size_t>(cols_)) {
-        std::size_t blank = message.rfind(' ', start + static_cast<std::size_t>(cols_));
-        end = blank != std::string::npos && blank > start ? blank : start + static_cast<std::size_t>(cols_);
-      }
-      mvwaddnstr(stdscr, row++, 0, message.c_str() + start, static_cast<int>(end - start));
-      start = end;
-      while (start < message.size() && message[start] == ' ') ++start;
-    }
-    wrefresh(stdscr);
-    tooSmallShown_ = true;
+    ShowTooSmall();
   } else if (fits && tooSmallShown_) {
     tooSmallShown_ = false;
     sent_.Invalidate();

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include <termios.h>
+
 #include "platform/console.h"
 #include "platform/screen.h"
 #include "platform/terminal_keys.h"
@@ -77,6 +79,11 @@ class TerminalConsole : public Console {
  private:
   struct Curses;
   void Open(const TerminalStreams& streams);
+  // Curses on the terminal of `term`; a type that is unknown or cannot place
+  // the cursor is refused, the terminal left in its `saved` modes.
+  void StartCurses(const std::string& term, const TerminalStreams& streams, const struct termios* saved);
+  // The message shown instead of the screen while the terminal is too small.
+  void ShowTooSmall();
   bool CheckSize();
   void Render(const Screen& screen);
   bool ReadInput(int timeoutMs);
