@@ -1,13 +1,22 @@
 # The two commands of the README.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# Warnings as errors: WERROR=ON (as .ci/run builds) or OFF; unset, a build
+# folder keeps what it was configured with (OFF at first).
+WERROR ?=
+CONFIGURE = cmake -S . -G Ninja $(if $(WERROR),-DVUZO_WERROR=$(WERROR))
 
-.PHONY: all build run test test-sanitize bench clean demo
+.PHONY: all deps build run test test-sanitize bench clean demo
 
 all: build
 
-build:
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# What the build and the tests need, installed when missing (quick when
+# nothing is).
+deps:
+	@.ci/install-deps
+
+build: deps
+	@$(CONFIGURE) -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
 demo: build
@@ -30,8 +39,8 @@ bench: build
 
 # The unit, screen and whole-program tests once more, built with the address
 # and undefined-behaviour sanitizers.
-test-sanitize:
-	@cmake -S . -B $(BUILD)-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVUZO_SANITIZE=ON >/dev/null
+test-sanitize: deps
+	@$(CONFIGURE) -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=Debug -DVUZO_SANITIZE=ON >/dev/null
 	@cmake --build $(BUILD)-sanitize -j $(JOBS)
 	@cd $(BUILD)-sanitize && ctest --output-on-failure -j $(JOBS) -E '^e2e_'
 
