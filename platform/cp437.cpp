@@ -95,9 +95,11 @@ std::string Cp437ToUtf8(const std::string& bytes) {
 Utf8Char DecodeUtf8(std::string_view bytes) {
   const auto lead = static_cast<std::uint8_t>(bytes[0]);
   if (lead < 0x80) return {Utf8Char::Valid, 1, lead};
-  std::size_t len = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                    : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
-  if (len == 0) return {Utf8Char::Invalid, 1, 0};
+  std::size_t len = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) len = 2;
+  else if (lead >= 0xE0 && lead <= 0xEF) len = 3;
+  else if (lead >= 0xF0 && lead <= 0xF4) len = 4;
+  else return {Utf8Char::Invalid, 1, 0};
   char32_t cp = lead & (len == 2 ? 0x1F : len == 3 ? 0x0F : 0x07);
   for (std::size_t i = 1; i < len; ++i) {
     if (i >= bytes.size()) return {Utf8Char::Incomplete, i, 0};

@@ -168,8 +168,10 @@ ResolvedPath Walk(std::string dir, const std::string& root, const std::vector<st
 ResolvedPath Paths::Resolve(std::string_view pcPath) const {
   std::string_view rest = pcPath;
   if (rest.find('\0') != std::string_view::npos) return Failure(err::kBadFileName);
-  const bool hasDrive = rest.size() >= 2 && std::isalpha(static_cast<unsigned char>(rest[0])) && rest[1] == ':';
-  const DriveStart drive = hasDrive ? NamedDrive(rest[0], settings_, currentDir_) : CurrentDrive(settings_, currentDir_);
+  const bool hasDrive =
+      rest.size() >= 2 && std::isalpha(static_cast<unsigned char>(rest[0])) && rest[1] == ':';
+  const DriveStart drive =
+      hasDrive ? NamedDrive(rest[0], settings_, currentDir_) : CurrentDrive(settings_, currentDir_);
   if (drive.error) return Failure(drive.error);
   if (hasDrive) rest.remove_prefix(2);
 

@@ -17,8 +17,8 @@ inline const std::string kEnter = "\r";
 inline const std::string kBackspace = "\b";
 inline const std::string kUp = Extended(72), kDown = Extended(80), kLeft = Extended(75),
                          kRight = Extended(77), kPgUp = Extended(73), kPgDn = Extended(81),
-                         kHome = Extended(71), kEnd = Extended(79), kIns = Extended(82),
-                         kDel = Extended(83), kShiftTab = Extended(15);
+                         kHome = Extended(71), kEnd = Extended(79), kIns = Extended(82), kDel = Extended(83),
+                         kShiftTab = Extended(15);
 
 }  // namespace keys
 }  // namespace platform

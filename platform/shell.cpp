@@ -51,7 +51,8 @@ int Shell::Execute(const std::vector<std::string>& argv, const std::string& host
   const char* hostPath = std::getenv("PATH");
   const std::string path = ProgramSearchPath(programDir_, hostPath ? hostPath : "");
   // A name with a "/" is taken as it stands, from the folder it runs in.
-  std::string program = argv[0].find('/') == std::string::npos ? FindProgram(argv[0], path, hostDir) : argv[0];
+  std::string program =
+      argv[0].find('/') == std::string::npos ? FindProgram(argv[0], path, hostDir) : argv[0];
   if (program.empty()) return -1;
 
   int out[2];
@@ -92,7 +93,8 @@ std::optional<int> Shell::ShowOutput(int fd, pid_t pid) {
     if (::waitpid(pid, &status, WNOHANG) == pid) {
       ::fcntl(fd, F_SETFL, O_NONBLOCK);
       ssize_t n;
-      while ((n = ::read(fd, buf, sizeof buf)) > 0) renderer.Feed(std::string_view(buf, static_cast<std::size_t>(n)));
+      while ((n = ::read(fd, buf, sizeof buf)) > 0)
+        renderer.Feed(std::string_view(buf, static_cast<std::size_t>(n)));
       return status;
     }
   }

@@ -121,7 +121,9 @@ int ElapsedMs(const struct timespec& since) {
 std::string TerminalType(const TerminalStreams& streams) {
   if (!streams.termType.empty()) return streams.termType;
   const char* env = std::getenv("TERM");
-  if (env == nullptr || *env == '\0') throw std::runtime_error("TERM is not set: the terminal type is unknown");
+  if (env == nullptr || *env == '\0') {
+    throw std::runtime_error("TERM is not set: the terminal type is unknown");
+  }
   return env;
 }
 

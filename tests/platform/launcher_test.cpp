@@ -66,7 +66,8 @@ TEST_F(LauncherTest, FindLooksBesideTheProgramsFirstThenPathInOrder) {
 TEST_F(LauncherTest, AnEmptyPathEntryIsTheCurrentFolder) {
   Make("work/safecopy");
   const std::string p1 = (dir_ / "path1").string();
-  EXPECT_EQ(NewLauncher(p1 + "::" + (dir_ / "path2").string()).Find("safecopy"), (dir_ / "work/safecopy").string());
+  EXPECT_EQ(NewLauncher(p1 + "::" + (dir_ / "path2").string()).Find("safecopy"),
+            (dir_ / "work/safecopy").string());
   EXPECT_EQ(NewLauncher(":" + p1).Find("safecopy"), (dir_ / "work/safecopy").string());
   EXPECT_EQ(NewLauncher(p1 + ":").Find("safecopy"), (dir_ / "work/safecopy").string());
   EXPECT_EQ(NewLauncher(p1).Find("safecopy"), "");

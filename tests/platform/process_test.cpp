@@ -68,18 +68,22 @@ TEST_F(ProcessTest, FindProgramTakesRelativeFoldersFromTheCurrentFolder) {
 }
 
 TEST_F(ProcessTest, StartProcessRunsInItsFolderWithItsStreamsArgumentsAndEnvironment) {
-  std::string program = Script("bin/show", "printf '%s|%s|%s|%s' \"$(pwd)\" \"$1\" \"$KIND\" \"$(cat)\"; echo E >&2; exit 3\n");
-  int code = RunToFile({program, {"show", "a b; c"}, std::vector<std::string>{"KIND=test", "PATH=/usr/bin:/bin"}, -1, -1,
-                        -1, Path("work")},
-                       "out.txt");
+  ProcessSpec spec;
+  spec.program = Script("bin/show",
+                        "printf '%s|%s|%s|%s' \"$(pwd)\" \"$1\" \"$KIND\" \"$(cat)\"\n"
+                        "echo E >&2; exit 3\n");
+  spec.argv = {"show", "a b; c"};
+  spec.environment = std::vector<std::string>{"KIND=test", "PATH=/usr/bin:/bin"};
+  spec.dir = Path("work");
+  int code = RunToFile(spec, "out.txt");
   EXPECT_EQ(code, 3);
   EXPECT_EQ(Read("out.txt"), Path("work") + "|a b; c|test|E\n");
 }
 
 TEST_F(ProcessTest, StartProcessInheritsTheEnvironmentWhenGivenNone) {
   ::setenv("VUZO_PROCESS_TEST", "inherited", 1);
-  int code = RunToFile({"/bin/sh", {"sh", "-c", "printf %s \"$VUZO_PROCESS_TEST\""}, std::nullopt, -1, -1, -1, ""},
-                       "out.txt");
+  int code = RunToFile(
+      {"/bin/sh", {"sh", "-c", "printf %s \"$VUZO_PROCESS_TEST\""}, std::nullopt, -1, -1, -1, ""}, "out.txt");
   ::unsetenv("VUZO_PROCESS_TEST");
   EXPECT_EQ(code, 0);
   EXPECT_EQ(Read("out.txt"), "inherited");
@@ -87,14 +91,16 @@ TEST_F(ProcessTest, StartProcessInheritsTheEnvironmentWhenGivenNone) {
 
 TEST_F(ProcessTest, AProgramThatCannotStartIsMinusOne) {
   EXPECT_EQ(RunToFile({Path("bin/missing"), {"missing"}, std::nullopt, -1, -1, -1, ""}, "out.txt"), -2);
-  EXPECT_EQ(RunToFile({"/bin/sh", {"sh", "-c", "true"}, std::nullopt, -1, -1, -1, Path("nowhere")}, "out.txt"), -2);
+  EXPECT_EQ(
+      RunToFile({"/bin/sh", {"sh", "-c", "true"}, std::nullopt, -1, -1, -1, Path("nowhere")}, "out.txt"), -2);
   EXPECT_EQ(StartProcess({"/bin/sh", {"sh", "-c", "true"}, std::nullopt, -1, -1, -1, ""}), -1);  // no streams
   EXPECT_EQ(StartProcess({"/bin/sh", {}, std::nullopt, 0, 1, 2, ""}), -1);
   EXPECT_EQ(Read("out.txt"), "");
 }
 
 TEST_F(ProcessTest, AProcessEndedByASignalIs128PlusTheSignal) {
-  EXPECT_EQ(RunToFile({"/bin/sh", {"sh", "-c", "kill -TERM $$"}, std::nullopt, -1, -1, -1, ""}, "out.txt"), 128 + 15);
+  EXPECT_EQ(RunToFile({"/bin/sh", {"sh", "-c", "kill -TERM $$"}, std::nullopt, -1, -1, -1, ""}, "out.txt"),
+            128 + 15);
 }
 
 }  // namespace
