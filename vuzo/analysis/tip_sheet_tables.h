@@ -1,17 +1,18 @@
 #pragma once
 // The tip sheet's tables of one run: the post and name of each standing of
-// each race, each race's course and comment, and the masks' labels and
-// patterns that the picks are built from.
+// each race, and each race's course and comment.
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "data/auto_pick_mask.h"
+
 namespace vuzo {
 
 inline constexpr int kTipRaces = 16;      // races 0..15
 inline constexpr int kTipStandings = 10;  // standings 0..9
-inline constexpr int kTipMasks = 16;      // masks 0..15 (0 is never loaded)
+inline constexpr int kTipMasks = data::kMaxMasks + 1;  // masks 0..15 (0 is never loaded)
 
 inline constexpr int kTipNameWidth = 15;
 inline constexpr int kRaceCourseWidth = 2;
@@ -35,11 +36,7 @@ struct TipSheetTables {
   bool StoreComment(int race, std::string_view comment);
 };
 
-// The two texts of an auto-pick mask that the tip sheet uses.
-struct PickMask {
-  std::string label = std::string(15, '\0');
-  std::string pattern = std::string(50, '\0');
-};
-using PickMasks = std::array<PickMask, kTipMasks>;
+// The masks as MaskTable holds them, slot k = mask k.
+using PickMasks = std::array<data::AutoPickMask, kTipMasks>;
 
 }  // namespace vuzo
