@@ -90,6 +90,8 @@ std::int64_t ReadAllAt(int fd, std::uint8_t* data, std::size_t size, std::int64_
 
 struct FileTable::OpenFile {
   int fd = -1;
+  dev_t device = 0;  // the file's identity, whatever path opened it
+  ino_t inode = 0;
   Mode mode = Mode::Random;
   std::int64_t recordLength = 0;
   bool lastGetShort = false;  // random: the last Get read past the end
@@ -139,6 +141,11 @@ struct FileTable::OpenFile {
 
 FileTable::~FileTable() { CloseAll(); }
 
+int FileTable::InjectedWriteFailure() {
+  if (failWriteIn_ == 0 || --failWriteIn_ > 0) return 0;
+  return failWriteErrno_;
+}
+
 bool FileTable::OpenRandom(int number, std::string_view pcPath, int recordLength) {
   return OpenAs(number, pcPath, static_cast<int>(Mode::Random), recordLength);
 }
@@ -170,11 +177,20 @@ bool FileTable::OpenAs(int number, std::string_view pcPath, int kind, int record
     if (where.error) return where.error;
     if (!where.exists && reading) return err::kFileNotFound;
     struct stat st {};
-    if (where.exists && ::stat(where.host.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return err::kPathFileAccessError;
+    if (where.exists && ::stat(where.host.c_str(), &st) == 0) {
+      if (S_ISDIR(st.st_mode)) return err::kPathFileAccessError;
+      if (mode == Mode::Output || mode == Mode::Append)
+        for (const auto& [n, other] : open_)
+          if (other->device == st.st_dev && other->inode == st.st_ino) return err::kFileAlreadyOpen;
+    }
     int fd = ::open(where.host.c_str(), flags | O_CLOEXEC, 0666);
     if (fd < 0) return FileErrorOf(errno, reading);
     auto file = std::make_shared<OpenFile>();
     file->fd = fd;
+    if (::fstat(fd, &st) == 0) {
+      file->device = st.st_dev;
+      file->inode = st.st_ino;
+    }
     file->mode = mode;
     file->recordLength = recordLength;
     open_[number] = std::move(file);
@@ -227,7 +243,8 @@ bool FileTable::Put(int number, std::int64_t record, const Bytes& bytes) {
       if (got < 0) return FileErrorOf(errno, true);
       old.resize(static_cast<std::size_t>(got));
     }
-    int e = WriteAllAt(f.fd, rec.data(), rec.size(), offset);
+    int e = InjectedWriteFailure();
+    if (e == 0) e = WriteAllAt(f.fd, rec.data(), rec.size(), offset);
     if (e != 0) {
       if (!old.empty()) WriteAllAt(f.fd, old.data(), old.size(), offset);
       if (::ftruncate(f.fd, oldLength) != 0) { /* the error below is what the caller learns */ }
@@ -298,6 +315,7 @@ bool FileTable::Print(int number, std::string_view text) {
     if (it == open_.end()) return err::kBadFileNumber;
     OpenFile& f = *it->second;
     if (f.mode != Mode::Output && f.mode != Mode::Append) return err::kBadFileMode;
+    if (const int e = InjectedWriteFailure()) return FileErrorOf(e, false);
     return WriteAppending(f.fd, text);
   });
 }

@@ -29,6 +29,8 @@ class FileTable {
   // read-only, 67 no handle left.
   bool OpenRandom(int number, std::string_view pcPath, int recordLength);
   // Sequential: input (53 when missing), output (created or emptied), append.
+  // Output and append refuse a file that is open under any number (55), as
+  // the PC does, so that it is never emptied under its reader.
   bool OpenInput(int number, std::string_view pcPath);
   bool OpenOutput(int number, std::string_view pcPath);
   bool OpenAppend(int number, std::string_view pcPath);
@@ -74,11 +76,26 @@ class FileTable {
 
   Paths& PathMap() { return paths_; }
 
+  // For tests of what a failed save leaves: from now, the k-th write (Put,
+  // Print or PrintLine; k = 1 the next one) fails with the host error
+  // `hostErrno` (ENOSPC for a full disk) as a real failed write would: its
+  // PC error number goes through the error handler and the file keeps what it
+  // held. Only that one write fails; k = 0 turns the hook off, as it is by
+  // default, and off it costs one comparison per write.
+  void FailWrite(int k, int hostErrno) {
+    failWriteIn_ = k;
+    failWriteErrno_ = hostErrno;
+  }
+
  private:
   struct OpenFile;
   bool OpenAs(int number, std::string_view pcPath, int kind, int recordLength);
+  // The host error of a write that the test hook makes fail, 0 for none.
+  int InjectedWriteFailure();
   Errors& errors_;
   Paths& paths_;
+  int failWriteIn_ = 0;
+  int failWriteErrno_ = 0;
   std::map<int, std::shared_ptr<OpenFile>> open_;  // shared_ptr: OpenFile is defined in files.cpp
 };
 

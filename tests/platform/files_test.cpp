@@ -237,6 +237,51 @@ TEST_F(FilesTest, FailedWriteLeavesTheFileAsItWas) {
   EXPECT_EXIT(child(), ::testing::ExitedWithCode(0), "");
 }
 
+// The test hook fails exactly the k-th write from now, through the handler,
+// and leaves the file as it was; the writes around it go through.
+TEST_F(FilesTest, InjectedWriteFailureFailsTheKthWriteOnly) {
+  WriteAll("f.dat", "abcdefgh");
+  ASSERT_TRUE(files_.OpenRandom(1, "f.dat", 4));
+  ASSERT_TRUE(files_.OpenOutput(2, "out.txt"));
+  files_.FailWrite(3, ENOSPC);
+  EXPECT_TRUE(files_.Put(1, 1, B("1111")));
+  EXPECT_TRUE(files_.PrintLine(2, "one"));
+  EXPECT_FALSE(files_.Put(1, 2, B("2222")));
+  EXPECT_EQ(raised_, std::vector<int>{61});
+  EXPECT_EQ(ReadAll("f.dat"), "1111efgh");
+  EXPECT_TRUE(files_.Put(1, 3, B("3333")));
+  EXPECT_EQ(ReadAll("f.dat"), "1111efgh3333");
+
+  // A sequential write; a retry after the failure is the next write.
+  answers_ = {Answer::Retry};
+  files_.FailWrite(1, EROFS);
+  EXPECT_TRUE(files_.PrintLine(2, "two"));
+  EXPECT_EQ(raised_, (std::vector<int>{61, 70}));
+  EXPECT_EQ(ReadAll("out.txt"), "one\r\ntwo\r\n");
+
+  files_.FailWrite(0, ENOSPC);
+  EXPECT_TRUE(files_.Put(1, 1, B("4444")));
+  EXPECT_EQ(raised_.size(), 2u);
+}
+
+// Opening for output or append a file that is open under another number is
+// 55, and the file keeps its bytes; reading it under a second number is
+// allowed.
+TEST_F(FilesTest, OutputOfAnOpenFileIs55) {
+  WriteAll("form.txt", "keep\r\n");
+  ASSERT_TRUE(files_.OpenInput(10, "form.txt"));
+  EXPECT_FALSE(files_.OpenOutput(11, "FORM.TXT"));
+  EXPECT_FALSE(files_.OpenAppend(11, "form.txt"));
+  EXPECT_EQ(raised_, (std::vector<int>{55, 55}));
+  EXPECT_FALSE(files_.IsOpen(11));
+  EXPECT_EQ(ReadAll("form.txt"), "keep\r\n");
+  EXPECT_TRUE(files_.OpenInput(11, "form.txt"));
+  files_.Close(10);
+  files_.Close(11);
+  EXPECT_TRUE(files_.OpenOutput(11, "form.txt"));
+  EXPECT_EQ(raised_.size(), 2u);
+}
+
 TEST(FileErrorOf, HostErrorsAsPcNumbers) {
   const std::tuple<int, bool, int> cases[] = {
       {ENOENT, true, 53},  {ENOENT, false, 76}, {ENOTDIR, false, 76}, {EACCES, false, 70},
