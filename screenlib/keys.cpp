@@ -1,8 +1,21 @@
 #include "screenlib/keys.h"
 
+#include <array>
+
 #include "platform/pc_keys.h"
 
 namespace screenlib {
+namespace {
+
+// The cursor, editing and function keys, which ReadKeyOrText returns at
+// once, in the order it compares them.
+std::array<const std::string*, 20> ReturnedAtOnce(const KeyCodeTable& k) {
+  return {&k.KeyF10, &k.KeyF9,  &k.KeyF8,  &k.KeyF7,   &k.KeyF6,   &k.KeyF5,   &k.KeyF4,
+          &k.KeyF3,  &k.KeyF2,  &k.KeyF1,  &k.KeyUp,   &k.KeyDown, &k.KeyLeft, &k.KeyRight,
+          &k.KeyEnd, &k.KeyPgUp, &k.KeyPgDn, &k.KeyHome, &k.KeyIns, &k.KeyDel};
+}
+
+}  // namespace
 
 void InitKeyCodes(KeyCodeTable& t) {
   namespace k = platform::keys;
@@ -31,16 +44,20 @@ void InitKeyCodes(KeyCodeTable& t) {
   t.KeyF10 = k::F(10);
 }
 
+bool IsKeyCode(const KeyCodeTable& k, std::string_view answer) {
+  if (answer == k.KeyEnter || answer == k.KeyEsc) return true;
+  for (const std::string* special : ReturnedAtOnce(k))
+    if (answer == *special) return true;
+  return false;
+}
+
 std::string WaitKey(platform::Platform& pf) { return pf.keyboard.WaitKey(); }
 
 void WaitAnyKey(platform::Platform& pf) { pf.keyboard.WaitKey(); }
 
 std::string ReadKeyOrText(platform::Platform& pf, const KeyCodeTable& k) {
   platform::Screen& s = pf.screen;
-  const std::string* const returnedAtOnce[] = {
-      &k.KeyF10, &k.KeyF9, &k.KeyF8,  &k.KeyF7,   &k.KeyF6,    &k.KeyF5,  &k.KeyF4,
-      &k.KeyF3,  &k.KeyF2, &k.KeyF1,  &k.KeyUp,   &k.KeyDown,  &k.KeyLeft, &k.KeyRight,
-      &k.KeyEnd, &k.KeyPgUp, &k.KeyPgDn, &k.KeyHome, &k.KeyIns, &k.KeyDel};
+  const auto returnedAtOnce = ReturnedAtOnce(k);
   std::string typed;
   bool typedFlag = false;
   // The screen keeps a wrap pending after a character written in column 80

@@ -1,6 +1,7 @@
 #pragma once
 // The key-code table and key reading shared by the screens.
 #include <string>
+#include <string_view>
 
 #include "platform/platform.h"
 
@@ -14,6 +15,9 @@ struct KeyCodeTable {
 };
 
 void InitKeyCodes(KeyCodeTable& table);
+// Whether an answer of ReadKeyOrText is a key's code (Enter alone, Esc, a
+// cursor, editing or function key) rather than typed text.
+bool IsKeyCode(const KeyCodeTable& table, std::string_view answer);
 // The next key, one or two characters.
 std::string WaitKey(platform::Platform& pf);
 // Waits for a key and forgets it.

@@ -97,8 +97,13 @@ TEST_F(KeysTest, EveryCursorEditingAndFunctionKeyReturnsAtOnce) {
   for (const auto& key : special) {
     Keys({"Q", key});
     EXPECT_EQ(Read(), key);
+    EXPECT_TRUE(screenlib::IsKeyCode(table, key));
   }
   EXPECT_EQ(run.Console().KeysLeft(), 0u);
+  EXPECT_TRUE(screenlib::IsKeyCode(table, table.KeyEnter));
+  EXPECT_TRUE(screenlib::IsKeyCode(table, table.KeyEsc));
+  for (const std::string& text : std::vector<std::string>{"", "A", "*", "<", "12", std::string("\0\x0f", 2)})
+    EXPECT_FALSE(screenlib::IsKeyCode(table, text)) << "typed text is no key code";
 }
 
 TEST_F(KeysTest, EchoIsInTheColoursInForceAndStaysWhenASpecialKeyEnds) {
