@@ -6,6 +6,8 @@
 #include "screenlib/utilities_screen.h"
 #include "screenlib/windows.h"
 #include "vuzo/analysis/race_analysis.h"
+#include "vuzo/analysis/results_posting.h"
+#include "vuzo/analysis/tip_sheet.h"
 #include "vuzo/frame/data_path_selection.h"
 #include "vuzo/frame/factor_editor.h"
 #include "vuzo/frame/factor_screen.h"
@@ -91,8 +93,12 @@ void Dispatch(platform::Platform& pf, VuzoState& st, const std::string& key) {
     case 'D':
       PerformRaceAnalysis(pf, st);
       break;
-    case 'J':  // tip sheet
-    case 'K':  // results posting
+    case 'J':
+      PrintTipSheet(pf, st);
+      break;
+    case 'K':
+      PostRaceResults(pf, st);
+      break;
     default:
       break;
   }

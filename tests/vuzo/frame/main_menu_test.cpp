@@ -138,7 +138,8 @@ TEST(MainMenu, KeysThatAreNoEntryDrawTheMenuAgain) {
 
 TEST(MainMenu, LaterEntriesReturnToTheMenu) {
   Vuzo v;
-  v.Keys({"d", "\x1b", "J", "k"});  // D: Esc at the racing date leaves the analysis
+  // D, J and K end at once on Esc at their racing date.
+  v.Keys({"d", keys::kEsc, "J", keys::kEsc, "k", keys::kEsc});
   ASSERT_EQ(v.Start().kind, Outcome::KeysRanOut);
   EXPECT_EQ(v.TitleRuns(), 1 + 4);
 }

@@ -1,0 +1,162 @@
+#include "vuzo/analysis/tip_sheet.h"
+
+#include <optional>
+#include <string>
+
+#include "data/data_files.h"
+#include "data/tip_record.h"
+#include "platform/text.h"
+#include "screenlib/entry.h"
+#include "screenlib/keys.h"
+#include "screenlib/message_box.h"
+#include "screenlib/windows.h"
+#include "vuzo/analysis/tip_sheet_tables.h"
+#include "vuzo/analysis/tip_tokens.h"
+#include "vuzo/state/error_handler.h"
+
+namespace vuzo {
+namespace {
+
+constexpr int kTipFile = 5;
+constexpr int kTemplateFile = 10;
+constexpr int kOutputFile = 11;
+constexpr char kOutputName[] = "tipsheet";
+
+class TipSheet {
+ public:
+  TipSheet(platform::Platform& pf, VuzoState& st) : pf_(pf), s_(pf.screen), st_(st), k_(st.KeyCodeTable) {}
+
+  // The dialogue and the copy; `checking` is true while the tip file's
+  // existence is being checked, when a missing file is the tip sheet's own
+  // concern.
+  void Run(bool& checking) {
+    s_.SetBackground(3);
+    s_.Clear();
+    s_.Color(13, 4);
+    pf_.Locate(1, 1);
+    s_.Print(std::string(80, ' '));
+    pf_.Locate(1, 1);
+    s_.Print("Printing a TIP SHEET Master");
+    s_.Color(0, 3);
+
+    std::string tipFileName;
+    for (;;) {
+      st_.StatusCode = 0;
+      pf_.Locate(3, 1);
+      s_.ShowCursor(true);
+      s_.Print(std::string(75, ' '));
+      screenlib::DrawWindow(s_, 14, 7, 0, 2, 5, 6, 75, 14, 7, 1);
+      pf_.Locate(3, 8);
+      s_.ShowCursor(true);
+      s_.Print("Enter Racing Date         : ");
+      st_.RacingDate = screenlib::InputDate(pf_, k_);
+      if (st_.RacingDate == k_.KeyEsc) return;
+      if (st_.RacingDate == k_.KeyEnter) continue;
+      pf_.Locate(4, 8);
+      s_.ShowCursor(true);
+      s_.Print("Enter Performance ( E/M ) : ");
+      const bool matinee =
+          platform::Contains(platform::UpperCase(screenlib::ReadKeyOrText(pf_, k_)), "M");
+      tipFileName = data::TipFileName(st_.DataPathPrefix, st_.RacingDate,
+                                      matinee ? data::kMatineeTipExtensionAsTyped
+                                              : data::kEveningTipExtension);
+      // Opened for reading and closed again: a missing tip file is never
+      // created here.
+      checking = true;
+      const bool exists = pf_.files.OpenInput(kTipFile, tipFileName);
+      checking = false;
+      pf_.files.Close(kTipFile);
+      if (exists) break;
+      screenlib::ShowMessage(pf_, platform::err::kFileNotFound);
+      st_.StatusCode = platform::err::kFileNotFound;
+    }
+
+    platform::OwnedFile tipFile(pf_.files, kTipFile);
+    if (!pf_.files.OpenRandom(kTipFile, tipFileName, data::kTipRecordLength)) return;
+    pf_.Locate(5, 8);
+    s_.Print("Loading TIP");
+    s_.Print(" tip sheet data ...  please wait ");
+    TipSheetTables tables;
+    if (!Load(tables)) return;
+    if (st_.CurrentFactorSet.allowTipsheetComment == "Y") TakeComments(tables);
+
+    screenlib::DrawWindow(s_, 14, 4, 0, 15, 10, 17, 70, 14, 4, 1);
+    pf_.Locate(16, 15);
+    s_.Print("Enter TipSheet Form : ");
+    const std::string form = screenlib::ReadKeyOrText(pf_, k_);
+    platform::OwnedFile templateFile(pf_.files, kTemplateFile);
+    platform::OwnedFile output(pf_.files, kOutputFile);
+    if (!pf_.files.OpenInput(kTemplateFile, form) || !pf_.files.OpenOutput(kOutputFile, kOutputName)) return;
+    s_.Color(7, 0);
+    s_.Clear();
+    // The first line is read before the end is tested, so an empty template
+    // fails on reading past its end.
+    do {
+      const std::optional<std::string> line = pf_.files.LineInput(kTemplateFile);
+      if (!line) return;
+      const std::string filled = ReplaceTokens(*line, st_.RacingDate, tables, st_.MaskTable);
+      if (!pf_.files.PrintLine(kOutputFile, filled)) return;
+      s_.PrintLine(filled);
+    } while (!pf_.files.AtEnd(kTemplateFile));
+  }
+
+ private:
+  // Every whole record in file order, each through TipBuffer; a later record
+  // of a race and standing replaces an earlier one.
+  bool Load(TipSheetTables& tables) {
+    const std::int64_t count = data::WholeRecords(pf_.files, kTipFile);
+    for (std::int64_t r = 1; r <= count; ++r) {
+      const std::optional<platform::Bytes> bytes = pf_.files.Get(kTipFile, r);
+      if (!bytes) return false;
+      st_.TipBuffer = data::TipRecord::Decode(*bytes);
+      const data::TipRecord& t = st_.TipBuffer;
+      tables.StoreTip(t.raceNumber, t.standing, t.post, t.name, t.course);
+    }
+    return true;
+  }
+
+  void TakeComments(TipSheetTables& tables) {
+    for (;;) {
+      screenlib::DrawWindow(s_, 14, 3, 0, 8, 10, 12, 70, 14, 3, 1);
+      s_.Color(15, 3);
+      pf_.Locate(9, 12);
+      s_.Print("Enter RACE # to comment on : ");
+      const std::string answer = screenlib::ReadKeyOrText(pf_, k_);
+      if (answer == k_.KeyEsc || answer == k_.KeyEnter) return;
+      const double race = platform::NumericValue(answer);
+      if (!(race > 0 && race <= 15)) return;
+      pf_.Locate(10, 12);
+      s_.Print("Comment : ");
+      s_.SetBackground(0);
+      s_.Print(std::string(30, ' '));
+      s_.Color(14, 0);
+      pf_.Locate(10, 22);
+      const std::string comment = screenlib::ReadKeyOrText(pf_, k_);
+      // A key left at the comment is no comment: the race's comment is blank.
+      tables.StoreComment(static_cast<int>(platform::RoundHalfEven(race)),
+                          screenlib::IsKeyCode(k_, comment) ? "" : comment);
+    }
+  }
+
+  platform::Platform& pf_;
+  platform::Screen& s_;
+  VuzoState& st_;
+  const screenlib::KeyCodeTable& k_;
+};
+
+}  // namespace
+
+void PrintTipSheet(platform::Platform& pf, VuzoState& st) {
+  bool checking = false;
+  // The tip sheet's own handler answers only a missing tip file while it is
+  // looked for; every other failure leaves the tip sheet (error 19).
+  RunWithOwnHandler(
+      pf,
+      [&checking](int error) -> std::optional<platform::Answer> {
+        if (checking && error == platform::err::kFileNotFound) return platform::Answer::NextStep;
+        return std::nullopt;
+      },
+      [&] { TipSheet(pf, st).Run(checking); });
+}
+
+}  // namespace vuzo
