@@ -49,9 +49,9 @@ inline std::string Text(const platform::Bytes& b) { return std::string(b.begin()
 
 // A scripted run with vuzo's state: operations called directly (with the
 // key codes and the runtime handler in force), or vuzo run whole.
-class VuzoRunTest : public ::testing::Test {
- protected:
-  VuzoRunTest() {
+class VuzoRun {
+ public:
+  VuzoRun() {
     screenlib::InitKeyCodes(st.KeyCodeTable);
     run.KeepScreens();
   }
@@ -81,5 +81,7 @@ class VuzoRunTest : public ::testing::Test {
   testing_support::ScriptedRun run;
   vuzo::VuzoState st;
 };
+
+class VuzoRunTest : public ::testing::Test, public VuzoRun {};
 
 }  // namespace posting_test

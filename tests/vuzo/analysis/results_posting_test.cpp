@@ -1,0 +1,367 @@
+// Entry K, results posting, run whole through vuzo with scripted keys:
+// the screens of the dialogue, and dog.dat, the tip file and results.fil
+// byte for byte after each posting.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "data/index_entry.h"
+#include "data/race_line.h"
+#include "data/result_record.h"
+#include "platform/bytes.h"
+#include "platform/scripted_console.h"
+#include "support/dog_files.h"
+#include "tests/vuzo/analysis/posting_fixture.h"
+
+namespace {
+
+namespace keys = platform::keys;
+using platform::Bytes;
+using posting_test::Tip;
+using testing_support::Concat;
+using testing_support::Entry;
+using testing_support::Outcome;
+
+const std::string kMessage21 = "This race results has already been posted ....";
+const std::string kMessage22 = "That race number is not in this tip sheet file";
+const std::string kMessage61 = "This floppy diskette is FULL, replace and press a key";
+
+// Each character of `text` one key.
+std::vector<std::string> K(const std::string& text) {
+  std::vector<std::string> ks;
+  for (char c : text) ks.emplace_back(1, c);
+  return ks;
+}
+
+// A greyhound's last line, with bytes in its unused and reserved fields
+// that a posted line must keep.
+data::RaceLine LastLine(const std::string& name, std::int16_t kennel, const std::string& trackPref) {
+  data::RaceLine l = testing_support::Line(name, 0);
+  l.kennelNumber = kennel;
+  l.trackPref = trackPref;
+  l.year = "94";
+  l.priorFirstLine = 77;
+  l.raw[90] = 0x5A;
+  l.raw[108] = 0x11;
+  l.raw[121] = 0x22;
+  return l;
+}
+
+// The bytes of record r (from 1) of a file of `length`-byte records.
+Bytes RecordOf(const Bytes& file, int r, int length) {
+  return Bytes(file.begin() + (r - 1) * length, file.begin() + r * length);
+}
+
+// The meeting of 03/15/95 and the keys that post its race 3.
+class PostingMeeting : public posting_test::VuzoRun {
+ public:
+  // Records 2 to 8: ALPHA (2, 5), BRAVO SEVENTEEN C (3, 6, 7) and CHARLIE
+  // (4) with their chains interleaved, ACE (8), whose short name 15 blanks
+  // would be part of. ZERO FIRST has no first line, BEYOND THE END one past
+  // the end of dog.dat.
+  void Meeting() {
+    testing_support::WriteDat(run.Folder(),
+                              {data::RaceLine{}, testing_support::Line("ALPHA", 5),
+                               testing_support::Line("BRAVO SEVENTEEN C", 6), LastLine("CHARLIE", 13, " "),
+                               LastLine("ALPHA", 11, "M"), testing_support::Line("BRAVO SEVENTEEN C", 7),
+                               LastLine("BRAVO SEVENTEEN C", 12, "O"), testing_support::Line("ACE", 0)});
+    testing_support::WriteIdx(run.Folder(), {Entry("ACE", 8), Entry("ALPHA", 2), Entry("BRAVO SEVENTEEN C", 3),
+                                             Entry("CHARLIE", 4), Entry("ZERO FIRST", 0),
+                                             Entry("BEYOND THE END", 999)});
+    WriteTipFile("03-15", {Tip(2, 1, 1, "OTHER RACE"), Tip(2, 2, 2, "ANOTHER"),
+                           Tip(3, 1, 5, "ALPHA"), Tip(3, 2, 2, "BRAVO SEVENTEEN C"), Tip(3, 3, 3, "CHARLIE"),
+                           Tip(3, 4, 1, "NOT INDEXED"), Tip(3, 5, 8, ""), Tip(3, 6, 4, "ZERO FIRST"),
+                           Tip(3, 7, 6, "BEYOND THE END")});
+    datBefore = run.ReadFile("dog.dat");
+    tipsBefore = run.ReadFile("tipsht/tip03-15.dat");
+  }
+
+  void TypeRow(const std::vector<std::string>& calls, const std::string& lwb, const std::string& time,
+               const std::vector<std::string>& odds, const std::string& comment) {
+    Keys(calls);
+    Type(lwb + "\r" + time);
+    Keys(odds);
+    Type(comment + "\r");
+  }
+  // K for 03/15/95 evening, race 3 in the order 52318467, and its eight
+  // rows: the winner's, BRAVO's and CHARLIE's (with F2 at its calls and Esc
+  // at its odds), then five more.
+  void TypeRace() {
+    Type("k031595E\r3\r52318467\r");
+    TypeRow(K("432\r"), "3", "3045", K("450\r"), "GOOD");
+    TypeRow(K("111\r"), "2.5", "3050", K("1200\r"), "LATE RUN");
+    TypeRow({keys::F(2)}, "1.5", "3100", {keys::kEsc}, "WIDE");
+    for (int p = 4; p <= 8; ++p) TypeRow(K("555\r"), "9", "3200", K("900\r"), "");
+  }
+  void TypePayouts() { Type("12\r30\r5\r4\r3\r6\r4\r2\r"); }
+
+  // The new lines as the posting must make them from each last line.
+  data::RaceLine Posted(data::RaceLine l, const std::string& calls, const std::string& lwb,
+                        const std::string& time, const std::string& odds, const std::string& comment) {
+    l.raceDate = "03/15/95 ";
+    l.raceNumber = "3 ";
+    l.postToFinish = calls;
+    l.runningTime = time;
+    l.lengthWonBy = lwb;
+    l.grade = "B ";
+    l.odds = odds;
+    l.tag = " ";
+    l.course = "5";
+    l.performance = "E";
+    l.comments = platform::FitText(comment, 22);
+    l.nextLine = 0;
+    return l;
+  }
+
+  Bytes datBefore, tipsBefore;
+};
+
+class PostingTest : public ::testing::Test, public PostingMeeting {};
+
+// The tip file as it was, with the race's records (3 to 9) marked posted.
+Bytes MarkedPosted(Bytes tips, int first, int last) {
+  for (int r = first; r <= last; ++r) tips[static_cast<std::size_t>((r - 1) * data::kTipRecordLength + 95)] = 'Y';
+  return tips;
+}
+
+// results.fil's record as its bytes lie: names of places 1 to 3.
+Bytes ExpectedResult(bool namesPosted, const std::string& order, const std::vector<std::int64_t>& pays) {
+  Bytes b(data::kResultRecordLength, 0);
+  auto put = [&b](std::size_t at, const std::string& text) { std::copy(text.begin(), text.end(), b.begin() + static_cast<long>(at)); };
+  if (namesPosted) {
+    put(0, "03/15/95 ");
+    put(11, "B ");
+    put(36, platform::FitText("ALPHA", 18));
+    put(54, "BRAVO SEVENTEEN C ");
+    put(72, platform::FitText("CHARLIE", 18));
+  }
+  put(13, order);
+  for (std::size_t k = 0; k < pays.size(); ++k) platform::PutInt64(b, 198 + 8 * k, pays[k] * 10000);
+  return b;
+}
+
+TEST_F(PostingTest, ThreeFinishersInInterleavedChains) {
+  Meeting();
+  TypeRace();
+  TypePayouts();
+  const std::size_t atSave = run.Queued();
+  Keys({keys::F(1)});
+  Type("0\r");
+  ASSERT_EQ(StartVuzo().kind, Outcome::KeysRanOut);
+  EXPECT_TRUE(run.Messages().empty());
+
+  // New lines at records 9 to 11 in place order; each former last line
+  // names its new line, the other records are as they were.
+  const Bytes dat = run.ReadFile("dog.dat");
+  ASSERT_EQ(dat.size(), 11u * data::kRaceLineLength);
+  data::RaceLine alpha = Posted(LastLine("ALPHA", 11, "M"), "54321", "-3  ", "30.45", "4.50 ", "GOOD");
+  alpha.starts = 13, alpha.wins = 4;
+  data::RaceLine bravo = Posted(LastLine("BRAVO SEVENTEEN C", 12, "O"), "21112", "2.5 ", "30.50", "12.00", "LATE RUN");
+  bravo.starts = 13, bravo.places = 3;
+  data::RaceLine charlie = Posted(LastLine("CHARLIE", 13, " "), "3   3", "1.5 ", "31.00", "     ", "WIDE");
+  charlie.starts = 13, charlie.shows = 2, charlie.trackPref = "I";
+  EXPECT_EQ(RecordOf(dat, 9, 124), alpha.Encode());
+  EXPECT_EQ(RecordOf(dat, 10, 124), bravo.Encode());
+  EXPECT_EQ(RecordOf(dat, 11, 124), charlie.Encode());
+  Bytes relinked = datBefore;
+  platform::PutInt32(relinked, 4 * 124 + 112, 9);   // ALPHA's last line, record 5
+  platform::PutInt32(relinked, 6 * 124 + 112, 10);  // BRAVO's, record 7
+  platform::PutInt32(relinked, 3 * 124 + 112, 11);  // CHARLIE's, record 4
+  EXPECT_EQ(Bytes(dat.begin(), dat.begin() + 8 * 124), relinked);
+  EXPECT_EQ(run.ReadFile("dog.idx").size(), 6u * 22) << "the index is not written";
+
+  EXPECT_EQ(run.ReadFile("tipsht/tip03-15.dat"), MarkedPosted(tipsBefore, 3, 9));
+  EXPECT_EQ(run.ReadFile("tipsht/results.fil"), ExpectedResult(true, "52318", {12, 30, 5, 4, 6, 3, 4, 2}));
+  EXPECT_EQ(st.Walk.CurrentKennelNumber, 0);
+  EXPECT_EQ(st.RaceGrade, "B");
+  for (int f : {5, 10}) EXPECT_FALSE(pf().files.IsOpen(f)) << f;
+
+  // The grid as it stood at the save prompt.
+  const platform::Screen& s = run.ShownAt(atSave);
+  auto row = [&s](int r, int col1 = 1, int col2 = 80) { return platform::RowText(s, r, col1, col2); };
+  auto at = [](std::initializer_list<std::pair<int, std::string>> parts) {
+    std::string text(80, ' ');
+    for (const auto& [col, t] : parts) text.replace(static_cast<std::size_t>(col - 1), t.size(), t);
+    return text;
+  };
+  EXPECT_EQ(row(1), at({{1, " Results to Race Lines Transfer Screen"}}));
+  EXPECT_EQ(row(2), std::string(79, '\xCD') + " ");
+  EXPECT_EQ(row(3), at({{1, "Enter racing Date  03/15/95"}}));
+  EXPECT_EQ(row(4), at({}));
+  EXPECT_EQ(row(5), at({{1, " Name              Post Brk 1/8 Str Fin  LWB  Time  Odds  Comments      "}}));
+  EXPECT_EQ(row(6), std::string(70, '=') + std::string(10, ' '));
+  EXPECT_EQ(row(7), at({{1, " 1 ALPHA"}, {21, "5"}, {26, "4"}, {30, "3"}, {34, "2"}, {38, "1"},
+                        {42, "-3   30.45  4.50"}, {59, "GOOD"}}));
+  // Esc at the odds leaves its empty field shown.
+  EXPECT_EQ(row(9), at({{1, " 3 CHARLIE"}, {21, "3"}, {38, "3"}, {42, "1.5  31.00   .  "}, {59, "WIDE"}}));
+  EXPECT_EQ(row(14), at({{1, " 8 " + std::string(15, '\0')}, {21, "7"}, {26, "5"}, {30, "5"}, {34, "5"}, {38, "8"},
+                         {42, "9    32.00  9.00"}}));
+  EXPECT_EQ(row(15), at({}));
+  EXPECT_EQ(row(17), at({{5, "Quinella Pays -  12     Trifecta Pays -  30"}}));
+  EXPECT_EQ(row(18), at({{5, "   Win          Place          Show"}}));
+  EXPECT_EQ(row(19), at({{5, "5 5"}, {20, "4"}, {35, "3"}}));
+  EXPECT_EQ(row(20), at({{5, "2"}, {20, "6"}, {35, "4"}}));
+  EXPECT_EQ(row(21), at({{5, "3"}, {35, "2"}}));
+  EXPECT_EQ(row(22, 10, 39), "Enter Chartwriter comments    ");
+  EXPECT_EQ(row(23), at({{5, "Press [F1] to save, [ESC] to cancel, or enter # to change : "}}));
+}
+
+// The save prompt: 0 asks all payouts again (a quinella of 0 then skips the
+// other seven, which keep their values; one too large for 16 bits is asked
+// again), a number outside 1 to 9 asks again, 3 changes row 3's calls, and
+// 2 with Enter at the calls goes on to its lengths and time.
+TEST_F(PostingTest, SavePromptNoughtAndRowChanges) {
+  Meeting();
+  TypeRace();
+  TypePayouts();
+  Type("0\r99999\r0\r10\r-1\r");
+  Type("3\r777\r");
+  Type("2\r\r5\r3111");
+  Keys({keys::F(1)});
+  Type("0\r");
+  ASSERT_EQ(StartVuzo().kind, Outcome::KeysRanOut);
+  EXPECT_TRUE(run.Messages().empty());
+  EXPECT_EQ(testing_support::DatRecord(run.Folder(), 10).postToFinish, "21112") << "Enter keeps the calls";
+  EXPECT_EQ(testing_support::DatRecord(run.Folder(), 10).lengthWonBy, "5   ");
+  EXPECT_EQ(testing_support::DatRecord(run.Folder(), 10).runningTime, "31.11");
+  EXPECT_EQ(testing_support::DatRecord(run.Folder(), 10).odds, "12.00") << "odds are not changed";
+  EXPECT_EQ(testing_support::DatRecord(run.Folder(), 11).postToFinish, "37773");
+  EXPECT_EQ(testing_support::DatRecord(run.Folder(), 11).runningTime, "31.00");
+  EXPECT_EQ(run.ReadFile("tipsht/results.fil"), ExpectedResult(true, "52318", {0, 30, 5, 4, 6, 3, 4, 2}));
+}
+
+TEST_F(PostingTest, EscWritesNothing) {
+  Meeting();
+  TypeRace();
+  TypePayouts();
+  Keys({keys::kEsc});
+  // Esc at the calls cancels too.
+  Type("k031595E\r3\r52318467\r");
+  Keys({keys::kEsc});
+  ASSERT_EQ(StartVuzo().kind, Outcome::KeysRanOut);
+  EXPECT_EQ(run.ReadFile("dog.dat"), datBefore);
+  EXPECT_EQ(run.ReadFile("tipsht/tip03-15.dat"), tipsBefore);
+  EXPECT_FALSE(run.FileExists("tipsht/results.fil"));
+  EXPECT_FALSE(pf().files.IsOpen(5));
+}
+
+// Race 9 is not in the tip file (22), race 2 has been posted (21); a date
+// without a tip file gets an empty one (22). Each time the race number is
+// asked again.
+TEST_F(PostingTest, MessagesTwentyOneAndTwentyTwo) {
+  Meeting();
+  WriteTipFile("03-15", {Tip(2, 1, 1, "OTHER RACE"), Tip(3, 1, 5, "ALPHA")});
+  Bytes tips = run.ReadFile("tipsht/tip03-15.dat");
+  tips[95] = 'Y';
+  run.WriteFile("tipsht/tip03-15.dat", tips);
+  Type("k031595E\r9\r1234567\r");  // seven characters beep and are asked again
+  Type("12345678\r ");
+  Type("2\r12345678\r ");
+  Type("0\r");
+  Type("k041095m\r1\r12345678\r ");
+  Type("0\r");
+  ASSERT_EQ(StartVuzo().kind, Outcome::KeysRanOut);
+  EXPECT_EQ(run.Messages(), (std::vector<std::string>{kMessage22, kMessage21, kMessage22}));
+  EXPECT_GE(run.Console().Beeps(), 4) << "the box beeps for each message, and the short finish order";
+  EXPECT_EQ(run.ReadFile("tipsht/tip03-15.dat"), tips);
+  EXPECT_TRUE(run.FileExists("tipsht/tip04-10.Mat")) << "created with the name as given";
+  EXPECT_TRUE(run.ReadFile("tipsht/tip04-10.Mat").empty());
+  EXPECT_EQ(run.ReadFile("dog.dat"), datBefore);
+}
+
+// A race none of whose finishers gets a line still goes to the results
+// log, after the last whole record of a results.fil that ends in a partial
+// record: the finish order and the payouts, with the date, the grade and
+// the names left zero.
+TEST_F(PostingTest, ResultsRecordAfterAPartialRecord) {
+  Meeting();
+  WriteTipFile("03-15", {Tip(3, 1, 5, "NOBODY"), Tip(3, 2, 2, "")});
+  Bytes log(data::kResultRecordLength + 100, 0x33);
+  run.WriteFile("tipsht/results.fil", log);
+  Type("k031595E\r3\r52318467\r");
+  for (int p = 1; p <= 8; ++p) TypeRow(K("555\r"), "9", "3200", K("900\r"), "");
+  Type("0\r");
+  Keys({keys::F(1)});
+  Type("0\r");
+  ASSERT_EQ(StartVuzo().kind, Outcome::KeysRanOut);
+  EXPECT_EQ(run.ReadFile("dog.dat"), datBefore);
+  const Bytes after = run.ReadFile("tipsht/results.fil");
+  ASSERT_EQ(after.size(), 2u * data::kResultRecordLength);
+  EXPECT_EQ(RecordOf(after, 1, data::kResultRecordLength), Bytes(data::kResultRecordLength, 0x33));
+  EXPECT_EQ(RecordOf(after, 2, data::kResultRecordLength), ExpectedResult(false, "52318", {}));
+}
+
+// Record numbers are 32-bit: a chain beyond record 32767 is walked and
+// appended to like any other.
+TEST_F(PostingTest, ChainsBeyondRecord32767) {
+  constexpr int kFirst = 40000;
+  Bytes dat(static_cast<std::size_t>(kFirst + 1) * data::kRaceLineLength, 0);
+  const Bytes first = testing_support::Line("FAR AWAY", kFirst + 1).Encode();
+  const Bytes last = LastLine("FAR AWAY", 9, "O").Encode();
+  std::copy(first.begin(), first.end(), dat.begin() + (kFirst - 1) * 124);
+  std::copy(last.begin(), last.end(), dat.begin() + kFirst * 124);
+  run.WriteFile("dog.dat", dat);
+  testing_support::WriteIdx(run.Folder(), {Entry("FAR AWAY", kFirst)});
+  WriteTipFile("03-15", {Tip(3, 1, 5, "FAR AWAY")});
+  Type("k031595E\r3\r52318467\r");
+  for (int p = 1; p <= 8; ++p) TypeRow(K("432\r"), "3", "3045", K("450\r"), "");
+  Type("0\r");
+  Keys({keys::F(1)});
+  Type("0\r");
+  ASSERT_EQ(StartVuzo().kind, Outcome::KeysRanOut);
+  EXPECT_EQ(testing_support::DatRecords(run.Folder()), static_cast<std::size_t>(kFirst + 2));
+  EXPECT_EQ(testing_support::DatRecord(run.Folder(), kFirst + 1).nextLine, kFirst + 2);
+  EXPECT_EQ(testing_support::DatRecord(run.Folder(), kFirst + 2).postToFinish, "54321");
+}
+
+// A failure at each write of the posting, in turn: the three marks of the
+// race, each finisher's new line and its relink, the results record. The
+// posting stops there (message 61, back to the race number): no later
+// write is made, every chain still walks to its end and nothing points past
+// the end of dog.dat.
+TEST(PostingFailures, AFailureAtEachWriteLeavesEveryChainWhole) {
+  constexpr int kMarks = 7, kWrites = kMarks + 3 * 2 + 1;
+  for (int k = 1; k <= kWrites + 1; ++k) {
+    PostingMeeting t;
+    t.Meeting();
+    t.TypeRace();
+    t.TypePayouts();
+    t.Keys({keys::F(1)});
+    t.Type(" 0\r");  // a key for the message box, or a blank before race number 0
+    t.pf().files.FailWrite(k, ENOSPC);
+    ASSERT_EQ(t.StartVuzo().kind, Outcome::KeysRanOut) << k;
+    const bool failed = k <= kWrites;
+    EXPECT_EQ(t.run.Messages(), failed ? std::vector<std::string>{kMessage61} : std::vector<std::string>{}) << k;
+
+    const int linesWritten = k <= kMarks + 1 ? 0 : std::min(3, (k - kMarks) / 2);
+    const int relinked = k <= kMarks + 2 ? 0 : std::min(3, (k - kMarks - 1) / 2);
+    const std::size_t records = testing_support::DatRecords(t.run.Folder());
+    EXPECT_EQ(records, 8u + static_cast<std::size_t>(linesWritten)) << k;
+    int pointingAtNew = 0;
+    for (std::size_t r = 2; r <= records; ++r) {
+      const std::int32_t next = testing_support::DatRecord(t.run.Folder(), static_cast<int>(r)).nextLine;
+      EXPECT_TRUE(next == 0 || (next >= 2 && static_cast<std::size_t>(next) <= records)) << k << " record " << r;
+      pointingAtNew += next > 8;
+    }
+    EXPECT_EQ(pointingAtNew, relinked) << k;
+    for (int e = 1; e <= 4; ++e) {
+      std::set<std::int32_t> walked;
+      for (std::int32_t link = testing_support::IdxRecord(t.run.Folder(), e).firstLine; link != 0;
+           link = testing_support::DatRecord(t.run.Folder(), link).nextLine) {
+        ASSERT_TRUE(walked.insert(link).second) << k << ": a chain runs in a circle";
+        ASSERT_LE(static_cast<std::size_t>(link), records) << k;
+      }
+    }
+    const Bytes log = t.run.ReadFile("tipsht/results.fil");
+    EXPECT_EQ(log.size(), failed ? 0u : static_cast<std::size_t>(data::kResultRecordLength)) << k;
+    EXPECT_EQ(t.run.ReadFile("tipsht/tip03-15.dat"), MarkedPosted(t.tipsBefore, 3, 2 + std::min(k - 1, kMarks)))
+        << k << ": the race is marked up to the failed write";
+    for (int f : {5, 10}) EXPECT_FALSE(t.pf().files.IsOpen(f)) << k;
+    for (int f : {1, 2}) EXPECT_TRUE(t.pf().files.IsOpen(f)) << k;
+  }
+}
+
+}  // namespace
