@@ -272,6 +272,48 @@ TEST_F(PostingTest, MessagesTwentyOneAndTwentyTwo) {
   EXPECT_EQ(run.ReadFile("dog.dat"), datBefore);
 }
 
+// The checks of the grid: lengths above 40 give message 5 (40 passes), a
+// running time below 10 message 3 (Enter alone and Esc too), and the same
+// field is asked again.
+TEST_F(PostingTest, LengthsAndRunningTimeAreChecked) {
+  Meeting();
+  Type("k031595E\r3\r52318467\r");
+  Type("432\r40.5\r ");
+  Type("40\r0999 ");
+  Type("\r ");
+  Keys({keys::kEsc, " "});
+  Type("1000450\r\r");
+  for (int p = 2; p <= 8; ++p) TypeRow(K("555\r"), "9", "3200", K("900\r"), "");
+  Type("0\r");
+  Keys({keys::F(1)});
+  Type("0\r");
+  ASSERT_EQ(StartVuzo().kind, Outcome::KeysRanOut);
+  const std::string lengths = "Length won by seems incorrect ...  re-enter";
+  const std::string time = "Check running time .. validation has failed";
+  EXPECT_EQ(run.Messages(), (std::vector<std::string>{lengths, time, time, time}));
+  EXPECT_EQ(testing_support::DatRecord(run.Folder(), 9).lengthWonBy, "-40 ");
+  EXPECT_EQ(testing_support::DatRecord(run.Folder(), 9).runningTime, "10.00");
+}
+
+// A posting abandoned by a failure that goes back to the main menu (a
+// device error at its first write) leaves its tip file closed, so the next
+// K opens it again and posts the race.
+TEST_F(PostingTest, AnAbandonedPostingLeavesNoFileOpen) {
+  Meeting();
+  TypeRace();
+  TypePayouts();
+  Keys({keys::F(1), " "});
+  TypeRace();
+  TypePayouts();
+  Keys({keys::F(1)});
+  Type("0\r");
+  pf().files.FailWrite(1, EIO);
+  ASSERT_EQ(StartVuzo().kind, Outcome::KeysRanOut);
+  EXPECT_EQ(run.Messages(), std::vector<std::string>{"Un-identified error  57  has occured, press a key"});
+  EXPECT_EQ(testing_support::DatRecords(run.Folder()), 11u);
+  EXPECT_EQ(run.ReadFile("tipsht/results.fil").size(), static_cast<std::size_t>(data::kResultRecordLength));
+}
+
 // A race none of whose finishers gets a line still goes to the results
 // log, after the last whole record of a results.fil that ends in a partial
 // record: the finish order and the payouts, with the date, the grade and
