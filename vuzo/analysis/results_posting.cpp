@@ -10,6 +10,7 @@
 #include "screenlib/keys.h"
 #include "screenlib/message_box.h"
 #include "vuzo/analysis/race_results.h"
+#include "vuzo/analysis/tip_file_answer.h"
 #include "vuzo/analysis/write_race_results.h"
 
 namespace vuzo {
@@ -44,11 +45,7 @@ class ResultsPosting {
     if (st_.RacingDate == k_.KeyEnter || st_.RacingDate == k_.KeyEsc) return;
     pf_.Locate(4, 1);
     s_.Print("Evening or Matinee ( M or E ) ");
-    const bool matinee =
-        platform::Contains(platform::UpperCase(screenlib::ReadKeyOrText(pf_, k_)), "M");
-    tipFileName_ = data::TipFileName(st_.DataPathPrefix, st_.RacingDate,
-                                     matinee ? data::kMatineeTipExtensionAsTyped
-                                             : data::kEveningTipExtension);
+    tipFileName_ = AnsweredTipFileName(st_.DataPathPrefix, st_.RacingDate, screenlib::ReadKeyOrText(pf_, k_));
     for (;;) {
       s_.SetTextArea(4, 24);
       s_.Clear();

@@ -10,6 +10,7 @@
 #include "screenlib/keys.h"
 #include "screenlib/message_box.h"
 #include "screenlib/windows.h"
+#include "vuzo/analysis/tip_file_answer.h"
 #include "vuzo/analysis/tip_sheet_tables.h"
 #include "vuzo/analysis/tip_tokens.h"
 #include "vuzo/state/error_handler.h"
@@ -55,11 +56,7 @@ class TipSheet {
       pf_.Locate(4, 8);
       s_.ShowCursor(true);
       s_.Print("Enter Performance ( E/M ) : ");
-      const bool matinee =
-          platform::Contains(platform::UpperCase(screenlib::ReadKeyOrText(pf_, k_)), "M");
-      tipFileName = data::TipFileName(st_.DataPathPrefix, st_.RacingDate,
-                                      matinee ? data::kMatineeTipExtensionAsTyped
-                                              : data::kEveningTipExtension);
+      tipFileName = AnsweredTipFileName(st_.DataPathPrefix, st_.RacingDate, screenlib::ReadKeyOrText(pf_, k_));
       // Opened for reading and closed again: a missing tip file is never
       // created here.
       checking = true;

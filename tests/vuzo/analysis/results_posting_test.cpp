@@ -94,7 +94,17 @@ class PostingMeeting : public posting_test::VuzoRun {
     TypeRow(K("432\r"), "3", "3045", K("450\r"), "GOOD");
     TypeRow(K("111\r"), "2.5", "3050", K("1200\r"), "LATE RUN");
     TypeRow({keys::F(2)}, "1.5", "3100", {keys::kEsc}, "WIDE");
-    for (int p = 4; p <= 8; ++p) TypeRow(K("555\r"), "9", "3200", K("900\r"), "");
+    TypePlainRows(4);
+  }
+  // Rows `from` to 8 with calls 555, lengths 9, time 32.00, odds 9.00.
+  void TypePlainRows(int from) {
+    for (int p = from; p <= 8; ++p) TypeRow(K("555\r"), "9", "3200", K("900\r"), "");
+  }
+  // A quinella of 0 (no other payout), F1, and race number 0 to leave.
+  void TypeNoPayoutsSaveAndLeave() {
+    Type("0\r");
+    Keys({keys::F(1)});
+    Type("0\r");
   }
   void TypePayouts() { Type("12\r30\r5\r4\r3\r6\r4\r2\r"); }
 
@@ -283,10 +293,8 @@ TEST_F(PostingTest, LengthsAndRunningTimeAreChecked) {
   Type("\r ");
   Keys({keys::kEsc, " "});
   Type("1000450\r\r");
-  for (int p = 2; p <= 8; ++p) TypeRow(K("555\r"), "9", "3200", K("900\r"), "");
-  Type("0\r");
-  Keys({keys::F(1)});
-  Type("0\r");
+  TypePlainRows(2);
+  TypeNoPayoutsSaveAndLeave();
   ASSERT_EQ(StartVuzo().kind, Outcome::KeysRanOut);
   const std::string lengths = "Length won by seems incorrect ...  re-enter";
   const std::string time = "Check running time .. validation has failed";
@@ -324,10 +332,8 @@ TEST_F(PostingTest, ResultsRecordAfterAPartialRecord) {
   Bytes log(data::kResultRecordLength + 100, 0x33);
   run.WriteFile("tipsht/results.fil", log);
   Type("k031595E\r3\r52318467\r");
-  for (int p = 1; p <= 8; ++p) TypeRow(K("555\r"), "9", "3200", K("900\r"), "");
-  Type("0\r");
-  Keys({keys::F(1)});
-  Type("0\r");
+  TypePlainRows(1);
+  TypeNoPayoutsSaveAndLeave();
   ASSERT_EQ(StartVuzo().kind, Outcome::KeysRanOut);
   EXPECT_EQ(run.ReadFile("dog.dat"), datBefore);
   const Bytes after = run.ReadFile("tipsht/results.fil");
@@ -349,10 +355,9 @@ TEST_F(PostingTest, ChainsBeyondRecord32767) {
   testing_support::WriteIdx(run.Folder(), {Entry("FAR AWAY", kFirst)});
   WriteTipFile("03-15", {Tip(3, 1, 5, "FAR AWAY")});
   Type("k031595E\r3\r52318467\r");
-  for (int p = 1; p <= 8; ++p) TypeRow(K("432\r"), "3", "3045", K("450\r"), "");
-  Type("0\r");
-  Keys({keys::F(1)});
-  Type("0\r");
+  TypeRow(K("432\r"), "3", "3045", K("450\r"), "");
+  TypePlainRows(2);
+  TypeNoPayoutsSaveAndLeave();
   ASSERT_EQ(StartVuzo().kind, Outcome::KeysRanOut);
   EXPECT_EQ(testing_support::DatRecords(run.Folder()), static_cast<std::size_t>(kFirst + 2));
   EXPECT_EQ(testing_support::DatRecord(run.Folder(), kFirst + 1).nextLine, kFirst + 2);
