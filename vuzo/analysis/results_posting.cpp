@@ -67,9 +67,9 @@ class ResultsPosting {
   // Steps 4 to 11 for the race number asked; the tip file is open as file 5
   // for the race only.
   RaceEnd PostRace() {
-    platform::OwnedFile tipFile(pf_.files, kPostingTipFile);
-    if (!pf_.files.OpenRandom(kPostingTipFile, tipFileName_, data::kTipRecordLength)) return RaceEnd::NextRace;
-    const std::int64_t tipRecords = data::WholeRecords(pf_.files, kPostingTipFile);
+    platform::OwnedFile tipFile(pf_.files, kAnsweredTipFile);
+    if (!pf_.files.OpenRandom(kAnsweredTipFile, tipFileName_, data::kTipRecordLength)) return RaceEnd::NextRace;
+    const std::int64_t tipRecords = data::WholeRecords(pf_.files, kAnsweredTipFile);
     s_.Print("Enter POST finish order : ");
     std::string order = pf_.keyboard.LineInput();
     while (order.size() < static_cast<std::size_t>(kMinFinishOrder)) {
@@ -112,7 +112,7 @@ class ResultsPosting {
   bool TakeRunners(std::int64_t tipRecords) {
     bool found = false;
     for (std::int64_t rec = 1; rec <= tipRecords; ++rec) {
-      const std::optional<platform::Bytes> bytes = pf_.files.Get(kPostingTipFile, rec);
+      const std::optional<platform::Bytes> bytes = pf_.files.Get(kAnsweredTipFile, rec);
       if (!bytes) return false;
       st_.TipBuffer = data::TipRecord::Decode(*bytes);
       const data::TipRecord& t = st_.TipBuffer;

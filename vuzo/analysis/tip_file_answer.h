@@ -6,6 +6,10 @@
 
 namespace vuzo {
 
+// The file number of the tip file that the tip sheet and results posting
+// read.
+inline constexpr int kAnsweredTipFile = 5;
+
 // The matinee file (written ".Mat") when the answer holds an M in either
 // case, the evening file (".dat") for any other answer, Esc and Enter
 // included.

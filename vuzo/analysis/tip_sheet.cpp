@@ -18,7 +18,6 @@
 namespace vuzo {
 namespace {
 
-constexpr int kTipFile = 5;
 constexpr int kTemplateFile = 10;
 constexpr int kOutputFile = 11;
 constexpr char kOutputName[] = "tipsheet";
@@ -60,16 +59,16 @@ class TipSheet {
       // Opened for reading and closed again: a missing tip file is never
       // created here.
       checking = true;
-      const bool exists = pf_.files.OpenInput(kTipFile, tipFileName);
+      const bool exists = pf_.files.OpenInput(kAnsweredTipFile, tipFileName);
       checking = false;
-      pf_.files.Close(kTipFile);
+      pf_.files.Close(kAnsweredTipFile);
       if (exists) break;
       screenlib::ShowMessage(pf_, platform::err::kFileNotFound);
       st_.StatusCode = platform::err::kFileNotFound;
     }
 
-    platform::OwnedFile tipFile(pf_.files, kTipFile);
-    if (!pf_.files.OpenRandom(kTipFile, tipFileName, data::kTipRecordLength)) return;
+    platform::OwnedFile tipFile(pf_.files, kAnsweredTipFile);
+    if (!pf_.files.OpenRandom(kAnsweredTipFile, tipFileName, data::kTipRecordLength)) return;
     pf_.Locate(5, 8);
     s_.Print("Loading TIP");
     s_.Print(" tip sheet data ...  please wait ");
@@ -101,9 +100,9 @@ class TipSheet {
   // Every whole record in file order, each through TipBuffer; a later record
   // of a race and standing replaces an earlier one.
   bool Load(TipSheetTables& tables) {
-    const std::int64_t count = data::WholeRecords(pf_.files, kTipFile);
+    const std::int64_t count = data::WholeRecords(pf_.files, kAnsweredTipFile);
     for (std::int64_t r = 1; r <= count; ++r) {
-      const std::optional<platform::Bytes> bytes = pf_.files.Get(kTipFile, r);
+      const std::optional<platform::Bytes> bytes = pf_.files.Get(kAnsweredTipFile, r);
       if (!bytes) return false;
       st_.TipBuffer = data::TipRecord::Decode(*bytes);
       const data::TipRecord& t = st_.TipBuffer;

@@ -26,12 +26,12 @@ bool NamesAGreyhound(std::string_view name) {
 // through TipBuffer, before anything else is written.
 bool MarkRacePosted(platform::FileTable& files, VuzoState& st, std::int16_t race, std::int64_t tipRecords) {
   for (std::int64_t r = 1; r <= tipRecords; ++r) {
-    const std::optional<platform::Bytes> bytes = files.Get(kPostingTipFile, r);
+    const std::optional<platform::Bytes> bytes = files.Get(kAnsweredTipFile, r);
     if (!bytes) return false;
     st.TipBuffer = data::TipRecord::Decode(*bytes);
     if (st.TipBuffer.raceNumber != race) continue;
     st.TipBuffer.posted = "Y";
-    if (!files.Put(kPostingTipFile, r, st.TipBuffer.Encode())) return false;
+    if (!files.Put(kAnsweredTipFile, r, st.TipBuffer.Encode())) return false;
   }
   return true;
 }

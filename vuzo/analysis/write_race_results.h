@@ -8,11 +8,11 @@
 #include "data/race_line.h"
 #include "platform/platform.h"
 #include "vuzo/analysis/race_results.h"
+#include "vuzo/analysis/tip_file_answer.h"
 #include "vuzo/state/vuzo_state.h"
 
 namespace vuzo {
 
-inline constexpr int kPostingTipFile = 5;
 inline constexpr int kResultsLogFile = 10;
 
 // The finisher of `place` as its new race line: `line`, the greyhound's last
