@@ -10,9 +10,9 @@ namespace {
 // The cursor, editing and function keys, which ReadKeyOrText returns at
 // once, in the order it compares them.
 std::array<const std::string*, 20> ReturnedAtOnce(const KeyCodeTable& k) {
-  return {&k.KeyF10, &k.KeyF9,  &k.KeyF8,  &k.KeyF7,   &k.KeyF6,   &k.KeyF5,   &k.KeyF4,
-          &k.KeyF3,  &k.KeyF2,  &k.KeyF1,  &k.KeyUp,   &k.KeyDown, &k.KeyLeft, &k.KeyRight,
-          &k.KeyEnd, &k.KeyPgUp, &k.KeyPgDn, &k.KeyHome, &k.KeyIns, &k.KeyDel};
+  return {&k.KeyF10, &k.KeyF9,   &k.KeyF8,   &k.KeyF7,   &k.KeyF6,   &k.KeyF5,   &k.KeyF4,
+          &k.KeyF3,  &k.KeyF2,   &k.KeyF1,   &k.KeyUp,   &k.KeyDown, &k.KeyLeft, &k.KeyRight,
+          &k.KeyEnd, &k.KeyPgUp, &k.KeyPgDn, &k.KeyHome, &k.KeyIns,  &k.KeyDel};
 }
 
 }  // namespace

@@ -68,7 +68,8 @@ class ResultsPosting {
   // for the race only.
   RaceEnd PostRace() {
     platform::OwnedFile tipFile(pf_.files, kAnsweredTipFile);
-    if (!pf_.files.OpenRandom(kAnsweredTipFile, tipFileName_, data::kTipRecordLength)) return RaceEnd::NextRace;
+    if (!pf_.files.OpenRandom(kAnsweredTipFile, tipFileName_, data::kTipRecordLength))
+      return RaceEnd::NextRace;
     const std::int64_t tipRecords = data::WholeRecords(pf_.files, kAnsweredTipFile);
     s_.Print("Enter POST finish order : ");
     std::string order = pf_.keyboard.LineInput();
@@ -262,7 +263,7 @@ class ResultsPosting {
       int row, col;
       std::int16_t& pays;
     } payouts[] = {
-        {17, 46, r_.trifectaPays}, {19, 7, r_.winPays},      {19, 20, r_.placePays[0]},
+        {17, 46, r_.trifectaPays}, {19, 7, r_.winPays},       {19, 20, r_.placePays[0]},
         {19, 35, r_.showPays[0]},  {20, 20, r_.placePays[1]}, {20, 35, r_.showPays[1]},
         {21, 35, r_.showPays[2]},
     };

@@ -55,7 +55,8 @@ class TipSheet {
       pf_.Locate(4, 8);
       s_.ShowCursor(true);
       s_.Print("Enter Performance ( E/M ) : ");
-      tipFileName = AnsweredTipFileName(st_.DataPathPrefix, st_.RacingDate, screenlib::ReadKeyOrText(pf_, k_));
+      tipFileName =
+          AnsweredTipFileName(st_.DataPathPrefix, st_.RacingDate, screenlib::ReadKeyOrText(pf_, k_));
       // Opened for reading and closed again: a missing tip file is never
       // created here.
       checking = true;

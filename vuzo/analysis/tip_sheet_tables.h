@@ -10,8 +10,8 @@
 
 namespace vuzo {
 
-inline constexpr int kTipRaces = 16;      // races 0..15
-inline constexpr int kTipStandings = 10;  // standings 0..9
+inline constexpr int kTipRaces = 16;                   // races 0..15
+inline constexpr int kTipStandings = 10;               // standings 0..9
 inline constexpr int kTipMasks = data::kMaxMasks + 1;  // masks 0..15 (0 is never loaded)
 
 inline constexpr int kTipNameWidth = 15;
@@ -30,8 +30,7 @@ struct TipSheetTables {
   // One tip record: the post and name of its race and standing and the
   // race's course (and a blank). A record of a race or standing that has no
   // slot is skipped (false).
-  bool StoreTip(int race, int standing, std::int16_t post, std::string_view name,
-                std::string_view course);
+  bool StoreTip(int race, int standing, std::int16_t post, std::string_view name, std::string_view course);
   // A comment for `race` (cut or blank-padded); false when it has no slot.
   bool StoreComment(int race, std::string_view comment);
 };

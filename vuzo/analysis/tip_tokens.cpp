@@ -17,8 +17,7 @@ void Overwrite(std::string& line, std::size_t pos, std::size_t blanks, std::stri
 }
 
 // `text` from `pos`, at most `count` characters ("" past the end).
-std::string_view Part(std::string_view text, std::size_t pos,
-                      std::size_t count = std::string_view::npos) {
+std::string_view Part(std::string_view text, std::size_t pos, std::size_t count = std::string_view::npos) {
   return pos < text.size() ? text.substr(pos, count) : std::string_view();
 }
 
@@ -72,9 +71,7 @@ std::string ReplaceTokens(std::string_view templateLine, std::string_view racing
   for (std::size_t pos; (pos = NextToken(line, kind)) != std::string::npos;) {
     if (seen.empty()) seen.insert(line);
     switch (kind) {
-      case 'D':
-        Overwrite(line, pos, 2, racingDate);
-        break;
+      case 'D': Overwrite(line, pos, 2, racingDate); break;
       case 'T': {
         const auto race = Slot(TwoAfter(line, pos), kTipRaces);
         Overwrite(line, pos, 4, race ? std::string_view(tables.RaceCourse[*race]) : "");
@@ -94,8 +91,7 @@ std::string ReplaceTokens(std::string_view templateLine, std::string_view racing
       case 'N': {
         const auto race = Slot(RaceAfter(line, pos), kTipRaces);
         const auto standing = Slot(SecondNumber(line, pos), kTipStandings);
-        Overwrite(line, pos, 7,
-                  race && standing ? std::string_view(tables.TipName[*race][*standing]) : "");
+        Overwrite(line, pos, 7, race && standing ? std::string_view(tables.TipName[*race][*standing]) : "");
         break;
       }
       case 'C': {

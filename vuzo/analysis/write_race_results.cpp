@@ -38,8 +38,8 @@ bool MarkRacePosted(platform::FileTable& files, VuzoState& st, std::int16_t race
 
 }  // namespace
 
-bool MakePostedLine(data::RaceLine& line, std::string_view indexName, const RaceResults& results,
-                    int place, std::string_view racingDate, std::string_view raceGrade) {
+bool MakePostedLine(data::RaceLine& line, std::string_view indexName, const RaceResults& results, int place,
+                    std::string_view racingDate, std::string_view raceGrade) {
   line.name = indexName;
   line.raceDate = platform::FitText(std::string(racingDate) + " ", 9);
   line.raceNumber = platform::FitText(std::to_string(results.PostRaceNumber), 2);
@@ -99,12 +99,15 @@ bool WriteRaceResults(platform::Platform& pf, VuzoState& st, const RaceResults& 
   log.quinellaPays = platform::CurrencyOf(results.quinellaPays);
   log.trifectaPays = platform::CurrencyOf(results.trifectaPays);
   log.winPays = platform::CurrencyOf(results.winPays);
-  for (std::size_t k = 0; k < log.placePays.size(); ++k) log.placePays[k] = platform::CurrencyOf(results.placePays[k]);
-  for (std::size_t k = 0; k < log.showPays.size(); ++k) log.showPays[k] = platform::CurrencyOf(results.showPays[k]);
+  for (std::size_t k = 0; k < log.placePays.size(); ++k)
+    log.placePays[k] = platform::CurrencyOf(results.placePays[k]);
+  for (std::size_t k = 0; k < log.showPays.size(); ++k)
+    log.showPays[k] = platform::CurrencyOf(results.showPays[k]);
   log.finishOrder = results.PostFinishOrder.substr(0, 5);
 
   platform::OwnedFile logFile(files, kResultsLogFile);
-  if (!files.OpenRandom(kResultsLogFile, st.DataPathPrefix + "tipsht\\results.fil", data::kResultRecordLength))
+  if (!files.OpenRandom(kResultsLogFile, st.DataPathPrefix + "tipsht\\results.fil",
+                        data::kResultRecordLength))
     return false;
   return files.Put(kResultsLogFile, data::WholeRecords(files, kResultsLogFile) + 1, log.Encode());
 }

@@ -18,8 +18,8 @@ inline constexpr int kResultsLogFile = 10;
 // The finisher of `place` as its new race line: `line`, the greyhound's last
 // line, with the race's fields put in and its totals counted up. False, with
 // `line` partly changed, when a career total would pass 32767.
-bool MakePostedLine(data::RaceLine& line, std::string_view indexName, const RaceResults& results,
-                    int place, std::string_view racingDate, std::string_view raceGrade);
+bool MakePostedLine(data::RaceLine& line, std::string_view indexName, const RaceResults& results, int place,
+                    std::string_view racingDate, std::string_view raceGrade);
 
 // Posts the race, the tip file being open as file 5 with `tipRecords` whole
 // records: marks its records posted, reopens dog.dat and dog.idx, appends

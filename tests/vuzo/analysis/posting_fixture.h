@@ -76,7 +76,9 @@ class VuzoRun {
   testing_support::Outcome StartVuzo() {
     return run.Run([&] { vuzo::StartUp(pf(), st, ""); });
   }
-  std::string Row(int row, int col1 = 1, int col2 = 80) { return platform::RowText(screen(), row, col1, col2); }
+  std::string Row(int row, int col1 = 1, int col2 = 80) {
+    return platform::RowText(screen(), row, col1, col2);
+  }
 
   testing_support::ScriptedRun run;
   vuzo::VuzoState st;

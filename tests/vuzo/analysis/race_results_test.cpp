@@ -26,7 +26,8 @@ TEST(RaceResults, PlaceOfAPost) {
       {"52318467", 14, 6, "a post of two digits is looked up by its last"},
       {"52318467", 0, 0, "no post"},
   };
-  for (const auto& c : cases) EXPECT_EQ(PlaceOfPost(c.order, static_cast<std::int16_t>(c.post)), c.place) << c.why;
+  for (const auto& c : cases)
+    EXPECT_EQ(PlaceOfPost(c.order, static_cast<std::int16_t>(c.post)), c.place) << c.why;
 }
 
 TEST(RaceResults, RunnersAndFinisherCount) {
@@ -63,12 +64,19 @@ TEST(RaceResults, CallsChangeCharacterByCharacter) {
   EXPECT_EQ(calls, "54321");
   calls.assign(5, '\0');
   vuzo::TakeCalls(calls, "52318467", 4, "6");
-  EXPECT_EQ(calls, std::string("16\0\0" "4", 5)) << "one call leaves characters 3 and 4 zero";
+  EXPECT_EQ(calls, std::string("16\0\0"
+                               "4",
+                               5))
+      << "one call leaves characters 3 and 4 zero";
   vuzo::TakeCalls(calls, "52318467", 4, "7777");
   EXPECT_EQ(calls, "17774") << "only three calls are taken";
   calls.assign(5, '\0');
   vuzo::TakeCalls(calls, "52318467", 9, "12");
-  EXPECT_EQ(calls, std::string("\0" "12\0" "9", 5)) << "a row beyond the order keeps character 1";
+  EXPECT_EQ(calls, std::string("\0"
+                               "12\0"
+                               "9",
+                               5))
+      << "a row beyond the order keeps character 1";
 }
 
 TEST(RaceResults, LengthsWonBy) {

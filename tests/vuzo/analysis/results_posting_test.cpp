@@ -68,13 +68,13 @@ class PostingMeeting : public posting_test::VuzoRun {
                                testing_support::Line("BRAVO SEVENTEEN C", 6), LastLine("CHARLIE", 13, " "),
                                LastLine("ALPHA", 11, "M"), testing_support::Line("BRAVO SEVENTEEN C", 7),
                                LastLine("BRAVO SEVENTEEN C", 12, "O"), testing_support::Line("ACE", 0)});
-    testing_support::WriteIdx(run.Folder(), {Entry("ACE", 8), Entry("ALPHA", 2), Entry("BRAVO SEVENTEEN C", 3),
-                                             Entry("CHARLIE", 4), Entry("ZERO FIRST", 0),
-                                             Entry("BEYOND THE END", 999)});
-    WriteTipFile("03-15", {Tip(2, 1, 1, "OTHER RACE"), Tip(2, 2, 2, "ANOTHER"),
-                           Tip(3, 1, 5, "ALPHA"), Tip(3, 2, 2, "BRAVO SEVENTEEN C"), Tip(3, 3, 3, "CHARLIE"),
-                           Tip(3, 4, 1, "NOT INDEXED"), Tip(3, 5, 8, ""), Tip(3, 6, 4, "ZERO FIRST"),
-                           Tip(3, 7, 6, "BEYOND THE END")});
+    testing_support::WriteIdx(
+        run.Folder(), {Entry("ACE", 8), Entry("ALPHA", 2), Entry("BRAVO SEVENTEEN C", 3), Entry("CHARLIE", 4),
+                       Entry("ZERO FIRST", 0), Entry("BEYOND THE END", 999)});
+    WriteTipFile("03-15",
+                 {Tip(2, 1, 1, "OTHER RACE"), Tip(2, 2, 2, "ANOTHER"), Tip(3, 1, 5, "ALPHA"),
+                  Tip(3, 2, 2, "BRAVO SEVENTEEN C"), Tip(3, 3, 3, "CHARLIE"), Tip(3, 4, 1, "NOT INDEXED"),
+                  Tip(3, 5, 8, ""), Tip(3, 6, 4, "ZERO FIRST"), Tip(3, 7, 6, "BEYOND THE END")});
     datBefore = run.ReadFile("dog.dat");
     tipsBefore = run.ReadFile("tipsht/tip03-15.dat");
   }
@@ -133,14 +133,17 @@ class PostingTest : public ::testing::Test, public PostingMeeting {};
 
 // The tip file as it was, with the race's records (3 to 9) marked posted.
 Bytes MarkedPosted(Bytes tips, int first, int last) {
-  for (int r = first; r <= last; ++r) tips[static_cast<std::size_t>((r - 1) * data::kTipRecordLength + 95)] = 'Y';
+  for (int r = first; r <= last; ++r)
+    tips[static_cast<std::size_t>((r - 1) * data::kTipRecordLength + 95)] = 'Y';
   return tips;
 }
 
 // results.fil's record as its bytes lie: names of places 1 to 3.
 Bytes ExpectedResult(bool namesPosted, const std::string& order, const std::vector<std::int64_t>& pays) {
   Bytes b(data::kResultRecordLength, 0);
-  auto put = [&b](std::size_t at, const std::string& text) { std::copy(text.begin(), text.end(), b.begin() + static_cast<long>(at)); };
+  auto put = [&b](std::size_t at, const std::string& text) {
+    std::copy(text.begin(), text.end(), b.begin() + static_cast<long>(at));
+  };
   if (namesPosted) {
     put(0, "03/15/95 ");
     put(11, "B ");
@@ -169,7 +172,8 @@ TEST_F(PostingTest, ThreeFinishersInInterleavedChains) {
   ASSERT_EQ(dat.size(), 11u * data::kRaceLineLength);
   data::RaceLine alpha = Posted(LastLine("ALPHA", 11, "M"), "54321", "-3  ", "30.45", "4.50 ", "GOOD");
   alpha.starts = 13, alpha.wins = 4;
-  data::RaceLine bravo = Posted(LastLine("BRAVO SEVENTEEN C", 12, "O"), "21112", "2.5 ", "30.50", "12.00", "LATE RUN");
+  data::RaceLine bravo =
+      Posted(LastLine("BRAVO SEVENTEEN C", 12, "O"), "21112", "2.5 ", "30.50", "12.00", "LATE RUN");
   bravo.starts = 13, bravo.places = 3;
   data::RaceLine charlie = Posted(LastLine("CHARLIE", 13, " "), "3   3", "1.5 ", "31.00", "     ", "WIDE");
   charlie.starts = 13, charlie.shows = 2, charlie.trackPref = "I";
@@ -203,11 +207,22 @@ TEST_F(PostingTest, ThreeFinishersInInterleavedChains) {
   EXPECT_EQ(row(4), at({}));
   EXPECT_EQ(row(5), at({{1, " Name              Post Brk 1/8 Str Fin  LWB  Time  Odds  Comments      "}}));
   EXPECT_EQ(row(6), std::string(70, '=') + std::string(10, ' '));
-  EXPECT_EQ(row(7), at({{1, " 1 ALPHA"}, {21, "5"}, {26, "4"}, {30, "3"}, {34, "2"}, {38, "1"},
-                        {42, "-3   30.45  4.50"}, {59, "GOOD"}}));
+  EXPECT_EQ(row(7), at({{1, " 1 ALPHA"},
+                        {21, "5"},
+                        {26, "4"},
+                        {30, "3"},
+                        {34, "2"},
+                        {38, "1"},
+                        {42, "-3   30.45  4.50"},
+                        {59, "GOOD"}}));
   // Esc at the odds leaves its empty field shown.
   EXPECT_EQ(row(9), at({{1, " 3 CHARLIE"}, {21, "3"}, {38, "3"}, {42, "1.5  31.00   .  "}, {59, "WIDE"}}));
-  EXPECT_EQ(row(14), at({{1, " 8 " + std::string(15, '\0')}, {21, "7"}, {26, "5"}, {30, "5"}, {34, "5"}, {38, "8"},
+  EXPECT_EQ(row(14), at({{1, " 8 " + std::string(15, '\0')},
+                         {21, "7"},
+                         {26, "5"},
+                         {30, "5"},
+                         {34, "5"},
+                         {38, "8"},
                          {42, "9    32.00  9.00"}}));
   EXPECT_EQ(row(15), at({}));
   EXPECT_EQ(row(17), at({{5, "Quinella Pays -  12     Trifecta Pays -  30"}}));
@@ -381,7 +396,8 @@ TEST(PostingFailures, AFailureAtEachWriteLeavesEveryChainWhole) {
     t.pf().files.FailWrite(k, ENOSPC);
     ASSERT_EQ(t.StartVuzo().kind, Outcome::KeysRanOut) << k;
     const bool failed = k <= kWrites;
-    EXPECT_EQ(t.run.Messages(), failed ? std::vector<std::string>{kMessage61} : std::vector<std::string>{}) << k;
+    EXPECT_EQ(t.run.Messages(), failed ? std::vector<std::string>{kMessage61} : std::vector<std::string>{})
+        << k;
 
     const int linesWritten = k <= kMarks + 1 ? 0 : std::min(3, (k - kMarks) / 2);
     const int relinked = k <= kMarks + 2 ? 0 : std::min(3, (k - kMarks - 1) / 2);
@@ -390,7 +406,8 @@ TEST(PostingFailures, AFailureAtEachWriteLeavesEveryChainWhole) {
     int pointingAtNew = 0;
     for (std::size_t r = 2; r <= records; ++r) {
       const std::int32_t next = testing_support::DatRecord(t.run.Folder(), static_cast<int>(r)).nextLine;
-      EXPECT_TRUE(next == 0 || (next >= 2 && static_cast<std::size_t>(next) <= records)) << k << " record " << r;
+      EXPECT_TRUE(next == 0 || (next >= 2 && static_cast<std::size_t>(next) <= records))
+          << k << " record " << r;
       pointingAtNew += next > 8;
     }
     EXPECT_EQ(pointingAtNew, relinked) << k;
@@ -404,7 +421,8 @@ TEST(PostingFailures, AFailureAtEachWriteLeavesEveryChainWhole) {
     }
     const Bytes log = t.run.ReadFile("tipsht/results.fil");
     EXPECT_EQ(log.size(), failed ? 0u : static_cast<std::size_t>(data::kResultRecordLength)) << k;
-    EXPECT_EQ(t.run.ReadFile("tipsht/tip03-15.dat"), MarkedPosted(t.tipsBefore, 3, 2 + std::min(k - 1, kMarks)))
+    EXPECT_EQ(t.run.ReadFile("tipsht/tip03-15.dat"),
+              MarkedPosted(t.tipsBefore, 3, 2 + std::min(k - 1, kMarks)))
         << k << ": the race is marked up to the failed write";
     for (int f : {5, 10}) EXPECT_FALSE(t.pf().files.IsOpen(f)) << k;
     for (int f : {1, 2}) EXPECT_TRUE(t.pf().files.IsOpen(f)) << k;

@@ -101,13 +101,19 @@ TEST_F(TipSheetTest, TokenRulesThatMatterInATemplate) {
   SetMask(3, "!C", "");  // a label holding a token
   st.CurrentFactorSet.allowTipsheetComment = "Y";
   Template(
-      "COURSE !T\r\n"                          // a token at the line's end: race 0
-      "[!T07][!N07.01        ]\r\n"            // a race without records
-      "[!S09" + std::string(11, '.') + "]\r\n"  // a mask not loaded
-      "!S0301" + std::string(14, ' ') + "\r\n"  // !C written by the label: 03 from the template
-      "!C05" + std::string(26, ' ') + "\r\n"    // a comment holding its own token
-      "!d !t03 !n03.01\r\n"                    // lower case
-      "!N3.5          .");                     // rr of 3.5: race 4; the last line has no line end
+      "COURSE !T\r\n"                // a token at the line's end: race 0
+      "[!T07][!N07.01        ]\r\n"  // a race without records
+      "[!S09" +
+      std::string(11, '.') +
+      "]\r\n"  // a mask not loaded
+      "!S0301" +
+      std::string(14, ' ') +
+      "\r\n"  // !C written by the label: 03 from the template
+      "!C05" +
+      std::string(26, ' ') +
+      "\r\n"                 // a comment holding its own token
+      "!d !t03 !n03.01\r\n"  // lower case
+      "!N3.5          .");   // rr of 3.5: race 4; the last line has no line end
   Type("050293E\r3\rSPEED ON THE RAIL\r5\r!C05 KEEPS ITS TOKEN\r\rform.txt\r");
   ASSERT_EQ(PrintTipSheet().kind, Outcome::Returned);
   EXPECT_EQ(TipSheet(), CrLf({

@@ -58,16 +58,17 @@ void ExpectLines(const Meeting& m, const std::vector<LineCase>& cases) {
 }
 
 TEST(TipTokens, WorkedExampleLineByLine) {
-  ExpectLines(Meeting(), {
-      {"!D       RACE 3  COURSE !T03", "05/02/93 RACE 3  COURSE 5   ", "date and course"},
-      {"TOP: !N03.01         2ND: !N03.02           END",
-       "TOP: BLUE COMET      2ND: RED ARROW         END", "names"},
-      {"!S02           : !P03.02", "WIN PLACE      : 4 7 1  ", "label and picks"},
-      {"!S01           : !P03.01", "DOUBLE         : 4+2 4+6", "mask 1 reads race 4 after +"},
-      {"NOTE: !C03 ...............................X", "NOTE: SPEED ON THE RAIL             ......X",
-       "comment"},
-      {"SHORT !N03.01", "SHORT BLUE CO", "a name cut at the line's end"},
-  });
+  ExpectLines(Meeting(),
+              {
+                  {"!D       RACE 3  COURSE !T03", "05/02/93 RACE 3  COURSE 5   ", "date and course"},
+                  {"TOP: !N03.01         2ND: !N03.02           END",
+                   "TOP: BLUE COMET      2ND: RED ARROW         END", "names"},
+                  {"!S02           : !P03.02", "WIN PLACE      : 4 7 1  ", "label and picks"},
+                  {"!S01           : !P03.01", "DOUBLE         : 4+2 4+6", "mask 1 reads race 4 after +"},
+                  {"NOTE: !C03 ...............................X",
+                   "NOTE: SPEED ON THE RAIL             ......X", "comment"},
+                  {"SHORT !N03.01", "SHORT BLUE CO", "a name cut at the line's end"},
+              });
 }
 
 TEST(TipTokens, TokenRules) {
@@ -77,45 +78,48 @@ TEST(TipTokens, TokenRules) {
   m.tables.StoreComment(0, "RACE NOUGHT");
   SetMask(m.masks, 3, "!C", "");  // a label that holds a token
   m.tables.StoreComment(5, "!C05 KEEPS ITS TOKEN");
-  ExpectLines(m, {
-      {"COURSE !T", "COURSE " + Nuls(2), "a token at the line's end names race 0, which has none"},
-      {"AT END !T03", "AT END 5   ", "course and blank, then the blanked rest"},
-      {"X !N03.01", "X BLUE CO", "a name token ending a line writes 7 characters"},
-      {"[!T07]", "[" + Nuls(2) + "  ]", "a race without records: two code-0 characters"},
-      {"[!N07.01        ]", "[" + Nuls(15) + "]", "no name: fifteen code-0 characters"},
-      {"[!N03.04        ]", "[" + Nuls(15) + "]", "a standing without a record"},
-      {"[!C07" + std::string(26, '.') + "]", "[" + Nuls(30) + "]", "no comment: thirty code-0 characters"},
-      {"[!S09" + std::string(11, '.') + "]", "[" + Nuls(15) + "]", "a mask not loaded: its label"},
-      {"[!S00" + std::string(11, '.') + "]", "[" + Nuls(15) + "]", "mask 0 is never loaded"},
-      {"[!P03.09" + std::string(50, '.') + "]", "[" + Nuls(50) + std::string(7, '.') + "]",
-       "a mask not loaded: fifty code-0 characters of pattern"},
-      {"!S0301" + Blanks(14), "SPEED ON THE RAIL   ",
-       "!C written by a label takes its number from the template (03), not the line (blanks)"},
-      {"!C05" + Blanks(26), "!C05 KEEPS ITS TOKEN" + Blanks(10),
-       "a comment holding its own token is written as it stands"},
-      {"!d !t03 !s01 !p03.01 !n03.01 !c03", "!d !t03 !s01 !p03.01 !n03.01 !c03", "lower case is no token"},
-      {"!N3.5          .", "FIFTH OF FOUR  .", "rr of 3.5 is race 4, kk 5"},
-      {"!N2.5          .", "TWO FIVE       .", "rr of 2.5 is race 2"},
-      {"!T 3", "5   ", "nn with a leading blank"},
-      {"!T3 ", "5   ", "nn with a trailing blank"},
-      {"!N03 01        .", Nuls(15) + ".", "no point among seven characters: standing 0"},
-      {"!T03 !D", "5    05", "!D goes first, then the rest"},
-  });
+  ExpectLines(
+      m, {
+             {"COURSE !T", "COURSE " + Nuls(2), "a token at the line's end names race 0, which has none"},
+             {"AT END !T03", "AT END 5   ", "course and blank, then the blanked rest"},
+             {"X !N03.01", "X BLUE CO", "a name token ending a line writes 7 characters"},
+             {"[!T07]", "[" + Nuls(2) + "  ]", "a race without records: two code-0 characters"},
+             {"[!N07.01        ]", "[" + Nuls(15) + "]", "no name: fifteen code-0 characters"},
+             {"[!N03.04        ]", "[" + Nuls(15) + "]", "a standing without a record"},
+             {"[!C07" + std::string(26, '.') + "]", "[" + Nuls(30) + "]",
+              "no comment: thirty code-0 characters"},
+             {"[!S09" + std::string(11, '.') + "]", "[" + Nuls(15) + "]", "a mask not loaded: its label"},
+             {"[!S00" + std::string(11, '.') + "]", "[" + Nuls(15) + "]", "mask 0 is never loaded"},
+             {"[!P03.09" + std::string(50, '.') + "]", "[" + Nuls(50) + std::string(7, '.') + "]",
+              "a mask not loaded: fifty code-0 characters of pattern"},
+             {"!S0301" + Blanks(14), "SPEED ON THE RAIL   ",
+              "!C written by a label takes its number from the template (03), not the line (blanks)"},
+             {"!C05" + Blanks(26), "!C05 KEEPS ITS TOKEN" + Blanks(10),
+              "a comment holding its own token is written as it stands"},
+             {"!d !t03 !s01 !p03.01 !n03.01 !c03", "!d !t03 !s01 !p03.01 !n03.01 !c03",
+              "lower case is no token"},
+             {"!N3.5          .", "FIFTH OF FOUR  .", "rr of 3.5 is race 4, kk 5"},
+             {"!N2.5          .", "TWO FIVE       .", "rr of 2.5 is race 2"},
+             {"!T 3", "5   ", "nn with a leading blank"},
+             {"!T3 ", "5   ", "nn with a trailing blank"},
+             {"!N03 01        .", Nuls(15) + ".", "no point among seven characters: standing 0"},
+             {"!T03 !D", "5    05", "!D goes first, then the rest"},
+         });
 }
 
 TEST(TipTokens, SlotsOutsideTheTablesAreOnlyBlanked) {
   ExpectLines(Meeting(), {
-      {"[!T16]", "[    ]", "race 16"},
-      {"[!T-1]", "[    ]", "race -1"},
-      {"[!S16]", "[    ]", "mask 16"},
-      {"[!N16.01]", "[       ]", "race 16"},
-      {"[!N03.10]", "[       ]", "standing 10"},
-      {"[!N-1.01]", "[       ]", "race -1"},
-      {"[!N99999999.01]", "[       999.01]", "a race too large for 16 bits"},
-      {"[!N1E300]", "[       ]", "a race far too large for 16 bits"},
-      {"[!P03.16]", "[       ]", "mask 16"},
-      {"[!P16.01]", "[       ]", "race 16"},
-  });
+                             {"[!T16]", "[    ]", "race 16"},
+                             {"[!T-1]", "[    ]", "race -1"},
+                             {"[!S16]", "[    ]", "mask 16"},
+                             {"[!N16.01]", "[       ]", "race 16"},
+                             {"[!N03.10]", "[       ]", "standing 10"},
+                             {"[!N-1.01]", "[       ]", "race -1"},
+                             {"[!N99999999.01]", "[       999.01]", "a race too large for 16 bits"},
+                             {"[!N1E300]", "[       ]", "a race far too large for 16 bits"},
+                             {"[!P03.16]", "[       ]", "mask 16"},
+                             {"[!P16.01]", "[       ]", "race 16"},
+                         });
 }
 
 TEST(PickString, Rules) {
