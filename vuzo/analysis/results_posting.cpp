@@ -12,14 +12,11 @@
 #include "vuzo/analysis/race_results.h"
 #include "vuzo/analysis/tip_file_answer.h"
 #include "vuzo/analysis/write_race_results.h"
+#include "vuzo/state/codes.h"
 
 namespace vuzo {
 namespace {
 
-constexpr int kRunningTimeMessage = 3;
-constexpr int kLengthsMessage = 5;
-constexpr int kPostedMessage = 21;
-constexpr int kNotInTipFileMessage = 22;
 constexpr double kMostLengths = 40;
 constexpr double kLeastRunningTime = 10;
 
@@ -119,7 +116,7 @@ class ResultsPosting {
       const data::TipRecord& t = st_.TipBuffer;
       if (t.raceNumber != r_.PostRaceNumber) continue;
       if (t.posted == "Y") {
-        screenlib::ShowMessage(pf_, kPostedMessage);
+        screenlib::ShowMessage(pf_, msg::kAlreadyPosted);
         return false;
       }
       found = true;
@@ -128,7 +125,7 @@ class ResultsPosting {
       r_.PostPerformance = t.performance;
       st_.RaceGrade = platform::UpperCase(t.grade);
     }
-    if (!found) screenlib::ShowMessage(pf_, kNotInTipFileMessage);
+    if (!found) screenlib::ShowMessage(pf_, msg::kRaceNotInTipFile);
     return found;
   }
 
@@ -203,7 +200,7 @@ class ResultsPosting {
       pf_.Locate(6 + p, 42);
       answer = pf_.keyboard.LineInput();
       if (platform::NumericValue(answer) <= kMostLengths) break;
-      screenlib::ShowMessage(pf_, kLengthsMessage);
+      screenlib::ShowMessage(pf_, msg::kLengthWonBy);
     }
     if (changing && answer.empty()) return;
     r_.FinLwb[p] = LengthsWonBy(answer, p);
@@ -222,7 +219,7 @@ class ResultsPosting {
         r_.FinTime[p] = platform::FitText(answer, kFinTimeWidth);
         return;
       }
-      screenlib::ShowMessage(pf_, kRunningTimeMessage);
+      screenlib::ShowMessage(pf_, msg::kRunningTime);
     }
   }
 

@@ -13,6 +13,7 @@
 #include "vuzo/analysis/tip_file_answer.h"
 #include "vuzo/analysis/tip_sheet_tables.h"
 #include "vuzo/analysis/tip_tokens.h"
+#include "vuzo/state/codes.h"
 #include "vuzo/state/error_handler.h"
 
 namespace vuzo {
@@ -41,7 +42,7 @@ class TipSheet {
 
     std::string tipFileName;
     for (;;) {
-      st_.StatusCode = 0;
+      st_.StatusCode = status::kNone;
       pf_.Locate(3, 1);
       s_.ShowCursor(true);
       s_.Print(std::string(75, ' '));
@@ -65,7 +66,7 @@ class TipSheet {
       pf_.files.Close(kAnsweredTipFile);
       if (exists) break;
       screenlib::ShowMessage(pf_, platform::err::kFileNotFound);
-      st_.StatusCode = platform::err::kFileNotFound;
+      st_.StatusCode = status::kFileNotFound;
     }
 
     platform::OwnedFile tipFile(pf_.files, kAnsweredTipFile);
