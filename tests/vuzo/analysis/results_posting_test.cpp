@@ -379,6 +379,26 @@ TEST_F(PostingTest, ChainsBeyondRecord32767) {
   EXPECT_EQ(testing_support::DatRecord(run.Folder(), kFirst + 2).postToFinish, "54321");
 }
 
+// A career total that would pass 32767 is an overflow (error 6), as in the
+// race-line entry: message 99 and the main menu, with no line written for
+// that greyhound and its chain as it was.
+TEST_F(PostingTest, ACareerTotalAtItsLimitIsAnOverflow) {
+  data::RaceLine worn = LastLine("WORN OUT", 1, "I");
+  worn.starts = 32767;
+  testing_support::WriteDat(run.Folder(), {data::RaceLine{}, worn});
+  testing_support::WriteIdx(run.Folder(), {Entry("WORN OUT", 2)});
+  WriteTipFile("03-15", {Tip(3, 1, 5, "WORN OUT")});
+  const Bytes dat = run.ReadFile("dog.dat");
+  Type("k031595E\r3\r52318467\r");
+  TypePlainRows(1);
+  Type("0\r");
+  Keys({keys::F(1), " "});
+  ASSERT_EQ(StartVuzo().kind, Outcome::KeysRanOut);
+  EXPECT_EQ(run.Messages(), std::vector<std::string>{"Un-identified error  6  has occured, press a key"});
+  EXPECT_EQ(run.ReadFile("dog.dat"), dat);
+  EXPECT_FALSE(pf().files.IsOpen(5));
+}
+
 // A failure at each write of the posting, in turn: the three marks of the
 // race, each finisher's new line and its relink, the results record. The
 // posting stops there (message 61, back to the race number): no later
