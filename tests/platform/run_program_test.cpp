@@ -79,6 +79,16 @@ class RunProgramTest : public testing::Test {
       pid_t done = ::waitpid(child, &ran.status, WNOHANG);
       if (done == child) break;
     }
+    // What the child wrote last may still wait in the terminal: read on
+    // until the master reports the slave side closed.
+    for (;;) {
+      struct pollfd pfd {master, POLLIN, 0};
+      if (::poll(&pfd, 1, 100) <= 0) break;
+      char buf[4096];
+      ssize_t n = ::read(master, buf, sizeof buf);
+      if (n <= 0) break;
+      ran.terminal.append(buf, static_cast<std::size_t>(n));
+    }
     ::close(master);
     ran.err = ReadAll(errFile);
     return ran;
