@@ -32,11 +32,6 @@ run: demo
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The speed figures, each beside its baseline of the same run (not run by
-# the tests).
-bench: build
-	@$(BUILD)/bin/vuzo_bench
-
 # The unit, screen and whole-program tests once more, built with the address
 # and undefined-behaviour sanitizers.
 test-sanitize: deps
@@ -44,5 +39,13 @@ test-sanitize: deps
 	@cmake --build $(BUILD)-sanitize -j $(JOBS)
 	@cd $(BUILD)-sanitize && ctest --output-on-failure -j $(JOBS) -E '^e2e_'
 
+# The benchmark suite on a Release build: each figure beside its baseline,
+# measured alternately in the same run, and their ratio. BENCH_ARGS passes
+# Google Benchmark's options (--benchmark_filter=Lookup ...).
+bench: deps
+	@$(CONFIGURE) -B $(BUILD)-release -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(BUILD)-release -j $(JOBS) --target vuzo_bench
+	@$(BUILD)-release/bin/vuzo_bench $(BENCH_ARGS)
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-sanitize demo/folder
+	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-release demo/folder

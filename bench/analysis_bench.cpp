@@ -4,15 +4,10 @@
 // is the bare reads it needs: dog.idx once, and each runner's chain record
 // by record.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
-#include <stdexcept>
 #include <string>
-#include <vector>
 
-#include "data/chain.h"
 #include "data/data_files.h"
 #include "data/index.h"
 #include "data/race_line.h"
@@ -22,6 +17,8 @@
 #include "screenlib/keys.h"
 #include "vuzo/analysis/race_analysis.h"
 #include "vuzo/state/error_handler.h"
+#include "paired.h"
+#include "scratch_folder.h"
 #include "vuzo/state/vuzo_state.h"
 
 namespace {
@@ -50,23 +47,6 @@ int RunnerGreyhound(int k) { return 17 + k * (kGreyhounds / kRunners); }
 
 // The first record of card runner k's chain in dog.dat.
 std::int32_t RunnerFirstLine(int k) { return 2 + k * kLinesPerRunner; }
-
-class Folder {
- public:
-  Folder() {
-    std::string pattern = (fs::temp_directory_path() / "vuzo-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-    path_ = pattern;
-  }
-  ~Folder() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& Path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 // dog.dat, dog.idx and "SETUP.TXT" of the card, written through the data
 // library.
@@ -126,8 +106,8 @@ void WriteCardFiles(platform::FileTable& files) {
 struct Card {
   Card() {
     platform::PlatformConfig config;
-    config.currentDir = folder.Path().string();
-    config.programDir = folder.Path().string();
+    config.currentDir = folder.Path();
+    config.programDir = folder.Path();
     config.fixedDate = "03-15-1995";
     pf = std::make_unique<platform::Platform>(console, config);
     pf->shell.RecordOnly();
@@ -145,7 +125,7 @@ struct Card {
     f.gradeFactor = {10, 8, 6, 4, 2, 1};
     f.showCalculatedTotals = "N";
   }
-  Folder folder;
+  bench::ScratchFolder folder;
   platform::ScriptedConsole console;
   std::unique_ptr<platform::Platform> pf;
   vuzo::VuzoState st;
@@ -156,40 +136,38 @@ Card& TheCard() {
   return card;
 }
 
-void BM_WholeCardAnalysis(benchmark::State& state) {
-  Card& card = TheCard();
-  const fs::path tip = card.folder.Path() / "tipsht" / "tip03-15.dat";
-  for (auto _ : state) {
-    state.PauseTiming();
-    fs::remove(tip);
-    card.st.RaceSelector.clear();
-    card.console.Type("ALL\r");
-    for (int race = 0; race < kRaces; ++race) card.console.Type("\rn");
-    card.console.Type("\r");  // the end of the card
-    state.ResumeTiming();
-    vuzo::PerformRaceAnalysis(*card.pf, card.st);
-  }
-  if (fs::file_size(tip) != static_cast<std::uintmax_t>(kRunners) * data::kTipRecordLength)
-    state.SkipWithError("the card did not give one record per runner");
-}
-BENCHMARK(BM_WholeCardAnalysis)->Unit(benchmark::kMillisecond);
-
-void BM_WholeCardAnalysis_Baseline(benchmark::State& state) {
+void WholeCardAnalysis(benchmark::State& state) {
   Card& card = TheCard();
   platform::FileTable& files = card.pf->files;
-  for (auto _ : state) {
-    auto index = files.GetRecords(data::kDogIdxFile, 1, data::WholeRecords(files, data::kDogIdxFile));
-    benchmark::DoNotOptimize(index);
-    for (int k = 0; k < kRunners; ++k) {
-      std::int32_t link = RunnerFirstLine(k);
-      while (link != 0) {
-        const data::RaceLine line = data::RaceLine::Decode(*files.Get(data::kDogDatFile, link));
-        benchmark::DoNotOptimize(line);
-        link = line.nextLine;
-      }
-    }
-  }
+  const fs::path tip = fs::path(card.folder.Path()) / "tipsht" / "tip03-15.dat";
+  bench::Paired("race analysis of a whole card (15 x 8 runners)", "reading dog.idx once and the chains")
+      .Run(
+          state,
+          [&] {
+            fs::remove(tip);
+            card.st.RaceSelector.clear();
+            card.console.Type("ALL\r");
+            for (int race = 0; race < kRaces; ++race) card.console.Type("\rn");
+            card.console.Type("\r");  // the end of the card
+            const double s = bench::Seconds([&] { vuzo::PerformRaceAnalysis(*card.pf, card.st); });
+            // One record per runner, or the card went wrong.
+            return fs::file_size(tip) == static_cast<std::uintmax_t>(kRunners) * data::kTipRecordLength ? s : -1;
+          },
+          [&] {
+            return bench::Seconds([&] {
+              auto index = files.GetRecords(data::kDogIdxFile, 1, data::WholeRecords(files, data::kDogIdxFile));
+              benchmark::DoNotOptimize(index);
+              for (int k = 0; k < kRunners; ++k) {
+                std::int32_t link = RunnerFirstLine(k);
+                while (link != 0) {
+                  const data::RaceLine line = data::RaceLine::Decode(*files.Get(data::kDogDatFile, link));
+                  benchmark::DoNotOptimize(line);
+                  link = line.nextLine;
+                }
+              }
+            });
+          });
 }
-BENCHMARK(BM_WholeCardAnalysis_Baseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(WholeCardAnalysis)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
 
 }  // namespace
