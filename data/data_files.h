@@ -4,6 +4,7 @@
 // the current folder.
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -29,11 +30,18 @@ inline constexpr char kMaskFileName[] = "autopick.msk";
 std::int64_t WholeRecords(platform::FileTable& files, int file);
 
 // Reads the records of an open random file from record `first` up to its
-// last whole record in large runs (one read per run), calling `visit` with
-// each record number and the record's bytes until it answers true. Returns
-// that record number, 0 when `visit` never stopped (or a read failed).
-// `lastRead`, when given, receives the bytes of the record stopped at, or of
-// the last record read.
+// last whole record in large runs, one read per run into one buffer that
+// every run reuses, and calls `inRun` with each run's first record number
+// and bytes; it answers the record of the run (counted from 1) at which the
+// scan stops, or 0 to go on. Returns the record number stopped at, 0 when
+// the scan never stopped (or a read failed). `lastRead`, when given,
+// receives the bytes of the record stopped at, or of the last record read.
+std::int64_t ScanRuns(platform::FileTable& files, int file, int recordLength, std::int64_t first,
+                      const std::function<std::int64_t(std::int64_t from, std::span<const std::uint8_t> run)>& inRun,
+                      platform::Bytes* lastRead = nullptr);
+
+// The same record by record: `visit` is called with each record number and
+// the record's bytes until it answers true.
 std::int64_t ScanRecords(platform::FileTable& files, int file, int recordLength, std::int64_t first,
                          const std::function<bool(std::int64_t record, std::string_view bytes)>& visit,
                          platform::Bytes* lastRead = nullptr);

@@ -2,12 +2,11 @@
 // The greyhound lookup over dog.idx held in memory, for an operation that
 // looks up many names while the index does not change (the race analysis):
 // the first entry in record order whose 18-character name contains the text
-// upper-cased, as FindGreyhound finds it, without reading the index again
-// for every name.
+// upper-cased, as FindGreyhound finds it (both run FindNameInEntries),
+// without reading the index again for every name.
 #include <cstdint>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "data/data_files.h"
 #include "data/index_entry.h"
@@ -27,17 +26,12 @@ class IndexSearch {
   // The record number of the first entry whose name contains `text`
   // upper-cased, 0 when none does.
   std::int64_t Find(std::string_view text) const;
-  std::int64_t Entries() const { return static_cast<std::int64_t>(pairs_.size()); }
+  std::int64_t Entries() const { return static_cast<std::int64_t>(entries_.size() / kIndexEntryLength); }
   // Entry `record` (1-based) as the file holds it.
   IndexEntry Entry(std::int64_t record) const;
 
  private:
-  std::string_view Name(std::size_t entry) const;
   platform::Bytes entries_;
-  // Per entry, a 64-bit sketch of the byte pairs that stand side by side in
-  // its name: an entry can contain a text only when its sketch holds every
-  // bit of the text's sketch, so most entries are passed over by one test.
-  std::vector<std::uint64_t> pairs_;
 };
 
 }  // namespace data

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <limits>
@@ -204,7 +205,12 @@ std::optional<Bytes> FileTable::Get(int number, std::int64_t record) {
 
 std::optional<Bytes> FileTable::GetRecords(int number, std::int64_t first, std::int64_t count) {
   Bytes out;
-  bool ok = errors_.Attempt([&]() -> int {
+  if (!GetRecordsInto(number, first, count, out)) return std::nullopt;
+  return out;
+}
+
+bool FileTable::GetRecordsInto(int number, std::int64_t first, std::int64_t count, Bytes& into) {
+  return errors_.Attempt([&]() -> int {
     auto it = open_.find(number);
     if (it == open_.end()) return err::kBadFileNumber;
     OpenFile& f = *it->second;
@@ -212,16 +218,16 @@ std::optional<Bytes> FileTable::GetRecords(int number, std::int64_t first, std::
     const std::int64_t offset = RecordOffset(first, f.recordLength);
     const std::int64_t last = RecordOffset(first + std::max<std::int64_t>(count, 1) - 1, f.recordLength);
     if (offset < 0 || last < 0) return err::kBadRecordNumber;
-    out.assign(static_cast<std::size_t>(last - offset + f.recordLength), 0);
+    const std::size_t size = static_cast<std::size_t>(last - offset + f.recordLength);
     // One read; a further read only when the host returns less than asked
     // before the end.
-    std::int64_t got = ReadAllAt(f.fd, out.data(), out.size(), offset);
+    into.resize(size);
+    std::int64_t got = ReadAllAt(f.fd, into.data(), size, offset);
     if (got < 0) return FileErrorOf(errno, true);
-    f.lastGetShort = got < static_cast<std::int64_t>(out.size());
+    std::fill(into.begin() + got, into.end(), 0);  // beyond the end: zero bytes
+    f.lastGetShort = got < static_cast<std::int64_t>(size);
     return 0;
   });
-  if (!ok) return std::nullopt;
-  return out;
 }
 
 bool FileTable::Put(int number, std::int64_t record, const Bytes& bytes) {

@@ -41,6 +41,10 @@ class FileTable {
   // Records first .. first + count - 1 in one read, as Get gives each of
   // them (for scans of a whole file).
   std::optional<Bytes> GetRecords(int number, std::int64_t first, std::int64_t count);
+  // The same records into `into`, whose room is reused rather than made
+  // anew (for a scan that reads run after run); false when the read had no
+  // effect (what `into` then holds is not to be used).
+  bool GetRecordsInto(int number, std::int64_t first, std::int64_t count, Bytes& into);
   // Writes a whole record (bytes cut or zero-padded to the record length); a
   // record after the end extends the file. Never leaves half a record: a
   // failed write (61 disk full, 70 ...) leaves the file as it was.

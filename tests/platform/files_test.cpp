@@ -98,6 +98,24 @@ TEST_F(FilesTest, RunOfRecordsReadsAsEachRecordWould) {
   EXPECT_EQ(raised_, std::vector<int>{63});
 }
 
+TEST_F(FilesTest, RunReadIntoAReusedBufferHoldsOnlyWhatThisReadGives) {
+  WriteAll("f.dat", "abcdefgh" "ij");
+  ASSERT_TRUE(files_.OpenRandom(1, "f.dat", 4));
+  // What the buffer held before never shows through: not in a shorter run,
+  // nor beyond the end, where the records read as zero bytes.
+  Bytes into(20, 0xFF);
+  ASSERT_TRUE(files_.GetRecordsInto(1, 1, 2, into));
+  EXPECT_EQ(into, B("abcdefgh"));
+  into.assign(20, 0xFF);
+  ASSERT_TRUE(files_.GetRecordsInto(1, 2, 3, into));
+  EXPECT_EQ(into, (Bytes{'e', 'f', 'g', 'h', 'i', 'j', 0, 0, 0, 0, 0, 0}));
+  EXPECT_TRUE(files_.AtEnd(1));
+  EXPECT_TRUE(raised_.empty());
+  EXPECT_FALSE(files_.GetRecordsInto(1, 0, 2, into));
+  EXPECT_FALSE(files_.GetRecordsInto(7, 1, 2, into));
+  EXPECT_EQ(raised_, (std::vector<int>{63, 52}));
+}
+
 TEST_F(FilesTest, PutPastTheEndExtendsWithZerosAndOverwritesInPlace) {
   WriteAll("f.dat", "abcd");
   ASSERT_TRUE(files_.OpenRandom(1, "f.dat", 4));
