@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 
 #include "platform/process.h"
 
@@ -36,27 +37,82 @@ std::string JoinArgs(const std::vector<std::string>& argv) {
 
 }  // namespace
 
+std::optional<std::vector<std::string>> PlainCommandWords(std::string_view commandLine) {
+  // Words the shell itself knows: its reserved words and built-in commands
+  // (those of dash and bash), which it runs in place of a program.
+  static const std::set<std::string, std::less<>> kShellWords = {
+      // reserved words
+      "!", "{", "}", "[[", "]]", "case", "do", "done", "elif", "else", "esac", "fi", "for", "function", "if",
+      "in", "select", "then", "time", "until", "while",
+      // built-in commands
+      ".", ":", "[", "alias", "bg", "bind", "break", "builtin", "caller", "cd", "chdir", "command", "compgen",
+      "complete", "compopt", "continue", "declare", "dirs", "disown", "echo", "enable", "eval", "exec", "exit",
+      "export", "false", "fc", "fg", "getopts", "hash", "help", "history", "jobs", "kill", "let", "local",
+      "logout", "mapfile", "popd", "printf", "pushd", "pwd", "read", "readarray", "readonly", "return", "set",
+      "shift", "shopt", "source", "suspend", "test", "times", "trap", "true", "type", "typeset", "ulimit",
+      "umask", "unalias", "unset", "wait"};
+  // ASCII letters and digits and the marks that mean nothing to a shell;
+  // "=" only after the first word, where it makes no assignment.
+  const auto plain = [](char c, bool first) {
+    const bool alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    const bool mark = std::string_view("-_./,:+@%").find(c) != std::string_view::npos;
+    return alnum || mark || (c == '=' && !first);
+  };
+  std::vector<std::string> words;
+  std::size_t at = 0;
+  while (at < commandLine.size()) {
+    const char c = commandLine[at];
+    if (c == ' ' || c == '\t') {
+      ++at;
+      continue;
+    }
+    std::string word;
+    for (; at < commandLine.size() && commandLine[at] != ' ' && commandLine[at] != '\t'; ++at) {
+      if (!plain(commandLine[at], words.empty())) return std::nullopt;
+      word += commandLine[at];
+    }
+    words.push_back(std::move(word));
+  }
+  if (words.empty() || kShellWords.count(words[0]) || words[0].find('/') != std::string::npos) return std::nullopt;
+  return words;
+}
+
 int Shell::Run(const std::string& commandLine, const std::string& hostDir) {
   if (standIn_) return standIn_(commandLine);
-  return Execute({"/bin/sh", "-c", commandLine}, hostDir);
+  const std::string path = SearchPath();
+  // A command line with nothing for the shell to interpret starts its
+  // program directly, found as the shell would find it: one process fewer.
+  // Where the program is not found or cannot be started so, the shell runs
+  // the line as ever (and says what it makes of it).
+  if (const auto words = PlainCommandWords(commandLine)) {
+    const std::string program = FindProgram((*words)[0], path, hostDir);
+    if (!program.empty()) {
+      if (const auto status = Execute(program, *words, hostDir, path)) return *status;
+    }
+  }
+  return Execute("/bin/sh", {"/bin/sh", "-c", commandLine}, hostDir, path).value_or(-1);
 }
 
 int Shell::RunArgv(const std::vector<std::string>& argv, const std::string& hostDir) {
   if (standIn_) return standIn_(JoinArgs(argv));
   if (argv.empty()) return -1;
-  return Execute(argv, hostDir);
-}
-
-int Shell::Execute(const std::vector<std::string>& argv, const std::string& hostDir) {
-  const char* hostPath = std::getenv("PATH");
-  const std::string path = ProgramSearchPath(programDir_, hostPath ? hostPath : "");
+  const std::string path = SearchPath();
   // A name with a "/" is taken as it stands, from the folder it runs in.
-  std::string program =
+  const std::string program =
       argv[0].find('/') == std::string::npos ? FindProgram(argv[0], path, hostDir) : argv[0];
   if (program.empty()) return -1;
+  return Execute(program, argv, hostDir, path).value_or(-1);
+}
 
+std::string Shell::SearchPath() const {
+  const char* hostPath = std::getenv("PATH");
+  return ProgramSearchPath(programDir_, hostPath ? hostPath : "");
+}
+
+std::optional<int> Shell::Execute(const std::string& program, const std::vector<std::string>& argv,
+                                  const std::string& hostDir, const std::string& path) {
   int out[2];
-  if (::pipe2(out, O_CLOEXEC) != 0) return -1;
+  if (::pipe2(out, O_CLOEXEC) != 0) return std::nullopt;
   int devNull = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
   pid_t pid = -1;
   if (devNull >= 0) {
@@ -66,7 +122,7 @@ int Shell::Execute(const std::vector<std::string>& argv, const std::string& host
   ::close(out[1]);
   if (pid < 0) {
     ::close(out[0]);
-    return -1;
+    return std::nullopt;
   }
   std::optional<int> status = ShowOutput(out[0], pid);
   ::close(out[0]);

@@ -1,7 +1,8 @@
 #pragma once
 // The command interpreter: runs a command line through /bin/sh and waits for
 // it, with the programs' own folder first on its PATH (an empty entry of
-// PATH is the folder the command runs in). What the command writes is shown
+// PATH is the folder the command runs in); a line that holds nothing for the
+// shell to interpret starts its program directly, as the shell would. What the command writes is shown
 // on the Screen as the PC console would show it (UTF-8 or code-page-437
 // bytes; basic ANSI colour, cursor-position and clear-screen sequences
 // honoured). The command has no terminal of its own: its standard
@@ -18,6 +19,14 @@
 #include "platform/screen.h"
 
 namespace platform {
+
+// The words of `commandLine` when it holds nothing that a POSIX shell would
+// interpret: words of letters, digits and - _ . / , : + @ % (and "=" after
+// the first word) between blanks, the first of them neither a word the
+// shell itself knows (a reserved word or a built-in command) nor a path.
+// Otherwise nullopt: no quotes, escapes, redirections, pipes, separators,
+// variables, wildcards, comments or assignments, and never an empty line.
+std::optional<std::vector<std::string>> PlainCommandWords(std::string_view commandLine);
 
 class Shell {
  public:
@@ -38,7 +47,13 @@ class Shell {
   const std::string& ProgramDir() const { return programDir_; }
 
  private:
-  int Execute(const std::vector<std::string>& argv, const std::string& hostDir);
+  // The folders programs are looked for in: the programs' own, then PATH.
+  std::string SearchPath() const;
+  // Starts `program` with `argv` in `hostDir`, with `path` as its PATH, and
+  // shows its output until it ends: its exit status, or nullopt when it
+  // could not be started.
+  std::optional<int> Execute(const std::string& program, const std::vector<std::string>& argv,
+                             const std::string& hostDir, const std::string& path);
   // Shows what the process writes to `fd` until every writer has closed it,
   // or until the process has ended and nothing more waits; the wait status
   // when it was seen to end.

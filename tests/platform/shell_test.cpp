@@ -1,11 +1,15 @@
 #include "platform/shell.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "support/temp_folder.h"
 
@@ -136,6 +140,54 @@ TEST(AnsiRenderer, StartsInTheScreensColours) {
   ExpectCell(s, 1, 2, 'b', 14, 1);
 }
 
+TEST(PlainCommandWords, OnlyLinesWithNothingForTheShellAreWords) {
+  using Words = std::vector<std::string>;
+  struct Case {
+    const char* line;
+    std::optional<Words> words;
+  } cases[] = {
+      {"kstitle.com", Words{"kstitle.com"}},
+      {"  kstitle.com \t", Words{"kstitle.com"}},
+      {"pkzip -a a:dog.zip dog.dat,dog.idx +x @list 50%", Words{"pkzip", "-a", "a:dog.zip", "dog.dat,dog.idx", "+x", "@list", "50%"}},
+      {"prog\tkey=value", Words{"prog", "key=value"}},
+      {"", std::nullopt},
+      {"   ", std::nullopt},
+      // what a shell interprets
+      {"prog > out", std::nullopt},
+      {"prog < in", std::nullopt},
+      {"prog | more", std::nullopt},
+      {"prog; other", std::nullopt},
+      {"prog && other", std::nullopt},
+      {"prog &", std::nullopt},
+      {"prog 'a b'", std::nullopt},
+      {"prog \"a b\"", std::nullopt},
+      {"copy c:\\dadodo\\dog.dat a:", std::nullopt},  // backslashes escape
+      {"prog $HOME", std::nullopt},
+      {"prog `id`", std::nullopt},
+      {"prog *.dat", std::nullopt},
+      {"prog dog.?at", std::nullopt},
+      {"prog [ab]", std::nullopt},
+      {"prog ~", std::nullopt},
+      {"prog #comment", std::nullopt},
+      {"prog (x)", std::nullopt},
+      {"prog {a,b}", std::nullopt},
+      {"prog\nother", std::nullopt},
+      {"prog \xc3\xa9", std::nullopt},
+      {"A=1 prog", std::nullopt},  // an assignment
+      // words the shell runs itself, and paths
+      {"echo hi", std::nullopt},
+      {"cd x", std::nullopt},
+      {". ./script", std::nullopt},
+      {": nothing", std::nullopt},
+      {"exit 1", std::nullopt},
+      {"true", std::nullopt},
+      {"if x", std::nullopt},
+      {"./prog", std::nullopt},
+      {"/bin/prog a", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(platform::PlainCommandWords(c.line), c.words) << '"' << c.line << '"';
+}
+
 class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -173,6 +225,37 @@ TEST_F(ShellTest, ProgramsFolderIsFirstOnPathAndTheFolderIsHostDir) {
 
 // As a POSIX shell takes PATH: an empty entry is the folder the command
 // runs in.
+TEST_F(ShellTest, APlainCommandLineStartsItsProgramDirectly) {
+  fs::path title = dir_ / "bin" / "kstitle.com";
+  std::ofstream(title) << "#!/bin/sh\nprintf '%s:%s:%s' \"$PPID\" \"$1\" \"$2\"\nexit 3\n";
+  fs::permissions(title, fs::perms::owner_all);
+  EXPECT_EQ(shell_->Run("kstitle.com  a=1 b", Work()), 3);
+  // Started by this process, with no shell between.
+  const std::string expected = std::to_string(::getpid()) + ":a=1:b";
+  EXPECT_EQ(RowText(screen_, 1, 1, static_cast<int>(expected.size())), expected);
+}
+
+// The direct start never changes what a line means: where it cannot start
+// the program, the shell does as it always did.
+TEST_F(ShellTest, WhatTheDirectStartCannotDoTheShellDoes) {
+  // A built-in command of the shell, though a program of that name is first
+  // on PATH.
+  fs::path echo = dir_ / "bin" / "echo";
+  std::ofstream(echo) << "#!/bin/sh\nprintf PROGRAM\n";
+  fs::permissions(echo, fs::perms::owner_all);
+  EXPECT_EQ(shell_->Run("echo builtin", Work()), 0);
+  EXPECT_EQ(RowText(screen_, 1, 1, 7), "builtin");
+  // A file of commands without "#!", which only the shell runs.
+  fs::path old = dir_ / "bin" / "oldtitle";
+  std::ofstream(old) << "printf script\n";
+  fs::permissions(old, fs::perms::owner_all);
+  EXPECT_EQ(shell_->Run("oldtitle", Work()), 0);
+  EXPECT_EQ(RowText(screen_, 2, 1, 6), "script");
+  // A program that is nowhere: the shell's status and its message.
+  EXPECT_EQ(shell_->Run("no-such-program-here", Work()), 127);
+  EXPECT_NE(RowText(screen_, 2, 7, 74).find("no-such-program-here: not found"), std::string::npos);
+}
+
 TEST_F(ShellTest, AnEmptyPathEntryIsTheFolderTheCommandRunsIn) {
   fs::path local = dir_ / "work" / "oldlines";
   std::ofstream(local) << "#!/bin/sh\nprintf local\n";
