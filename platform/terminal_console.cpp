@@ -1,5 +1,6 @@
 #include "platform/terminal_console.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -28,8 +29,7 @@
 namespace platform {
 namespace {
 
-constexpr int kKeyWaitMs = 30;       // a poll waits this long for a key
-constexpr int kSequenceWaitMs = 50;  // and this long for the rest of a sequence
+constexpr int kKeyWaitMs = 30;  // a poll waits this long for a key
 
 // PC colour numbers 0-7 as curses colours.
 constexpr short kPcToCurses[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
@@ -209,6 +209,17 @@ struct TerminalConsole::Curses {
   SignalHandlers previous{};
 };
 
+int EscapeDelayMs(const char* setting) {
+  constexpr int kUnset = 50, kMost = 60000;
+  if (setting == nullptr || *setting == '\0') return kUnset;
+  int ms = 0;
+  for (const char* c = setting; *c; ++c) {
+    if (*c < '0' || *c > '9') return kUnset;
+    ms = std::min(kMost, ms * 10 + (*c - '0'));
+  }
+  return ms;
+}
+
 TerminalConsole::TerminalConsole(std::string programName) : programName_(std::move(programName)) {
   if (!::isatty(STDIN_FILENO)) {
     throw std::runtime_error("standard input is not a terminal; run this program from a terminal");
@@ -231,6 +242,7 @@ TerminalConsole::TerminalConsole(std::string programName, const TerminalStreams&
 
 void TerminalConsole::Open(const TerminalStreams& streams) {
   const std::string term = TerminalType(streams);
+  escDelayMs_ = streams.escDelayMs >= 0 ? streams.escDelayMs : EscapeDelayMs(std::getenv("ESCDELAY"));
   UseUtf8Locale();
   inFd_ = ::fileno(streams.in);
   outFd_ = ::fileno(streams.out);
@@ -408,7 +420,7 @@ std::optional<std::string> TerminalConsole::Poll(const Screen& screen) {
   struct timespec start {};
   ::clock_gettime(CLOCK_MONOTONIC, &start);
   while (decoder_.HasBytes()) {
-    int left = kSequenceWaitMs - ElapsedMs(start);
+    int left = escDelayMs_ - ElapsedMs(start);
     if (left <= 0) return decoder_.Next(true);
     if (!ReadInput(left)) continue;
     if (auto key = decoder_.Next(false)) return key;

@@ -51,7 +51,13 @@ struct TerminalStreams {
   std::FILE* in = nullptr;
   std::string termType;        // empty: $TERM
   bool handleSignals = false;  // restore the terminal on signals and terminate
+  int escDelayMs = -1;         // the wait after a lone Esc; below 0: $ESCDELAY
 };
+
+// The wait after a lone Esc for the rest of a key's sequence that the
+// ESCDELAY setting asks for, as curses programs take it: a whole number of
+// milliseconds (at most a minute). 50 when it is unset or no such number.
+int EscapeDelayMs(const char* setting);
 
 class TerminalConsole : public Console {
  public:
@@ -66,7 +72,7 @@ class TerminalConsole : public Console {
   TerminalConsole& operator=(const TerminalConsole&) = delete;
 
   // Shows the screen (only what changed), then waits up to about 30 ms for
-  // a key; after the start of a sequence, up to about 50 ms for its rest.
+  // a key; after the start of a sequence, up to the Esc delay for its rest.
   std::optional<std::string> Poll(const Screen& screen) override;
   void Beep() override;
   // Shows the screen as it stands without reading keys: the last picture
@@ -93,6 +99,7 @@ class TerminalConsole : public Console {
   TerminalKeyTable table_;
   TerminalKeyDecoder decoder_{table_};
   SentCells sent_;
+  int escDelayMs_ = 50;
   int inFd_ = -1;
   int outFd_ = -1;
   int rows_ = 0, cols_ = 0;

@@ -218,6 +218,38 @@ TEST(TerminalConsole, LoneEscArrivesWithinTheSequenceWait) {
   EXPECT_LT(ms, 500);  // far below curses' default wait of a second
 }
 
+TEST(EscapeDelayMs, WholeMillisecondsOrTheUsualFifty) {
+  struct Case {
+    const char* setting;
+    int ms;
+  } cases[] = {
+      {nullptr, 50}, {"", 50},     {"0", 0},     {"25", 25},          {"1000", 1000}, {"abc", 50},
+      {"-5", 50},    {"10ms", 50}, {" 25", 50},  {"99999999999", 60000},
+  };
+  for (const Case& c : cases) EXPECT_EQ(platform::EscapeDelayMs(c.setting), c.ms) << (c.setting ? c.setting : "unset");
+}
+
+// ESCDELAY is the wait after a lone Esc: with a long one, the rest of a
+// sequence that comes late still makes one key.
+TEST(TerminalConsole, TheEscDelaySettingIsHowLongALoneEscWaits) {
+  Pty pty(25, 80);
+  const char* saved = std::getenv("ESCDELAY");
+  const std::string before = saved ? saved : "";
+  ::setenv("ESCDELAY", "5000", 1);
+  TerminalConsole console("vuzo", pty.Streams());
+  if (saved) ::setenv("ESCDELAY", before.c_str(), 1);
+  else ::unsetenv("ESCDELAY");
+  Screen screen;
+  console.Poll(screen);
+  pty.Type("\x1b");
+  std::thread late([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // far beyond the usual 50 ms
+    pty.Type("OP");
+  });
+  EXPECT_EQ(PollForKey(console, screen), Ext(59));  // F1, not Esc, O and P
+  late.join();
+}
+
 TEST(TerminalConsole, PollWithoutKeysWaitsBriefly) {
   Pty pty(25, 80);
   TerminalConsole console("vuzo", pty.Streams());
