@@ -1,11 +1,13 @@
 #include "platform/process.h"
 
-#include <fcntl.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+
+extern char** environ;
 
 namespace platform {
 namespace {
@@ -61,45 +63,32 @@ std::string FindProgram(std::string_view name, std::string_view searchPath, cons
 
 pid_t StartProcess(const ProcessSpec& spec) {
   if (spec.argv.empty()) return -1;
-  // Everything the child needs is prepared before the fork.
   std::vector<std::string> args = spec.argv;
   std::vector<char*> argp = NullEnded(args);
   std::vector<std::string> env = spec.environment.value_or(std::vector<std::string>{});
   std::vector<char*> envp = NullEnded(env);
-  // Tells the parent why the child could not start; a good exec closes it.
-  int report[2];
-  if (::pipe2(report, O_CLOEXEC) != 0) return -1;
-
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    ::close(report[0]);
-    int failure = 0;
-    if (::dup2(spec.in, 0) < 0 || ::dup2(spec.out, 1) < 0 || ::dup2(spec.err, 2) < 0) failure = errno;
-    if (!failure && !spec.dir.empty() && ::chdir(spec.dir.c_str()) != 0) failure = errno;
-    if (!failure) {
-      ::setsid();
-      if (spec.environment) ::execve(spec.program.c_str(), argp.data(), envp.data());
-      else ::execv(spec.program.c_str(), argp.data());
-      failure = errno;
-    }
-    if (::write(report[1], &failure, sizeof failure) < 0) { /* nothing more to tell */ }
-    ::_exit(127);
-  }
-  ::close(report[1]);
-  if (pid < 0) {
-    ::close(report[0]);
+  // posix_spawn rather than fork and exec: the child shares this process's
+  // memory until it execs, instead of a copy of its page tables, which
+  // makes a start about half as dear; and it tells when the start failed.
+  posix_spawn_file_actions_t actions;
+  posix_spawnattr_t attributes;
+  if (::posix_spawn_file_actions_init(&actions) != 0) return -1;
+  if (::posix_spawnattr_init(&attributes) != 0) {
+    ::posix_spawn_file_actions_destroy(&actions);
     return -1;
   }
-  int failure = 0;
-  ssize_t got;
-  do {
-    got = ::read(report[0], &failure, sizeof failure);
-  } while (got < 0 && errno == EINTR);
-  ::close(report[0]);
-  if (got == static_cast<ssize_t>(sizeof failure)) {
-    WaitProcess(pid);
-    return -1;
+  bool ready = ::posix_spawn_file_actions_adddup2(&actions, spec.in, 0) == 0 &&
+               ::posix_spawn_file_actions_adddup2(&actions, spec.out, 1) == 0 &&
+               ::posix_spawn_file_actions_adddup2(&actions, spec.err, 2) == 0 &&
+               (spec.dir.empty() || ::posix_spawn_file_actions_addchdir_np(&actions, spec.dir.c_str()) == 0) &&
+               ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID) == 0;
+  pid_t pid = -1;
+  if (ready && ::posix_spawn(&pid, spec.program.c_str(), &actions, &attributes, argp.data(),
+                             spec.environment ? envp.data() : environ) != 0) {
+    pid = -1;
   }
+  ::posix_spawnattr_destroy(&attributes);
+  ::posix_spawn_file_actions_destroy(&actions);
   return pid;
 }
 
