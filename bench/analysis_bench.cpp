@@ -18,7 +18,7 @@
 #include "vuzo/analysis/race_analysis.h"
 #include "vuzo/state/error_handler.h"
 #include "paired.h"
-#include "scratch_folder.h"
+#include "support/temp_folder.h"
 #include "vuzo/state/vuzo_state.h"
 
 namespace {
@@ -106,8 +106,8 @@ void WriteCardFiles(platform::FileTable& files) {
 struct Card {
   Card() {
     platform::PlatformConfig config;
-    config.currentDir = folder.Path();
-    config.programDir = folder.Path();
+    config.currentDir = folder.Path().string();
+    config.programDir = folder.Path().string();
     config.fixedDate = "03-15-1995";
     pf = std::make_unique<platform::Platform>(console, config);
     pf->shell.RecordOnly();
@@ -125,7 +125,7 @@ struct Card {
     f.gradeFactor = {10, 8, 6, 4, 2, 1};
     f.showCalculatedTotals = "N";
   }
-  bench::ScratchFolder folder;
+  testing_support::TempFolder folder;
   platform::ScriptedConsole console;
   std::unique_ptr<platform::Platform> pf;
   vuzo::VuzoState st;
@@ -139,7 +139,7 @@ Card& TheCard() {
 void WholeCardAnalysis(benchmark::State& state) {
   Card& card = TheCard();
   platform::FileTable& files = card.pf->files;
-  const fs::path tip = fs::path(card.folder.Path()) / "tipsht" / "tip03-15.dat";
+  const fs::path tip = card.folder.Path() / "tipsht" / "tip03-15.dat";
   bench::Paired("race analysis of a whole card (15 x 8 runners)", "reading dog.idx once and the chains")
       .Run(
           state,

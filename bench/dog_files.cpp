@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <stdexcept>
 
 #include "data/data_files.h"
@@ -24,12 +23,6 @@ const char* const kWords[] = {"ARROW",  "KING",   "BOBBY",   "DAZZLER", "FAST", 
                               "BLUE",   "MOON",   "LUCKY",   "CHARM",   "WILD",  "STORM",  "DUSTY",  "TRAIL",
                               "BOLD",   "VENTURE", "JET",    "STREAM",  "MAGIC", "MIKE",   "SUNNY",  "BOY"};
 constexpr int kWordCount = sizeof kWords / sizeof kWords[0];
-
-void Write(const std::string& path, const platform::Bytes& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw std::runtime_error("cannot write " + path);
-}
 
 void Append(platform::Bytes& file, const platform::Bytes& record) { file.insert(file.end(), record.begin(), record.end()); }
 
@@ -58,7 +51,7 @@ data::RaceLine Line(const std::string& name, std::int32_t next) {
 }  // namespace
 
 DogFiles::DogFiles(int greyhounds)
-    : greyhounds_(greyhounds), paths_(settings_, folder_.Path()), files_(errors_, paths_) {
+    : greyhounds_(greyhounds), paths_(settings_, folder_.Path().string()), files_(errors_, paths_) {
   lastName_ = std::string(kWords[kWordCount - 2]) + " " + kWords[kWordCount - 1];
   // dog.dat: record 1 reserved, one line for each greyhound but the last, and
   // the last one's ten lines spread evenly among them.
@@ -88,8 +81,8 @@ DogFiles::DogFiles(int greyhounds)
   last.name = platform::FitText(lastName_, 18);
   last.firstLine = chain_.front();
   Append(idx, last.Encode());
-  Write(folder_.Path() + "/" + data::kDogDatName, dat);
-  Write(folder_.Path() + "/" + data::kDogIdxName, idx);
+  folder_.WriteFile(data::kDogDatName, dat);
+  folder_.WriteFile(data::kDogIdxName, idx);
   if (!data::OpenDogDat(files_, "") || !data::OpenDogIdx(files_, "")) throw std::runtime_error("cannot open the dog files");
 }
 

@@ -10,7 +10,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/settings.h"
-#include "scratch_folder.h"
+#include "support/temp_folder.h"
 
 namespace bench {
 
@@ -19,7 +19,7 @@ class DogFiles {
   explicit DogFiles(int greyhounds);
 
   platform::FileTable& Files() { return files_; }
-  const std::string& Folder() const { return folder_.Path(); }
+  std::string Folder() const { return folder_.Path().string(); }
   int Greyhounds() const { return greyhounds_; }
   // The name typed for the last greyhound: no earlier name contains it.
   const std::string& LastName() const { return lastName_; }
@@ -27,7 +27,7 @@ class DogFiles {
   const std::vector<std::int32_t>& Chain() const { return chain_; }
 
  private:
-  ScratchFolder folder_;
+  testing_support::TempFolder folder_;
   int greyhounds_;
   std::string lastName_;
   std::vector<std::int32_t> chain_;

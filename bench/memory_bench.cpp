@@ -1,7 +1,7 @@
 // Peak memory of vuzo at its main menu, against the bare program at its one
 // screen.
 #include "paired.h"
-#include "scratch_folder.h"
+#include "support/temp_folder.h"
 #include "terminal_program.h"
 
 namespace bench {
@@ -13,12 +13,13 @@ double PeakAtFrame(const std::string& program, const std::string& marker, const 
 }
 
 void PeakMemory(benchmark::State& state) {
-  const ScratchFolder folder;
-  FirstFrame(kVuzo, kVuzoMenuMarker, folder.Path());
+  const testing_support::TempFolder folder;
+  const std::string dir = folder.Path().string();
+  FirstFrame(kVuzo, kVuzoMenuMarker, dir);
   Paired("peak memory: vuzo at the main menu", "bare ncursesw program, one screen", Unit::Bytes)
       .Run(
-          state, [&] { return PeakAtFrame(kVuzo, kVuzoMenuMarker, folder.Path()); },
-          [&] { return PeakAtFrame(kBareScreen, kBareMarker, folder.Path()); });
+          state, [&] { return PeakAtFrame(kVuzo, kVuzoMenuMarker, dir); },
+          [&] { return PeakAtFrame(kBareScreen, kBareMarker, dir); });
 }
 BENCHMARK(PeakMemory)->Iterations(5)->Unit(benchmark::kMillisecond);
 

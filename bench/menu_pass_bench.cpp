@@ -5,7 +5,7 @@
 #include <string>
 
 #include "paired.h"
-#include "scratch_folder.h"
+#include "support/temp_folder.h"
 #include "terminal_program.h"
 
 namespace bench {
@@ -21,18 +21,19 @@ double UntilEnd(const std::string& folder, const std::string& keys) {
 }
 
 void MenuPass(benchmark::State& state) {
-  const ScratchFolder folder;
-  FirstFrame(kVuzo, kVuzoMenuMarker, folder.Path());
+  const testing_support::TempFolder folder;
+  const std::string dir = folder.Path().string();
+  FirstFrame(kVuzo, kVuzoMenuMarker, dir);
   const std::string passes = std::string(kPasses, 'z') + "\x1b";
   Paired("main-menu pass (a key that is no entry)", "bare ncursesw program, one screen")
       .Run(
           state,
           [&] {
-            const double many = UntilEnd(folder.Path(), passes);
-            const double none = UntilEnd(folder.Path(), "\x1b");
+            const double many = UntilEnd(dir, passes);
+            const double none = UntilEnd(dir, "\x1b");
             return many < 0 || none < 0 ? -1 : std::max(0.0, many - none) / kPasses;
           },
-          [&] { return FirstFrame(kBareScreen, kBareMarker, folder.Path()); });
+          [&] { return FirstFrame(kBareScreen, kBareMarker, dir); });
 }
 BENCHMARK(MenuPass)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
 

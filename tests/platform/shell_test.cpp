@@ -196,6 +196,12 @@ class ShellTest : public ::testing::Test {
     shell_ = std::make_unique<Shell>(screen_, (dir_ / "bin").string());
   }
   std::string Work() const { return (dir_ / "work").string(); }
+  // An executable file of the folder holding `text`.
+  void Program(const std::string& relative, const std::string& text) const {
+    const fs::path p = dir_ / relative;
+    std::ofstream(p) << text;
+    fs::permissions(p, fs::perms::owner_all);
+  }
 
   testing_support::TempFolder folder_;
   const fs::path& dir_ = folder_.Path();
@@ -215,20 +221,14 @@ TEST_F(ShellTest, OutputIsRenderedOnTheScreen) {
 }
 
 TEST_F(ShellTest, ProgramsFolderIsFirstOnPathAndTheFolderIsHostDir) {
-  fs::path title = dir_ / "bin" / "kstitle.com";
-  std::ofstream(title) << "#!/bin/sh\nprintf 'T:%s' \"$(pwd)\"\n";
-  fs::permissions(title, fs::perms::owner_all);
+  Program("bin/kstitle.com", "#!/bin/sh\nprintf 'T:%s' \"$(pwd)\"\n");
   EXPECT_EQ(shell_->Run("kstitle.com", Work()), 0);
   std::string expected = "T:" + Work();
   EXPECT_EQ(RowText(screen_, 1, 1, static_cast<int>(expected.size())), expected);
 }
 
-// As a POSIX shell takes PATH: an empty entry is the folder the command
-// runs in.
 TEST_F(ShellTest, APlainCommandLineStartsItsProgramDirectly) {
-  fs::path title = dir_ / "bin" / "kstitle.com";
-  std::ofstream(title) << "#!/bin/sh\nprintf '%s:%s:%s' \"$PPID\" \"$1\" \"$2\"\nexit 3\n";
-  fs::permissions(title, fs::perms::owner_all);
+  Program("bin/kstitle.com", "#!/bin/sh\nprintf '%s:%s:%s' \"$PPID\" \"$1\" \"$2\"\nexit 3\n");
   EXPECT_EQ(shell_->Run("kstitle.com  a=1 b", Work()), 3);
   // Started by this process, with no shell between.
   const std::string expected = std::to_string(::getpid()) + ":a=1:b";
@@ -240,15 +240,11 @@ TEST_F(ShellTest, APlainCommandLineStartsItsProgramDirectly) {
 TEST_F(ShellTest, WhatTheDirectStartCannotDoTheShellDoes) {
   // A built-in command of the shell, though a program of that name is first
   // on PATH.
-  fs::path echo = dir_ / "bin" / "echo";
-  std::ofstream(echo) << "#!/bin/sh\nprintf PROGRAM\n";
-  fs::permissions(echo, fs::perms::owner_all);
+  Program("bin/echo", "#!/bin/sh\nprintf PROGRAM\n");
   EXPECT_EQ(shell_->Run("echo builtin", Work()), 0);
   EXPECT_EQ(RowText(screen_, 1, 1, 7), "builtin");
   // A file of commands without "#!", which only the shell runs.
-  fs::path old = dir_ / "bin" / "oldtitle";
-  std::ofstream(old) << "printf script\n";
-  fs::permissions(old, fs::perms::owner_all);
+  Program("bin/oldtitle", "printf script\n");
   EXPECT_EQ(shell_->Run("oldtitle", Work()), 0);
   EXPECT_EQ(RowText(screen_, 2, 1, 6), "script");
   // A program that is nowhere: the shell's status and its message.
@@ -256,10 +252,10 @@ TEST_F(ShellTest, WhatTheDirectStartCannotDoTheShellDoes) {
   EXPECT_NE(RowText(screen_, 2, 7, 74).find("no-such-program-here: not found"), std::string::npos);
 }
 
+// As a POSIX shell takes PATH: an empty entry is the folder the command
+// runs in.
 TEST_F(ShellTest, AnEmptyPathEntryIsTheFolderTheCommandRunsIn) {
-  fs::path local = dir_ / "work" / "oldlines";
-  std::ofstream(local) << "#!/bin/sh\nprintf local\n";
-  fs::permissions(local, fs::perms::owner_all);
+  Program("work/oldlines", "#!/bin/sh\nprintf local\n");
   const std::string saved = std::getenv("PATH") ? std::getenv("PATH") : "";
   ::setenv("PATH", (saved + ":").c_str(), 1);
   int status = shell_->RunArgv({"oldlines"}, Work());
