@@ -142,50 +142,33 @@ TEST(AnsiRenderer, StartsInTheScreensColours) {
 
 TEST(PlainCommandWords, OnlyLinesWithNothingForTheShellAreWords) {
   using Words = std::vector<std::string>;
-  struct Case {
-    const char* line;
-    std::optional<Words> words;
-  } cases[] = {
+  const std::pair<const char*, Words> plain[] = {
       {"kstitle.com", Words{"kstitle.com"}},
       {"  kstitle.com \t", Words{"kstitle.com"}},
-      {"pkzip -a a:dog.zip dog.dat,dog.idx +x @list 50%", Words{"pkzip", "-a", "a:dog.zip", "dog.dat,dog.idx", "+x", "@list", "50%"}},
+      {"pkzip -a a:dog.zip dog.dat,dog.idx +x @list 50%",
+       Words{"pkzip", "-a", "a:dog.zip", "dog.dat,dog.idx", "+x", "@list", "50%"}},
       {"prog\tkey=value", Words{"prog", "key=value"}},
-      {"", std::nullopt},
-      {"   ", std::nullopt},
-      // what a shell interprets
-      {"prog > out", std::nullopt},
-      {"prog < in", std::nullopt},
-      {"prog | more", std::nullopt},
-      {"prog; other", std::nullopt},
-      {"prog && other", std::nullopt},
-      {"prog &", std::nullopt},
-      {"prog 'a b'", std::nullopt},
-      {"prog \"a b\"", std::nullopt},
-      {"copy c:\\dadodo\\dog.dat a:", std::nullopt},  // backslashes escape
-      {"prog $HOME", std::nullopt},
-      {"prog `id`", std::nullopt},
-      {"prog *.dat", std::nullopt},
-      {"prog dog.?at", std::nullopt},
-      {"prog [ab]", std::nullopt},
-      {"prog ~", std::nullopt},
-      {"prog #comment", std::nullopt},
-      {"prog (x)", std::nullopt},
-      {"prog {a,b}", std::nullopt},
-      {"prog\nother", std::nullopt},
-      {"prog \xc3\xa9", std::nullopt},
-      {"A=1 prog", std::nullopt},  // an assignment
-      // words the shell runs itself, and paths
-      {"echo hi", std::nullopt},
-      {"cd x", std::nullopt},
-      {". ./script", std::nullopt},
-      {": nothing", std::nullopt},
-      {"exit 1", std::nullopt},
-      {"true", std::nullopt},
-      {"if x", std::nullopt},
-      {"./prog", std::nullopt},
-      {"/bin/prog a", std::nullopt},
   };
-  for (const Case& c : cases) EXPECT_EQ(platform::PlainCommandWords(c.line), c.words) << '"' << c.line << '"';
+  for (const auto& [line, words] : plain) {
+    EXPECT_EQ(platform::PlainCommandWords(line), words) << '"' << line << '"';
+  }
+  // What a shell interprets, words it runs itself, and paths.
+  const char* const forTheShell[] = {
+      "", "   ",
+      // redirections, pipes, separators, quotes and escapes
+      "prog > out", "prog < in", "prog | more", "prog; other", "prog && other", "prog &", "prog 'a b'",
+      "prog \"a b\"", "copy c:\\dadodo\\dog.dat a:", "prog\nother",
+      // variables, commands, wildcards, tildes, comments, groups, assignments
+      "prog $HOME", "prog `id`", "prog *.dat", "prog dog.?at", "prog [ab]", "prog ~", "prog #comment",
+      "prog (x)", "prog {a,b}", "A=1 prog",
+      // bytes beyond ASCII
+      "prog \xc3\xa9",
+      // words the shell runs itself, and paths
+      "echo hi", "cd x", ". ./script", ": nothing", "exit 1", "true", "if x", "./prog", "/bin/prog a",
+  };
+  for (const char* line : forTheShell) {
+    EXPECT_EQ(platform::PlainCommandWords(line), std::nullopt) << '"' << line << '"';
+  }
 }
 
 class ShellTest : public ::testing::Test {
