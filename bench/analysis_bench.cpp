@@ -11,14 +11,14 @@
 #include "data/data_files.h"
 #include "data/index.h"
 #include "data/race_line.h"
+#include "paired.h"
 #include "platform/platform.h"
 #include "platform/scripted_console.h"
 #include "platform/text.h"
 #include "screenlib/keys.h"
+#include "support/temp_folder.h"
 #include "vuzo/analysis/race_analysis.h"
 #include "vuzo/state/error_handler.h"
-#include "paired.h"
-#include "support/temp_folder.h"
 #include "vuzo/state/vuzo_state.h"
 
 namespace {
@@ -151,11 +151,13 @@ void WholeCardAnalysis(benchmark::State& state) {
             card.console.Type("\r");  // the end of the card
             const double s = bench::Seconds([&] { vuzo::PerformRaceAnalysis(*card.pf, card.st); });
             // One record per runner, or the card went wrong.
-            return fs::file_size(tip) == static_cast<std::uintmax_t>(kRunners) * data::kTipRecordLength ? s : -1;
+            return fs::file_size(tip) == static_cast<std::uintmax_t>(kRunners) * data::kTipRecordLength ? s
+                                                                                                        : -1;
           },
           [&] {
             return bench::Seconds([&] {
-              auto index = files.GetRecords(data::kDogIdxFile, 1, data::WholeRecords(files, data::kDogIdxFile));
+              auto index =
+                  files.GetRecords(data::kDogIdxFile, 1, data::WholeRecords(files, data::kDogIdxFile));
               benchmark::DoNotOptimize(index);
               for (int k = 0; k < kRunners; ++k) {
                 std::int32_t link = RunnerFirstLine(k);

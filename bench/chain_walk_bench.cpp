@@ -22,16 +22,17 @@ void ChainWalk(benchmark::State& state) {
   data::LineSlots slots{};
   unsigned char record[data::kRaceLineLength];
   const auto& chain = dogs.Chain();
-  Paired("walk of a 10-line chain, " + std::to_string(dogs.Greyhounds()) + " greyhounds", "reading its 10 records once")
+  Paired("walk of a 10-line chain, " + std::to_string(dogs.Greyhounds()) + " greyhounds",
+         "reading its 10 records once")
       .Run(
           state,
           [&] {
             int lines = 0;
             const double s = Seconds([&] {
               for (int i = 0; i < kWalks; ++i) {
-                lines = data::WalkChain(dogs.Files(), buffer, chain.front(), slots, data::kMaxLines,
-                                        [](int) { return true; })
-                            .lines;
+                lines = data::WalkChain(dogs.Files(), buffer, chain.front(), slots, data::kMaxLines, [](int) {
+                          return true;
+                        }).lines;
               }
             });
             return lines == static_cast<int>(chain.size()) ? s / kWalks : -1;
@@ -50,7 +51,8 @@ void ChainWalk(benchmark::State& state) {
           });
   ::close(fd);
 }
-BENCHMARK(ChainWalk)->Arg(30000)->Arg(300000)->Iterations(101)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(ChainWalk)->Arg(30000)->Arg(300000)->Iterations(101)->UseManualTime()->Unit(
+    benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace bench

@@ -18,17 +18,21 @@ constexpr int kChainLines = 10;
 
 // Words of the generated names; the last greyhound's pair of them is given
 // to no other.
-const char* const kWords[] = {"ARROW",  "KING",   "BOBBY",   "DAZZLER", "FAST",  "EDDIE",  "LADY",   "SPEED",
-                              "RED",    "ROVER",  "MIDNIGHT", "RUNNER", "GOLDEN", "FLASH", "SILVER", "STAR",
-                              "BLUE",   "MOON",   "LUCKY",   "CHARM",   "WILD",  "STORM",  "DUSTY",  "TRAIL",
-                              "BOLD",   "VENTURE", "JET",    "STREAM",  "MAGIC", "MIKE",   "SUNNY",  "BOY"};
+const char* const kWords[] = {"ARROW", "KING",    "BOBBY",    "DAZZLER", "FAST",   "EDDIE", "LADY",   "SPEED",
+                              "RED",   "ROVER",   "MIDNIGHT", "RUNNER",  "GOLDEN", "FLASH", "SILVER", "STAR",
+                              "BLUE",  "MOON",    "LUCKY",    "CHARM",   "WILD",   "STORM", "DUSTY",  "TRAIL",
+                              "BOLD",  "VENTURE", "JET",      "STREAM",  "MAGIC",  "MIKE",  "SUNNY",  "BOY"};
 constexpr int kWordCount = sizeof kWords / sizeof kWords[0];
 
-void Append(platform::Bytes& file, const platform::Bytes& record) { file.insert(file.end(), record.begin(), record.end()); }
+void Append(platform::Bytes& file, const platform::Bytes& record) {
+  file.insert(file.end(), record.begin(), record.end());
+}
 
 data::RaceLine Line(const std::string& name, std::int32_t next) {
   data::RaceLine r;
-  const auto set = [](std::string& field, const char* text) { field = platform::FitText(text, field.size()); };
+  const auto set = [](std::string& field, const char* text) {
+    field = platform::FitText(text, field.size());
+  };
   set(r.name, name.c_str());
   set(r.year, "95");
   set(r.raceDate, "03/01/95");
@@ -83,7 +87,8 @@ DogFiles::DogFiles(int greyhounds)
   Append(idx, last.Encode());
   folder_.WriteFile(data::kDogDatName, dat);
   folder_.WriteFile(data::kDogIdxName, idx);
-  if (!data::OpenDogDat(files_, "") || !data::OpenDogIdx(files_, "")) throw std::runtime_error("cannot open the dog files");
+  if (!data::OpenDogDat(files_, "") || !data::OpenDogIdx(files_, ""))
+    throw std::runtime_error("cannot open the dog files");
 }
 
 double ReadWholeFile(const std::string& path, std::size_t runBytes) {

@@ -18,7 +18,8 @@ void Lookup(benchmark::State& state) {
           state,
           [&] {
             std::int64_t found = 0;
-            const double s = Seconds([&] { found = data::FindGreyhound(dogs.Files(), dogs.LastName(), buffer); });
+            const double s =
+                Seconds([&] { found = data::FindGreyhound(dogs.Files(), dogs.LastName(), buffer); });
             return found == dogs.Greyhounds() ? s : -1;
           },
           [&] { return ReadWholeFile(idx, 4096 * data::kIndexEntryLength); });

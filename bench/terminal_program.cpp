@@ -35,9 +35,7 @@ int MsSince(Clock::time_point t) {
 
 }  // namespace
 
-std::string ProgramFolder() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
-}
+std::string ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path().string(); }
 
 double FirstFrame(const std::string& program, const std::string& marker, const std::string& folder) {
   TerminalProgram run(program, folder);
@@ -48,7 +46,8 @@ TerminalProgram::TerminalProgram(const std::string& program, const std::string& 
   const std::string bin = ProgramFolder();
   const std::string path = bin + "/" + program;
   master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-  if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) throw std::runtime_error("no pseudo-terminal");
+  if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0)
+    throw std::runtime_error("no pseudo-terminal");
   // The slave is opened here, so that it is open from the start until the
   // program (and whatever it started) has closed it: then reading the master
   // tells that the program has ended.
@@ -72,8 +71,8 @@ TerminalProgram::TerminalProgram(const std::string& program, const std::string& 
   pid_ = ::fork();
   if (pid_ == 0) {
     ::setsid();
-    if (::ioctl(slave, TIOCSCTTY, 0) != 0 || ::dup2(slave, 0) < 0 || ::dup2(slave, 1) < 0 || ::dup2(slave, 2) < 0 ||
-        ::chdir(folder.c_str()) != 0) {
+    if (::ioctl(slave, TIOCSCTTY, 0) != 0 || ::dup2(slave, 0) < 0 || ::dup2(slave, 1) < 0 ||
+        ::dup2(slave, 2) < 0 || ::chdir(folder.c_str()) != 0) {
       ::_exit(127);
     }
     if (slave > 2) ::close(slave);

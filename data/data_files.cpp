@@ -11,9 +11,10 @@ namespace data {
 
 std::int64_t WholeRecords(platform::FileTable& files, int file) { return files.RecordCount(file); }
 
-std::int64_t ScanRuns(platform::FileTable& files, int file, int recordLength, std::int64_t first,
-                      const std::function<std::int64_t(std::int64_t from, std::span<const std::uint8_t> run)>& inRun,
-                      platform::Bytes* lastRead) {
+std::int64_t ScanRuns(
+    platform::FileTable& files, int file, int recordLength, std::int64_t first,
+    const std::function<std::int64_t(std::int64_t from, std::span<const std::uint8_t> run)>& inRun,
+    platform::Bytes* lastRead) {
   constexpr std::int64_t kRun = 4096;
   const std::int64_t count = WholeRecords(files, file);
   platform::Bytes run;

@@ -36,9 +36,10 @@ std::int64_t WholeRecords(platform::FileTable& files, int file);
 // scan stops, or 0 to go on. Returns the record number stopped at, 0 when
 // the scan never stopped (or a read failed). `lastRead`, when given,
 // receives the bytes of the record stopped at, or of the last record read.
-std::int64_t ScanRuns(platform::FileTable& files, int file, int recordLength, std::int64_t first,
-                      const std::function<std::int64_t(std::int64_t from, std::span<const std::uint8_t> run)>& inRun,
-                      platform::Bytes* lastRead = nullptr);
+std::int64_t ScanRuns(
+    platform::FileTable& files, int file, int recordLength, std::int64_t first,
+    const std::function<std::int64_t(std::int64_t from, std::span<const std::uint8_t> run)>& inRun,
+    platform::Bytes* lastRead = nullptr);
 
 // The same record by record: `visit` is called with each record number and
 // the record's bytes until it answers true.

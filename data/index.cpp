@@ -58,7 +58,8 @@ std::int64_t FindNameInEntries(std::span<const std::uint8_t> entries, std::strin
     std::uint64_t words[8];  // a byte of all ones at each likely place
     std::memcpy(words, &likely0, 32);
     std::memcpy(words + 4, &likely1, 32);
-    if ((words[0] | words[1] | words[2] | words[3] | words[4] | words[5] | words[6] | words[7]) == 0) continue;
+    if ((words[0] | words[1] | words[2] | words[3] | words[4] | words[5] | words[6] | words[7]) == 0)
+      continue;
     for (std::size_t w = 0; w < 8; ++w) {
       // One bit per likely place, the lowest of its byte.
       for (std::uint64_t bits = words[w] & 0x0101010101010101; bits != 0; bits &= bits - 1) {

@@ -77,11 +77,12 @@ pid_t StartProcess(const ProcessSpec& spec) {
     ::posix_spawn_file_actions_destroy(&actions);
     return -1;
   }
-  bool ready = ::posix_spawn_file_actions_adddup2(&actions, spec.in, 0) == 0 &&
-               ::posix_spawn_file_actions_adddup2(&actions, spec.out, 1) == 0 &&
-               ::posix_spawn_file_actions_adddup2(&actions, spec.err, 2) == 0 &&
-               (spec.dir.empty() || ::posix_spawn_file_actions_addchdir_np(&actions, spec.dir.c_str()) == 0) &&
-               ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID) == 0;
+  bool ready =
+      ::posix_spawn_file_actions_adddup2(&actions, spec.in, 0) == 0 &&
+      ::posix_spawn_file_actions_adddup2(&actions, spec.out, 1) == 0 &&
+      ::posix_spawn_file_actions_adddup2(&actions, spec.err, 2) == 0 &&
+      (spec.dir.empty() || ::posix_spawn_file_actions_addchdir_np(&actions, spec.dir.c_str()) == 0) &&
+      ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID) == 0;
   pid_t pid = -1;
   if (ready && ::posix_spawn(&pid, spec.program.c_str(), &actions, &attributes, argp.data(),
                              spec.environment ? envp.data() : environ) != 0) {

@@ -46,11 +46,11 @@ std::optional<std::vector<std::string>> PlainCommandWords(std::string_view comma
       "in", "select", "then", "time", "until", "while",
       // built-in commands
       ".", ":", "[", "alias", "bg", "bind", "break", "builtin", "caller", "cd", "chdir", "command", "compgen",
-      "complete", "compopt", "continue", "declare", "dirs", "disown", "echo", "enable", "eval", "exec", "exit",
-      "export", "false", "fc", "fg", "getopts", "hash", "help", "history", "jobs", "kill", "let", "local",
-      "logout", "mapfile", "popd", "printf", "pushd", "pwd", "read", "readarray", "readonly", "return", "set",
-      "shift", "shopt", "source", "suspend", "test", "times", "trap", "true", "type", "typeset", "ulimit",
-      "umask", "unalias", "unset", "wait"};
+      "complete", "compopt", "continue", "declare", "dirs", "disown", "echo", "enable", "eval", "exec",
+      "exit", "export", "false", "fc", "fg", "getopts", "hash", "help", "history", "jobs", "kill", "let",
+      "local", "logout", "mapfile", "popd", "printf", "pushd", "pwd", "read", "readarray", "readonly",
+      "return", "set", "shift", "shopt", "source", "suspend", "test", "times", "trap", "true", "type",
+      "typeset", "ulimit", "umask", "unalias", "unset", "wait"};
   // ASCII letters and digits and the marks that mean nothing to a shell;
   // "=" only after the first word, where it makes no assignment.
   const auto plain = [](char c, bool first) {
@@ -73,7 +73,8 @@ std::optional<std::vector<std::string>> PlainCommandWords(std::string_view comma
     }
     words.push_back(std::move(word));
   }
-  if (words.empty() || kShellWords.count(words[0]) || words[0].find('/') != std::string::npos) return std::nullopt;
+  if (words.empty() || kShellWords.count(words[0]) || words[0].find('/') != std::string::npos)
+    return std::nullopt;
   return words;
 }
 

@@ -99,8 +99,8 @@ TEST_F(IndexTest, LookupOverRunBoundariesFindsTheFirstEntryContainingTheText) {
   // "LADY" as the 4 bytes of a first-line number.
   const std::int32_t lady = 'L' | 'A' << 8 | 'D' << 16 | 'Y' << 24;
   place(4095, "BLUE MOON", lady);
-  place(4096, "ARROW KING", 5000);         // the last entry of the first run
-  place(4097, "KING", 5001);               // the first of the second run
+  place(4096, "ARROW KING", 5000);          // the last entry of the first run
+  place(4097, "KING", 5001);                // the first of the second run
   place(8192, "SILVER STREAM STAR", 5002);  // 18 characters, no blank
   place(8193, "STAR SILVER", 5003);
   place(8194, data::kDeletedNameMark, 5004);
@@ -114,7 +114,7 @@ TEST_F(IndexTest, LookupOverRunBoundariesFindsTheFirstEntryContainingTheText) {
     std::int64_t record;
     std::int32_t firstLine;  // in the buffer afterwards
   } cases[] = {
-      {"king", 4096, 5000},                       // ARROW KING comes before KING
+      {"king", 4096, 5000},                        // ARROW KING comes before KING
       {"KING" + blanks.substr(0, 9), 4097, 5001},  // ARROW KING has 8 trailing blanks
       {"KING" + blanks.substr(0, 14), 4097, 5001},
       {"KING" + blanks.substr(0, 15), 0, 5005},  // 19 characters: in no name
@@ -123,7 +123,7 @@ TEST_F(IndexTest, LookupOverRunBoundariesFindsTheFirstEntryContainingTheText) {
       {"MOON" + blanks.substr(0, 9), 4095, lady},
       {"MOON" + blanks.substr(0, 9) + "L", 0, 5005},  // into the first-line bytes
       {"LADY", 0, 5005},
-      {"star", 8192, 5002},                      // the end of the second run
+      {"star", 8192, 5002},  // the end of the second run
       {"SILVER STREAM STAR", 8192, 5002},
       {"SILVER STREAM STARS", 0, 5005},
       {"STARSTAR", 0, 5005},

@@ -99,7 +99,9 @@ TEST_F(FilesTest, RunOfRecordsReadsAsEachRecordWould) {
 }
 
 TEST_F(FilesTest, RunReadIntoAReusedBufferHoldsOnlyWhatThisReadGives) {
-  WriteAll("f.dat", "abcdefgh" "ij");
+  WriteAll("f.dat",
+           "abcdefgh"
+           "ij");
   ASSERT_TRUE(files_.OpenRandom(1, "f.dat", 4));
   // What the buffer held before never shows through: not in a shorter run,
   // nor beyond the end, where the records read as zero bytes.

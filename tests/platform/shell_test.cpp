@@ -154,17 +154,42 @@ TEST(PlainCommandWords, OnlyLinesWithNothingForTheShellAreWords) {
   }
   // What a shell interprets, words it runs itself, and paths.
   const char* const forTheShell[] = {
-      "", "   ",
+      "",
+      "   ",
       // redirections, pipes, separators, quotes and escapes
-      "prog > out", "prog < in", "prog | more", "prog; other", "prog && other", "prog &", "prog 'a b'",
-      "prog \"a b\"", "copy c:\\dadodo\\dog.dat a:", "prog\nother",
+      "prog > out",
+      "prog < in",
+      "prog | more",
+      "prog; other",
+      "prog && other",
+      "prog &",
+      "prog 'a b'",
+      "prog \"a b\"",
+      "copy c:\\dadodo\\dog.dat a:",
+      "prog\nother",
       // variables, commands, wildcards, tildes, comments, groups, assignments
-      "prog $HOME", "prog `id`", "prog *.dat", "prog dog.?at", "prog [ab]", "prog ~", "prog #comment",
-      "prog (x)", "prog {a,b}", "A=1 prog",
+      "prog $HOME",
+      "prog `id`",
+      "prog *.dat",
+      "prog dog.?at",
+      "prog [ab]",
+      "prog ~",
+      "prog #comment",
+      "prog (x)",
+      "prog {a,b}",
+      "A=1 prog",
       // bytes beyond ASCII
       "prog \xc3\xa9",
       // words the shell runs itself, and paths
-      "echo hi", "cd x", ". ./script", ": nothing", "exit 1", "true", "if x", "./prog", "/bin/prog a",
+      "echo hi",
+      "cd x",
+      ". ./script",
+      ": nothing",
+      "exit 1",
+      "true",
+      "if x",
+      "./prog",
+      "/bin/prog a",
   };
   for (const char* line : forTheShell) {
     EXPECT_EQ(platform::PlainCommandWords(line), std::nullopt) << '"' << line << '"';

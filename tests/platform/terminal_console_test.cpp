@@ -223,10 +223,11 @@ TEST(EscapeDelayMs, WholeMillisecondsOrTheUsualFifty) {
     const char* setting;
     int ms;
   } cases[] = {
-      {nullptr, 50}, {"", 50},     {"0", 0},     {"25", 25},          {"1000", 1000}, {"abc", 50},
-      {"-5", 50},    {"10ms", 50}, {" 25", 50},  {"99999999999", 60000},
+      {nullptr, 50}, {"", 50},   {"0", 0},     {"25", 25},  {"1000", 1000},
+      {"abc", 50},   {"-5", 50}, {"10ms", 50}, {" 25", 50}, {"99999999999", 60000},
   };
-  for (const Case& c : cases) EXPECT_EQ(platform::EscapeDelayMs(c.setting), c.ms) << (c.setting ? c.setting : "unset");
+  for (const Case& c : cases)
+    EXPECT_EQ(platform::EscapeDelayMs(c.setting), c.ms) << (c.setting ? c.setting : "unset");
 }
 
 // ESCDELAY is the wait after a lone Esc: with a long one, the rest of a
