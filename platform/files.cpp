@@ -1,10 +1,12 @@
 #include "platform/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <limits>
@@ -38,6 +40,32 @@ constexpr int kCtrlZ = 26;  // the end of a PC text file
 constexpr std::size_t kChunk = 8192;
 
 enum class Mode { Random, Input, Output, Append };
+
+// Whether `name` matches the wildcard `pattern`, letters of either case
+// alike.
+bool WildcardMatch(std::string_view pattern, std::string_view name) {
+  auto same = [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+  };
+  // Greedy with one back-track point: the last "*" seen.
+  std::size_t p = 0, n = 0, star = std::string_view::npos, resume = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && (pattern[p] == '?' || (pattern[p] != '*' && same(pattern[p], name[n])))) {
+      ++p;
+      ++n;
+    } else if (p < pattern.size() && pattern[p] == '*') {
+      star = p++;
+      resume = n;
+    } else if (star != std::string_view::npos) {
+      p = star + 1;
+      n = ++resume;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
 
 bool ValidNumber(int number) { return number >= 1 && number <= 255; }
 
@@ -427,6 +455,29 @@ bool FileTable::Exists(std::string_view pcPath) const {
   if (where.error || !where.exists) return false;
   struct stat st {};
   return ::stat(where.host.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool FileTable::FolderExists(std::string_view pcPath) const {
+  ResolvedPath where = paths_.Resolve(pcPath);
+  if (where.error || !where.exists) return false;
+  struct stat st {};
+  return ::stat(where.host.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::vector<std::string> FileTable::Matching(std::string_view pattern) const {
+  std::vector<std::string> names;
+  const std::string& dir = paths_.CurrentDir();
+  DIR* d = ::opendir(dir.c_str());
+  if (!d) return names;
+  while (dirent* e = ::readdir(d)) {
+    const std::string_view name(e->d_name);
+    if (name == "." || name == ".." || !WildcardMatch(pattern, name)) continue;
+    struct stat st {};
+    if (::stat((dir + "/" + e->d_name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) names.emplace_back(name);
+  }
+  ::closedir(d);
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 }  // namespace platform

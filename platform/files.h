@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/bytes.h"
 #include "platform/errors.h"
@@ -75,8 +76,13 @@ class FileTable {
   // (for a handler at work, which must not raise).
   int TryMakeDir(std::string_view pcPath);
 
-  // Whether a PC path names an existing file.
+  // Whether a PC path names an existing file / folder.
   bool Exists(std::string_view pcPath) const;
+  bool FolderExists(std::string_view pcPath) const;
+  // The names of the files of the current folder that a PC wildcard pattern
+  // matches ("dog.*", "*.zip": "*" any run of characters, "?" any one),
+  // without regard to case, in byte order. Folders are left out.
+  std::vector<std::string> Matching(std::string_view pattern) const;
 
   Paths& PathMap() { return paths_; }
 

@@ -372,8 +372,26 @@ TEST_F(FilesTest, FoldersMadeAndChanged) {
   EXPECT_TRUE(fs::exists(dir_ / "Data" / "x.txt"));
   EXPECT_TRUE(files_.Exists("X.TXT"));
   EXPECT_FALSE(files_.Exists("y.txt"));
+  EXPECT_FALSE(files_.FolderExists("X.TXT"));
+  EXPECT_TRUE(files_.FolderExists(".."));
+  EXPECT_TRUE(files_.FolderExists("..\\DATA"));
+  EXPECT_FALSE(files_.FolderExists("nowhere"));
+  EXPECT_FALSE(files_.FolderExists("Q:"));
   EXPECT_FALSE(files_.ChangeDir("nowhere"));
   EXPECT_EQ(raised_, std::vector<int>{76});
+}
+
+TEST_F(FilesTest, MatchingListsTheFilesOfTheCurrentFolderThatAPatternMatches) {
+  for (const char* name : {"dog.dat", "DOG.IDX", "dog", "dogs.dat", "vuzo1.ZIP", "vuzo2.zip", "a.zip.old", "b.arj"})
+    std::ofstream(dir_ / name) << "x";
+  fs::create_directory(dir_ / "dog.dir");
+  EXPECT_EQ(files_.Matching("dog.*"), (std::vector<std::string>{"DOG.IDX", "dog.dat"}));
+  EXPECT_EQ(files_.Matching("*.zip"), (std::vector<std::string>{"vuzo1.ZIP", "vuzo2.zip"}));
+  EXPECT_EQ(files_.Matching("*.ARJ"), (std::vector<std::string>{"b.arj"}));
+  EXPECT_EQ(files_.Matching("vuzo?.zip"), (std::vector<std::string>{"vuzo1.ZIP", "vuzo2.zip"}));
+  EXPECT_TRUE(files_.Matching("*.lzh").empty());
+  ASSERT_TRUE(files_.ChangeDir("dog.dir"));
+  EXPECT_TRUE(files_.Matching("*").empty());
 }
 
 }  // namespace
