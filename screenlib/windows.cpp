@@ -72,6 +72,13 @@ void DrawFrame(platform::Screen& s, int frameColour, int bg, int top, int left, 
   if (frameStyle > 2) DrawFrame(s, lower, bg, top + 1, left + 1, bottom - 1, right - 1, frameStyle - 2);
 }
 
+void WriteCells(platform::Screen& s, int row, int col, std::string_view bytes) {
+  for (char c : bytes) {
+    if (col > platform::kCols) break;
+    PutInForce(s, row, col++, c == '\0' ? ' ' : static_cast<std::uint8_t>(c));
+  }
+}
+
 void ShowTitle(platform::Platform& pf) { pf.shell.Run("kstitle.com", pf.paths.CurrentDir()); }
 
 }  // namespace screenlib

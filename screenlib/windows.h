@@ -1,5 +1,7 @@
 #pragma once
 // Shadowed windows, single-line frames and the title program.
+#include <string_view>
+
 #include "platform/platform.h"
 
 namespace screenlib {
@@ -11,6 +13,11 @@ void DrawWindow(platform::Screen& s, int fg, int bg, int third, int top, int lef
                 int right, int textFg, int textBg, int frameStyle);
 void DrawFrame(platform::Screen& s, int frameColour, int bg, int top, int left, int bottom,
                int right, int frameStyle);
+// Writes `bytes` into the cells of `row` from `col` on, in the colours in
+// force: each byte as its code-page-437 glyph, byte 0 as a blank. Nothing is
+// printed, so no byte rings, tabs or ends the line, the cursor stays and the
+// screen never scrolls; what passes column 80 is cut.
+void WriteCells(platform::Screen& s, int row, int col, std::string_view bytes);
 // Runs "kstitle.com" through the command interpreter.
 void ShowTitle(platform::Platform& pf);
 

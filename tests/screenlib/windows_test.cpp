@@ -179,4 +179,21 @@ TEST(ShowTitle, RunsTheTitleProgramThroughTheCommandInterpreter) {
   EXPECT_EQ(run.Screen().CharAt(1, 1), 'K');
 }
 
+// Control bytes are glyphs and byte 0 a blank; the cursor stays, the last
+// cell of the screen is written without scrolling, and the text is cut at
+// column 80.
+TEST(WriteCells, WritesGlyphsInTheColoursInForceWithoutMovingOrScrolling) {
+  Screen s;
+  FillWithText(s);
+  s.Locate(3, 4);
+  s.Color(14, 1);
+  screenlib::WriteCells(s, 25, 75, std::string("\x07\x0a\x0d\x09", 4) + std::string(1, '\0') + "xyz");
+  const int shown[] = {7, 10, 13, 9, ' ', 'x'};
+  for (int i = 0; i < 6; ++i) ExpectCell(s, 25, 75 + i, shown[i], 14, 1);
+  EXPECT_EQ(s.Row(), 3);
+  EXPECT_EQ(s.Col(), 4);
+  ExpectCell(s, 24, 80, TextAt(24, 80), 7, 1);
+  EXPECT_EQ(s.TakeBells(), 0);
+}
+
 }  // namespace
