@@ -3,6 +3,7 @@
 
 #include "data/chain.h"
 #include "data/index.h"
+#include "data/race_line_format.h"
 #include "platform/text.h"
 #include "screenlib/keys.h"
 #include "screenlib/message_box.h"
@@ -15,38 +16,6 @@ namespace {
 
 // The most lines one printout holds.
 constexpr int kPrintedLines = 49;
-
-const char kHeader[] = "Race Date    Number     Post to Finish    LWB   Run Time   Grade";
-
-// Moves the print head of `line` (which began at column 1) to column `col`
-// with blanks; a head already past it goes to that column of a new line.
-void TabTo(std::string& line, int col) {
-  const std::size_t lineStart = line.rfind('\n') == std::string::npos ? 0 : line.rfind('\n') + 1;
-  std::size_t at = line.size() - lineStart + 1;
-  if (at > static_cast<std::size_t>(col)) {
-    line += "\r\n";
-    at = 1;
-  }
-  line.append(static_cast<std::size_t>(col) - at, ' ');
-}
-
-// One race line as printed, without its line end: one print statement.
-std::string PrintedLine(const data::RaceLine& l, int number) {
-  std::string text = l.raceDate;
-  TabTo(text, 15);
-  text += l.raceNumber;
-  TabTo(text, 28);
-  text += l.postToFinish;
-  TabTo(text, 41);
-  text += platform::FormatPicture("###.#", {platform::NumericValue(l.lengthWonBy)});
-  TabTo(text, 50);
-  text += platform::FormatPicture("##.##", {platform::NumericValue(l.runningTime)});
-  TabTo(text, 63);
-  text += l.grade;
-  TabTo(text, 75);
-  text += platform::FormatPicture("###", {static_cast<double>(number)});
-  return text;
-}
 
 }  // namespace
 
@@ -75,14 +44,14 @@ void PrintRaceLines(platform::Platform& pf, VuzoState& st) {
   // Each printed line is one print statement: a printer that fails is
   // reported by the error handler once per line, and the printout goes on.
   pf.printer.PrintLine(w.CurrentName);
-  pf.printer.PrintLine(kHeader);
+  pf.printer.PrintLine(data::kRaceLinePrintoutHeader);
 
   // One walk prints the first 49 lines and goes on, without printing, to
   // the chain's last line, whose totals are the greyhound's current ones.
   data::LineSlots slots{};
   const data::WalkResult walk =
       data::WalkChain(pf.files, st.RaceLineBuffer, w.CurrentFirstLine, slots, data::kMaxLines, [&](int k) {
-        if (k <= kPrintedLines) pf.printer.PrintLine(PrintedLine(st.RaceLineBuffer, k));
+        if (k <= kPrintedLines) pf.printer.PrintLine(data::PrintedRaceLine(st.RaceLineBuffer, k));
         return true;
       });
   // A chain longer than the walk state: on to its last line for the totals.
@@ -102,10 +71,7 @@ void PrintRaceLines(platform::Platform& pf, VuzoState& st) {
     // No line of the chain lies in the file.
     w.CareerStarts = w.CareerWins = w.CareerPlaces = w.CareerShows = 0;
   }
-  pf.printer.PrintLine("Current Starts - " + platform::FormatInteger(w.CareerStarts) +
-                       "  Wins - " + platform::FormatInteger(w.CareerWins) + "  Places - " +
-                       platform::FormatInteger(w.CareerPlaces) + "  Shows - " +
-                       platform::FormatInteger(w.CareerShows));
+  pf.printer.PrintLine(data::CareerTotalsLine(w.CareerStarts, w.CareerWins, w.CareerPlaces, w.CareerShows));
   pf.printer.Print("\f");
 }
 
