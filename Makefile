@@ -22,10 +22,12 @@ build: deps
 demo: build
 	@$(BUILD)/bin/vuzo-demo demo/folder
 
-# Start vuzo on the demo folder: its files lie in demo/folder, and drive C:
-# of the demo's factor sets is demo/folder/drive_c.
+# Start vuzo on the demo folder: its files lie in demo/folder, drive C: of
+# the demo's factor sets and archive is demo/folder/drive_c, and drive A: of
+# the back-up demo/folder/drive_a.
 run: demo
 	@cd demo/folder && VUZO_DRIVE_C="$(CURDIR)/demo/folder/drive_c" \
+	  VUZO_DRIVE_A="$(CURDIR)/demo/folder/drive_a" \
 	  VUZO_PRINTER="$(CURDIR)/demo/folder/printer.txt" \
 	  PATH="$(CURDIR)/$(BUILD)/bin:$$PATH" "$(CURDIR)/$(BUILD)/bin/vuzo"
 

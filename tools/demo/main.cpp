@@ -5,6 +5,9 @@
 //           default.fac, autopick.msk, dog.dat and dog.idx
 // <folder>/drive_c/RACING: dog.dat and dog.idx of set 2 (drive C: of the
 //           demo is <folder>/drive_c)
+// <folder>: manual.doc, the on-line manual of menu H
+// <folder>/drive_c/dadodo: raceline.old, archived race lines
+// <folder>/drive_a: drive A: of the back-up, made when missing
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -12,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "data/archived_race_line.h"
 #include "data/auto_pick_mask.h"
 #include "data/career_totals.h"
 #include "data/chain.h"
@@ -208,6 +212,115 @@ const std::vector<Greyhound> kRacingDogs = {
       {"11/15/25", "3", "11121", "30.95", "-2", "J", "3.30", "I", "7", "N", "FIRST WIN AT GRADE"}}},
 };
 
+// The on-line manual, written anew: one 80-byte record per screen row,
+// blank-padded; a record holding a form feed shows as an empty row.
+void WriteManual(platform::FileTable& files) {
+  const char* const lines[] = {
+      "                         KESTRANE  ON-LINE  MANUAL",
+      "",
+      "Page with [PgUp] and [PgDn], move a line with the arrows, [Home] and [End]",
+      "go to the first and the last page, [ESC] goes back to the main menu.",
+      "\f",
+      "THE MAIN MENU",
+      "",
+      " A) Enter a New Greyhound     the name, kennel number and career totals,",
+      "                              then its race lines, item by item.",
+      " B) Add lines to a file       new race lines behind the newest one.",
+      " C) Correct race line errors  change an item, tag a line NO USE (*),",
+      "                              delete a line (F3) or end the chain (@).",
+      " D) Perform Race Analysis     score and rank the runners of a race.",
+      " E) Print Greyhound race lines  all lines of one greyhound on the printer.",
+      " F) Factoring Parameters      the factors of the set in use; F10 saves,",
+      "                              F2 adds them as a new set.",
+      " G) Utilities Menu            the maintenance programs (also key 7).",
+      " H) Help Manual               this manual.",
+      " I) Change DataPath Selection choose another factor set and its data path.",
+      " J) Print Tip Sheet           fill a tip-sheet template for a racing date.",
+      " K) Fast UpDate               post the results of a race.",
+      "\f",
+      "FACTOR SETS AND DATA PATHS",
+      "",
+      "Each factor set keeps its own data path, the folder of its dog.dat and",
+      "dog.idx. The set in use stands on the [ESC] line of the main menu. Entry I",
+      "chooses another set and can make it the default for the next start.",
+      "\f",
+      "THE UTILITIES MENU",
+      "",
+      " A) Perform race line integrity check   rebuild a greyhound's chain.",
+      " B) Set beginning race pointer          make a later line the first one.",
+      " C) Re-set race pointer to first race   back to the lowest line.",
+      " D) Remove dog from index               the name becomes asterisks.",
+      " F) Back Up dog data files              archive and copy to a diskette.",
+      " H) Look at or print archived races     lines kept in c:\\dadodo.",
+      " I) Show greyhound names                the index by first letter.",
+      " J) Set Auto Pick Patterns              labels and patterns of the picks.",
+      "\f",
+      "RACE LINES",
+      "",
+      "A race line holds the date, race number, the post and the calls to the",
+      "finish, the lengths won by (a winner's begins with -), the running time,",
+      "the grade, odds, track preference, course, performance, comments and the",
+      "career totals after the race. The analysis uses a greyhound's newest lines",
+      "not tagged NO USE.",
+  };
+  constexpr int kManualFile = 1;
+  files.OpenOutput(kManualFile, "manual.doc");
+  for (const char* line : lines) files.Print(kManualFile, platform::FitText(line, 80));
+  files.Close(kManualFile);
+}
+
+// c:\dadodo\raceline.old: older lines of two demo greyhounds, kept
+// interleaved as archived; each greyhound's last one has nextLine 0.
+void WriteArchive(platform::FileTable& files) {
+  struct Old {
+    const char* name;
+    const char* date;
+    const char* postToFinish;
+    const char* hundredths;
+    const char* lengthWonBy;
+    const char* grade;
+    std::int16_t starts, wins, places, shows;
+    bool last;
+  };
+  const Old lines[] = {
+      {"BLUE COMET", "06/07/25 ", "53321", "3102", "1", "D", 1, 0, 1, 0, false},
+      {"RED ARROW", "06/07/25 ", "64443", "3125", "3", "D", 1, 0, 0, 1, false},
+      {"BLUE COMET", "06/14/25 ", "42211", "3088", "-2", "D", 2, 1, 1, 0, false},
+      {"RED ARROW", "06/21/25 ", "75532", "3110", "1.5", "D", 2, 0, 1, 1, true},
+      {"BLUE COMET", "06/28/25 ", "31111", "3061", "-5", "C", 3, 2, 1, 0, true},
+  };
+  constexpr int kArchiveFile = 1;
+  if (!files.FolderExists("drive_c\\dadodo")) files.MakeDir("drive_c\\dadodo");
+  files.OpenOutput(kArchiveFile, "drive_c\\dadodo\\raceline.old");
+  for (std::size_t i = 0; i < std::size(lines); ++i) {
+    const Old& o = lines[i];
+    data::ArchivedRaceLine a;
+    a.line.name = platform::FitText(o.name, 18);
+    a.line.year = "25";
+    a.line.raceDate = o.date;
+    a.line.raceNumber = platform::FitText("4", 2);
+    a.line.postToFinish = o.postToFinish;
+    a.line.runningTime = platform::FitText(o.hundredths, 5);
+    a.line.lengthWonBy = platform::FitText(o.lengthWonBy, 4);
+    a.line.grade = platform::FitText(o.grade, 2);
+    a.line.odds = platform::FitText("5.00", 5);
+    a.line.starts = o.starts;
+    a.line.wins = o.wins;
+    a.line.places = o.places;
+    a.line.shows = o.shows;
+    // Any link but 0 only says that more lines follow.
+    a.nextLine = o.last ? 0 : static_cast<std::int32_t>(i + 2);
+    const platform::Bytes bytes = a.Encode();
+    files.Print(kArchiveFile, std::string(bytes.begin(), bytes.end()));
+  }
+  files.Close(kArchiveFile);
+}
+
+// Drive A: of the demo, the diskette of the back-up.
+void MakeDriveA(platform::FileTable& files) {
+  if (!files.FolderExists("drive_a")) files.MakeDir("drive_a");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -236,6 +349,9 @@ int main(int argc, char** argv) {
     files.Close(data::kVuzoFactorFile);
     data::WriteDefaultSetNumber(files, 1);
     WriteMasks(files);
+    WriteManual(files);
+    WriteArchive(files);
+    MakeDriveA(files);
     WriteDogFiles(folder, kHomeDogs);
     WriteDogFiles(racing, kRacingDogs);
   } catch (const platform::EndProgram& e) {
