@@ -26,5 +26,5 @@ expect_field "$tip" 115 5 12 2 5 int
 expect_field "$tip" 115 8 12 2 8 int
 
 send Escape
-[[ $(wait_exit) == 0 ]] || fail "vuzo did not end with status 0"
+expect_exit 0 5
 echo "PASS: analysis"

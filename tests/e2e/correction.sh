@@ -118,6 +118,5 @@ wait_at 4 4 "SANDY'S GIRL      "
 send Escape
 wait_at 10 7 " A) Enter a New Greyhound " 10
 send Escape
-status=$(wait_exit 10)
-[[ $status == 0 ]] || fail "vuzo ended with status $status"
+expect_exit 0
 echo "correction: one grade byte rewritten; printout and names list as shown"

@@ -157,8 +157,7 @@ wait_cursor 5 30
 send Enter
 wait_at 10 7 " A) Enter a New Greyhound " 10
 send Escape
-status=$(wait_exit 10)
-[[ $status == 0 ]] || fail "vuzo ended with status $status"
+expect_exit 0
 
 # dog.idx: the four entries as they were, then the new one with its first
 # line, record 16 of dog.dat.

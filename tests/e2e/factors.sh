@@ -93,8 +93,7 @@ wait_at 4 4 "KING OF THE ROAD  "
 send Escape
 wait_at 10 7 " A) Enter a New Greyhound " 10
 send Escape
-status=$(wait_exit 10)
-[[ $status == 0 ]] || fail "vuzo ended with status $status"
+expect_exit 0
 
 # The next start takes set 2 from default.fac.
 tmux -L "$SOCKET" kill-session -t e2e
@@ -114,7 +113,6 @@ wait_at 24 8 " [ESC]=Cancel..[F10]=Save..[F9]=Modify.. [F2]=Add New Path "
 send Escape
 wait_at 10 7 " A) Enter a New Greyhound " 10
 send Escape
-status=$(wait_exit 10)
-[[ $status == 0 ]] || fail "vuzo ended with status $status"
+expect_exit 0
 cmp -s "$WORK/factor.fil.saved" "$FIL" || fail "factor.fil changed without a save"
 echo "factors: set 1 shown and saved, set 2 made the default and used at the next start"

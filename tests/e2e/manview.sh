@@ -34,6 +34,5 @@ wait_at 23 1 "not tagged NO USE." 5
 send Escape
 wait_at 10 7 " A) Enter a New Greyhound " 20
 send Escape
-status=$(wait_exit 10)
-[[ $status == 0 ]] || fail "vuzo ended with status $status"
+expect_exit 0
 echo "manview: started by menu H, paged the manual, Esc came back to vuzo"

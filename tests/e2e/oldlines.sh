@@ -15,8 +15,7 @@ wait_at 1 1 "Printout of archived greyhound's race lines" 10
 expect_at 3 10 "Enter Dog's name : "
 wait_cursor 3 29
 answer "blue"
-status=$(wait_exit 10)
-[[ $status == 0 ]] || fail "oldlines ended with status $status"
+expect_exit 0
 # One printed line: the date at column 1, race number 15, post to finish
 # 28, lengths won by 41, running time 50, grade 63 and record number 75.
 line() { printf '%-14s%-13s%-13s%-9s%-13s%-12s%s\r\n' "$@"; }

@@ -39,6 +39,5 @@ expect_field "$MSK" 101 5 15 7 "1/2,2/1"
 diffs=$(cmp -l "$WORK/autopick.msk.before" "$MSK" | awk '$1 <= 404 || $1 > 469' || true)
 [[ -z $diffs ]] || fail "autopick.msk changed outside mask 5's label and pattern: $diffs"
 send Escape
-status=$(wait_exit 10)
-[[ $status == 0 ]] || fail "vuzo ended with status $status"
+expect_exit 0
 echo "patedit: started by the utilities menu's J, mask 5 saved, Esc came back to vuzo"

@@ -141,6 +141,14 @@ wait_exit() {
   screen_text | sed -n 's/^vuzo-status=\([0-9]*\).*/\1/p' | head -1
 }
 
+# Waits up to $2 seconds (default 10) until the program started by
+# start_vuzo has ended, and fails unless its exit status is $1.
+expect_exit() {
+  local status
+  status=$(wait_exit "${2:-10}")
+  [[ $status == "$1" ]] || fail "the program ended with status $status, not $1"
+}
+
 # The field at offset $4, $5 bytes wide, of record $3 (counted from 1) of
 # the file $1 of $2-byte records: its text, or with $6 = int its value as a
 # little-endian signed integer.

@@ -45,5 +45,5 @@ wait_at 10 12 "Enter Name of Dog to set beginning race : " 10
 send Enter
 wait_at 10 7 " A) Enter a New Greyhound " 20
 send Escape
-[[ $(wait_exit 10) == 0 ]] || fail "vuzo did not end with status 0"
+expect_exit 0
 echo "utilities: pinfirst started from the utilities menu, listed its chain, and came back to vuzo"

@@ -4,8 +4,6 @@
 // bytes, so dog.dat and dog.idx lie in the current folder). A stand-in vuzo
 // stands beside the programs, so that a start of vuzo ends the run as
 // Outcome::Started.
-#include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -15,6 +13,7 @@
 #include "platform/scripted_console.h"
 #include "support/dog_files.h"
 #include "support/scripted_run.h"
+#include "support/stand_in.h"
 
 namespace utilities_test {
 
@@ -23,12 +22,7 @@ using ProgramMain = int (*)(platform::Platform&, std::string_view);
 class UtilityRun {
  public:
   UtilityRun() {
-    const std::filesystem::path vuzo = run.Dir() / "bin" / "vuzo";
-    std::filesystem::create_directories(vuzo.parent_path());
-    std::ofstream(vuzo) << "#!/bin/sh\n";
-    std::filesystem::permissions(vuzo, std::filesystem::perms::owner_all);
-    run.Config().programDir = vuzo.parent_path().string();
-    run.Rebuild();
+    testing_support::AddStandIn(run, "vuzo");
     run.KeepScreens();
   }
 
