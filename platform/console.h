@@ -17,6 +17,9 @@ class Console {
   virtual std::optional<std::string> Poll(const Screen& screen) = 0;
   // Rings the bell once.
   virtual void Beep() = 0;
+  // Shows `screen` as it stands and waits about `milliseconds`, taking no
+  // key (typed keys stay for the next poll): a message that stays a moment.
+  virtual void Pause(const Screen& screen, int milliseconds) = 0;
 };
 
 }  // namespace platform

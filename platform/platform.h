@@ -47,6 +47,8 @@ class Platform {
   std::string Date() const;
   // Rings the bell.
   void Beep() { console.Beep(); }
+  // Shows the screen and waits about `milliseconds`.
+  void Pause(int milliseconds) { console.Pause(screen, milliseconds); }
   // Locate raising error 5 for a place outside the screen.
   void Locate(int row, int col);
 

@@ -30,6 +30,13 @@ class ScriptedConsole : public Console {
   std::optional<std::string> Poll(const Screen& screen) override;
   void Beep() override { ++beeps_; }
   int Beeps() const { return beeps_; }
+  // A pause takes no time here: the screen is kept as shown and the
+  // milliseconds are added up.
+  void Pause(const Screen& screen, int milliseconds) override {
+    lastShown_ = screen;
+    pausedMs_ += milliseconds;
+  }
+  int PausedMs() const { return pausedMs_; }
   // The screen as it stood at the last poll.
   const Screen& LastShown() const { return lastShown_; }
   // How often the program polled, and how many keys it took.
@@ -39,6 +46,7 @@ class ScriptedConsole : public Console {
  private:
   std::deque<std::string> keys_;
   int beeps_ = 0;
+  int pausedMs_ = 0;
   int polls_ = 0;
   int given_ = 0;
   Screen lastShown_;

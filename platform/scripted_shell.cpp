@@ -1,4 +1,5 @@
-// The shell of tests: command lines recorded instead of run.
+// The shell of tests: command lines and argument vectors recorded instead
+// of run.
 #include "platform/shell.h"
 
 namespace platform {
@@ -9,6 +10,15 @@ void Shell::RecordOnly(std::function<void(const std::string&, Screen&)> fake) {
     if (fake) fake(commandLine, screen_);
     return 0;
   };
+}
+
+void Shell::RecordArgv(std::function<int(const std::vector<std::string>&, const std::string&)> standIn) {
+  argvStandIn_ = std::move(standIn);
+}
+
+void Shell::RunForReal() {
+  standIn_ = nullptr;
+  argvStandIn_ = nullptr;
 }
 
 }  // namespace platform

@@ -88,13 +88,14 @@ int Shell::Run(const std::string& commandLine, const std::string& hostDir) {
   if (const auto words = PlainCommandWords(commandLine)) {
     const std::string program = FindProgram((*words)[0], path, hostDir);
     if (!program.empty()) {
-      if (const auto status = Execute(program, *words, hostDir, path)) return *status;
+      if (const auto status = Execute(program, *words, hostDir, path, Output::Shown)) return *status;
     }
   }
-  return Execute("/bin/sh", {"/bin/sh", "-c", commandLine}, hostDir, path).value_or(-1);
+  return Execute("/bin/sh", {"/bin/sh", "-c", commandLine}, hostDir, path, Output::Shown).value_or(-1);
 }
 
-int Shell::RunArgv(const std::vector<std::string>& argv, const std::string& hostDir) {
+int Shell::RunArgv(const std::vector<std::string>& argv, const std::string& hostDir, Output output) {
+  if (argvStandIn_) return argvStandIn_(argv, hostDir);
   if (standIn_) return standIn_(JoinArgs(argv));
   if (argv.empty()) return -1;
   const std::string path = SearchPath();
@@ -102,7 +103,7 @@ int Shell::RunArgv(const std::vector<std::string>& argv, const std::string& host
   const std::string program =
       argv[0].find('/') == std::string::npos ? FindProgram(argv[0], path, hostDir) : argv[0];
   if (program.empty()) return -1;
-  return Execute(program, argv, hostDir, path).value_or(-1);
+  return Execute(program, argv, hostDir, path, output).value_or(-1);
 }
 
 std::string Shell::SearchPath() const {
@@ -111,7 +112,16 @@ std::string Shell::SearchPath() const {
 }
 
 std::optional<int> Shell::Execute(const std::string& program, const std::vector<std::string>& argv,
-                                  const std::string& hostDir, const std::string& path) {
+                                  const std::string& hostDir, const std::string& path, Output output) {
+  if (output == Output::Discarded) {
+    const int devNull = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    if (devNull < 0) return std::nullopt;
+    const pid_t pid = StartProcess({program, argv, EnvironmentWithPath(path), devNull, devNull, devNull, hostDir});
+    ::close(devNull);
+    if (pid < 0) return std::nullopt;
+    return WaitProcess(pid);
+  }
+
   int out[2];
   if (::pipe2(out, O_CLOEXEC) != 0) return std::nullopt;
   int devNull = ::open("/dev/null", O_RDONLY | O_CLOEXEC);

@@ -35,14 +35,23 @@ class Shell {
   // Runs `commandLine`; returns its exit status (-1 when it could not run).
   // `hostDir` is the folder it runs in.
   int Run(const std::string& commandLine, const std::string& hostDir);
+  // What becomes of what a command writes: shown on the Screen, or
+  // discarded (as the PC's "> nul" did).
+  enum class Output { Shown, Discarded };
   // Runs a program with arguments, never re-parsed by a shell.
-  int RunArgv(const std::vector<std::string>& argv, const std::string& hostDir);
+  int RunArgv(const std::vector<std::string>& argv, const std::string& hostDir,
+              Output output = Output::Shown);
 
   // Tests: record the command lines instead of running them; `fake`, when
   // set, stands in for the command and may draw on the screen. Built into
   // platform_scripted (scripted_shell.cpp), which only tests link.
   void RecordOnly(std::function<void(const std::string&, Screen&)> fake = {});
   const std::vector<std::string>& Recorded() const { return recorded_; }
+  // Tests: each argument vector of RunArgv, with its folder, handed to
+  // `standIn`, which gives its exit status, instead of being run.
+  void RecordArgv(std::function<int(const std::vector<std::string>&, const std::string&)> standIn);
+  // Tests: every command run for real again.
+  void RunForReal();
 
   const std::string& ProgramDir() const { return programDir_; }
 
@@ -50,10 +59,10 @@ class Shell {
   // The folders programs are looked for in: the programs' own, then PATH.
   std::string SearchPath() const;
   // Starts `program` with `argv` in `hostDir`, with `path` as its PATH, and
-  // shows its output until it ends: its exit status, or nullopt when it
-  // could not be started.
+  // shows its output until it ends (or discards it): its exit status, or
+  // nullopt when it could not be started.
   std::optional<int> Execute(const std::string& program, const std::vector<std::string>& argv,
-                             const std::string& hostDir, const std::string& path);
+                             const std::string& hostDir, const std::string& path, Output output);
   // Shows what the process writes to `fd` until every writer has closed it,
   // or until the process has ended and nothing more waits; the wait status
   // when it was seen to end.
@@ -64,6 +73,8 @@ class Shell {
   // place of running it, and gives its exit status.
   std::function<int(const std::string& commandLine)> standIn_;
   std::vector<std::string> recorded_;
+  // When set, takes RunArgv's argument vectors in place of running them.
+  std::function<int(const std::vector<std::string>&, const std::string&)> argvStandIn_;
 };
 
 // Renders command output onto the screen as the PC console shows it.

@@ -1,11 +1,13 @@
 #include "platform/terminal_console.h"
 
 #include <algorithm>
+#include <chrono>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <stdexcept>
+#include <thread>
 
 #include <fcntl.h>
 #include <langinfo.h>
@@ -431,6 +433,11 @@ std::optional<std::string> TerminalConsole::Poll(const Screen& screen) {
 void TerminalConsole::Show(const Screen& screen) {
   set_term(curses_->screen);
   if (CheckSize()) Render(screen);
+}
+
+void TerminalConsole::Pause(const Screen& screen, int milliseconds) {
+  Show(screen);
+  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
 void TerminalConsole::Beep() {

@@ -75,6 +75,7 @@ class TerminalConsole : public Console {
   // a key; after the start of a sequence, up to the Esc delay for its rest.
   std::optional<std::string> Poll(const Screen& screen) override;
   void Beep() override;
+  void Pause(const Screen& screen, int milliseconds) override;
   // Shows the screen as it stands without reading keys: the last picture
   // before the terminal is given back.
   void Show(const Screen& screen);

@@ -283,6 +283,18 @@ TEST_F(ShellTest, RunArgvPassesArgumentsUnparsed) {
   EXPECT_EQ(RowText(screen_, 1, 1, 16), "a; echo b $(id) ");
 }
 
+// The output of a command run with its output discarded reaches no cell;
+// the command still runs and gives its exit status.
+TEST_F(ShellTest, DiscardedOutputIsNotShown) {
+  const Screen before = screen_;
+  EXPECT_EQ(shell_->RunArgv({"sh", "-c", "echo out; echo err >&2; touch ran; exit 3"}, Work(),
+                            Shell::Output::Discarded),
+            3);
+  EXPECT_TRUE(fs::exists(dir_ / "work" / "ran"));
+  for (int r = 1; r <= 25; ++r) EXPECT_EQ(RowText(screen_, r), RowText(before, r)) << "row " << r;
+  EXPECT_EQ(shell_->RunArgv({"no-such-program-here"}, Work(), Shell::Output::Discarded), -1);
+}
+
 TEST_F(ShellTest, MinusOneWhenItCannotRun) {
   EXPECT_EQ(shell_->Run("true", (dir_ / "missing").string()), -1);
   EXPECT_EQ(shell_->RunArgv({"no-such-program-here"}, Work()), -1);
@@ -304,6 +316,23 @@ TEST_F(ShellTest, RecordOnlyRecordsAndLetsTheFakeDraw) {
   EXPECT_EQ(shell_->Recorded(), (std::vector<std::string>{"kstitle.com", "mkdir c:\\dadodo"}));
   EXPECT_EQ(RowText(screen_, 1, 1, 4), "FAKE");
   EXPECT_FALSE(fs::exists(Work() + "/c:\\dadodo"));
+}
+
+// Argument vectors go to the stand-in with their folder; RunForReal runs
+// them again.
+TEST_F(ShellTest, RecordArgvHandsTheVectorsToTheStandIn) {
+  std::vector<std::vector<std::string>> seen;
+  shell_->RecordArgv([&](const std::vector<std::string>& argv, const std::string& dir) {
+    seen.push_back(argv);
+    EXPECT_EQ(dir, Work());
+    return 7;
+  });
+  EXPECT_EQ(shell_->RunArgv({"touch", "a b"}, Work()), 7);
+  EXPECT_EQ(seen, (std::vector<std::vector<std::string>>{{"touch", "a b"}}));
+  EXPECT_FALSE(fs::exists(dir_ / "work" / "a b"));
+  shell_->RunForReal();
+  EXPECT_EQ(shell_->RunArgv({"touch", "a b"}, Work()), 0);
+  EXPECT_TRUE(fs::exists(dir_ / "work" / "a b"));
 }
 
 }  // namespace

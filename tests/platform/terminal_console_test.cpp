@@ -351,6 +351,22 @@ TEST(TerminalConsole, ShowDrawsTheScreenWithoutReadingKeys) {
   EXPECT_EQ(PollForKey(console, screen), "k");  // the key is still there
 }
 
+// A pause shows the screen, waits and leaves typed keys for the next poll.
+TEST(TerminalConsole, PauseShowsTheScreenWaitsAndTakesNoKey) {
+  Pty pty(25, 80);
+  TerminalConsole console("vuzo", pty.Streams());
+  Screen screen;
+  screen.Locate(17, 15);
+  screen.Print("CLOSING MESSAGE");
+  pty.Type("k");
+  auto start = std::chrono::steady_clock::now();
+  console.Pause(screen, 200);
+  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_GE(ms, 200);
+  EXPECT_NE(pty.Output().find("CLOSING MESSAGE"), std::string::npos);
+  EXPECT_EQ(PollForKey(console, screen), "k");
+}
+
 TEST(TerminalConsole, TheTerminalsOwnTerminfoKeysAreDecoded) {
   Pty pty(25, 80);
   TerminalStreams s = pty.Streams();

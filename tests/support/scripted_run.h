@@ -36,6 +36,7 @@ class RecordingConsole : public platform::Console {
 
   std::optional<std::string> Poll(const platform::Screen& s) override;
   void Beep() override { keys.Beep(); }
+  void Pause(const platform::Screen& s, int milliseconds) override { keys.Pause(s, milliseconds); }
 
  private:
   bool inBox_ = false;
