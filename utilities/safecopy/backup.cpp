@@ -1,0 +1,256 @@
+#include "utilities/safecopy/backup.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/data_files.h"
+#include "platform/text.h"
+#include "screenlib/keys.h"
+#include "utilities/common/utility_files.h"
+#include "utilities/common/utility_screen.h"
+#include "utilities/safecopy/archivers.h"
+
+namespace safecopy {
+namespace {
+
+constexpr int kFactorFile = data::kUtilityFactorFile;
+constexpr int kTextColumn = 15;
+// The texts of the window end before its right border.
+constexpr std::size_t kTextWidth = 54;
+constexpr char kArchiveFolder[] = "c:\\dadodo";
+constexpr char kDogFiles[] = "dog.*";
+constexpr int kClosingPauseMs = 1000;
+
+// A set's back-up that cannot go on, with the two lines that say why.
+struct SetBackUpFailed {
+  std::string first, second;
+};
+
+void PrintLineAt(platform::Platform& pf, int row, const std::string& text) {
+  pf.Locate(row, kTextColumn);
+  pf.screen.PrintLine(text.substr(0, kTextWidth));
+}
+
+void WaitToContinue(platform::Platform& pf) {
+  pf.Locate(17, kTextColumn);
+  pf.screen.Print("Press any key to continue ... ");
+  screenlib::WaitAnyKey(pf);
+}
+
+// Error 76 (path not found): c:\dadodo is made and the step tried again,
+// once; a second failure ends the set's back-up that is running. Every other
+// failure ends the program with its condition text.
+platform::Answer HandleBackupError(platform::Platform& pf, SafecopyState& st, int error) {
+  if (error == platform::err::kPathNotFound) {
+    if (!st.ArchiveFolderTried) {
+      st.ArchiveFolderTried = true;
+      pf.files.TryMakeDir(kArchiveFolder);
+      return platform::Answer::Retry;
+    }
+    if (st.BackingUpSet)
+      throw SetBackUpFailed{"Back-up failed: " + platform::ConditionText(error),
+                            "Data directory " + st.DataPathPrefix};
+  }
+  throw platform::EndProgram{1, platform::ConditionText(error)};
+}
+
+// The current folder of the back-up of one set, given back on every way out.
+class SavedFolder {
+ public:
+  explicit SavedFolder(platform::Paths& paths) : paths_(paths), saved_(paths.CurrentDir()) {}
+  ~SavedFolder() { paths_.SetCurrentDir(saved_); }
+  SavedFolder(const SavedFolder&) = delete;
+  SavedFolder& operator=(const SavedFolder&) = delete;
+
+ private:
+  platform::Paths& paths_;
+  std::string saved_;
+};
+
+// `name` in the folder `drive` names ("A:", "C:\BACKUP").
+std::string Target(const std::string& drive, const std::string& name) {
+  const char last = drive.back();
+  return last == ':' || last == '\\' || last == '/' ? drive + name : drive + "\\" + name;
+}
+
+// Copies the file `name` of the current folder to `target`, byte for byte;
+// 0 or the PC error number of the first failure. The failures stay here:
+// a failed copy is an outcome of the back-up, not a run-time error.
+int CopyFile(platform::Platform& pf, const std::string& name, const std::string& target) {
+  int error = 0;
+  platform::ScopedHandler taken(pf.errors, [&error](int e) {
+    if (error == 0) error = e;
+    return platform::Answer::NextStep;
+  });
+  const int in = pf.files.FreeFile();
+  if (!pf.files.OpenRandom(in, name, 1)) return error;
+  platform::OwnedFile source(pf.files, in);
+  const std::int64_t length = pf.files.Length(in);
+  platform::Bytes bytes;
+  if (length > 0) {
+    std::optional<platform::Bytes> got = pf.files.GetRecords(in, 1, length);
+    if (!got) return error;
+    bytes = std::move(*got);
+  }
+  if (error) return error;
+  const int out = pf.files.FreeFile();
+  if (!pf.files.OpenOutput(out, target)) return error;
+  platform::OwnedFile copy(pf.files, out);
+  pf.files.Print(out, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  return error;
+}
+
+// The drive to copy to: a drive letter (":" is added to a letter alone) or
+// a PC path, naming a folder that exists; asked again until it does. An
+// empty answer: none, this set's copy is left out.
+std::optional<std::string> AskDrive(platform::Platform& pf) {
+  platform::Screen& s = pf.screen;
+  const std::string blanks(kTextWidth, ' ');
+  for (;;) {
+    pf.Locate(13, kTextColumn);
+    s.Print("Enter floppy disk drive letter (A: or B:) ");
+    std::string drive = platform::TrimRight(platform::TrimLeft(pf.keyboard.LineInput()));
+    if (drive.empty()) return std::nullopt;
+    if (drive.size() == 1) drive += ':';
+    if (pf.files.FolderExists(drive)) {
+      pf.Locate(15, kTextColumn);
+      s.Print(blanks);
+      return drive;
+    }
+    PrintLineAt(pf, 15, "No drive or folder " + drive + " .... re-enter ");
+    pf.Locate(13, kTextColumn);
+    s.Print(blanks);
+  }
+}
+
+// The back-up of set CurrentSetNumber: into its data folder, the archive
+// (with an archiver), the drive, the copy; back to the folder it started in.
+void BackUpSet(platform::Platform& pf, SafecopyState& st, const Archiver* archiver) {
+  platform::Screen& s = pf.screen;
+  SavedFolder saved(pf.paths);
+  st.ArchiveFolderTried = false;
+  st.BackingUpSet = true;
+  struct Done {
+    bool& running;
+    ~Done() { running = false; }
+  } done{st.BackingUpSet};
+  const std::string setText = std::to_string(st.CurrentSetNumber);
+  try {
+    pf.files.Close(kFactorFile);
+    ReadBackupPath(pf, st);
+    if (!st.DataPathPrefix.empty()) pf.files.ChangeDir(st.DataPathPrefix);
+
+    if (archiver) {
+      pf.Locate(12, kTextColumn);
+      s.PrintLine(archiver->message);
+      const std::vector<std::string> argv = archiver->Arguments("vuzo" + setText, pf.files.Matching(kDogFiles));
+      const int status = pf.shell.RunArgv(argv, pf.paths.CurrentDir(), platform::Shell::Output::Discarded);
+      if (status == -1)
+        throw SetBackUpFailed{std::string("The archiver ") + archiver->program + " is not installed",
+                              "Nothing was copied for set " + setText};
+      if (status != 0)
+        throw SetBackUpFailed{std::string(archiver->program) + " failed, exit status " + std::to_string(status),
+                              "Nothing was copied for set " + setText};
+    }
+
+    const std::optional<std::string> drive = AskDrive(pf);
+    if (!drive) return;
+    pf.Locate(14, kTextColumn);
+    s.Print("Press any key to start copy ");
+    screenlib::WaitAnyKey(pf);
+
+    const char* pattern = archiver ? archiver->pattern : kDogFiles;
+    const std::vector<std::string> files = pf.files.Matching(pattern);
+    if (files.empty())
+      throw SetBackUpFailed{"Copy failed: " + platform::ConditionText(platform::err::kFileNotFound),
+                            std::string("No ") + pattern + " file in the data directory"};
+    for (const std::string& name : files)
+      if (int e = CopyFile(pf, name, Target(*drive, name)))
+        throw SetBackUpFailed{"Copy failed: " + platform::ConditionText(e), name + " was not copied to " + *drive};
+
+    PrintLineAt(pf, 15, "Copy is complete..remove and label this diskette");
+    PrintLineAt(pf, 16, "as DOG DATA directory-" + setText + " " + pf.Date());
+    WaitToContinue(pf);
+  } catch (const SetBackUpFailed& failed) {
+    PrintLineAt(pf, 15, failed.first);
+    PrintLineAt(pf, 16, failed.second);
+    WaitToContinue(pf);
+  }
+}
+
+// The first screen; false when the user does not go on.
+bool AskToContinue(platform::Platform& pf) {
+  platform::Screen& s = pf.screen;
+  s.Color(11, 2);
+  pf.Locate(10, kTextColumn);
+  s.PrintLine("This process will copy or compress and copy all race");
+  pf.Locate(11, kTextColumn);
+  s.PrintLine("data to floppy diskettes.                   ");
+  pf.Locate(14, kTextColumn);
+  s.Print("Do you wish to continue   Y/N ");
+  return platform::Contains("Yy", pf.keyboard.LineInput());
+}
+
+// The data-set loop: one set per pass until an empty answer.
+void BackUpSets(platform::Platform& pf, SafecopyState& st) {
+  platform::Screen& s = pf.screen;
+  for (;;) {
+    utilities::DrawUtilityWindow(pf, utilities::Utility::Safecopy);
+    pf.Locate(18, 30);
+    s.PrintLine("[ENTER] to Quit");
+    pf.Locate(10, kTextColumn);
+    s.Print("Which data directory 1 -" + platform::FormatInteger(st.FactorSetCount) + " ");
+    const std::string setText = pf.keyboard.LineInput();
+    if (setText.empty()) return;
+    // Compared as it is: any number outside the sets, however large, is
+    // asked again.
+    const double set = platform::RoundHalfEven(platform::NumericValue(setText));
+    if (!(set >= 1 && set <= st.FactorSetCount)) {
+      pf.Beep();
+      continue;
+    }
+    st.CurrentSetNumber = static_cast<std::int16_t>(set);
+    pf.Locate(11, kTextColumn);
+    s.Print("Which COMPRESS 'Z'ip, 'A'rj, 'N'one, 'Q'uit : ");
+    const std::string answer = pf.keyboard.LineInput();
+    const char letter = answer.empty() ? ' ' : answer[0];
+    if (const Archiver* archiver = ArchiverFor(letter)) BackUpSet(pf, st, archiver);
+    else if (letter == 'N' || letter == 'n') BackUpSet(pf, st, nullptr);
+  }
+}
+
+}  // namespace
+
+std::string BackupFolder(const std::string& prefix) {
+  if (prefix.empty()) return prefix;
+  const char last = prefix.back();
+  if (last != '\\' && last != '/') return prefix;
+  if (prefix.size() == 3 && prefix[1] == ':') return prefix;
+  return prefix.substr(0, prefix.size() - 1);
+}
+
+void ReadBackupPath(platform::Platform& pf, SafecopyState& st) {
+  utilities::LoadUtilitySet(pf, st);
+  st.DataPathPrefix = BackupFolder(st.DataPathPrefix);
+}
+
+int BackUpDataFiles(platform::Platform& pf, SafecopyState& st, std::string_view commandLine) {
+  pf.errors.Install([&pf, &st](int error) { return HandleBackupError(pf, st, error); });
+  st.CurrentSetNumber = utilities::ReadStartingSet(pf, commandLine);
+  ReadBackupPath(pf, st);
+  utilities::DrawUtilityScreen(pf, utilities::Utility::Safecopy);
+  if (!AskToContinue(pf)) {
+    utilities::StartVuzo(pf);
+    return 0;
+  }
+  BackUpSets(pf, st);
+  pf.files.CloseAll();
+  PrintLineAt(pf, 17, "BACK UP Process is complete.................");
+  pf.Pause(kClosingPauseMs);
+  utilities::StartVuzo(pf);
+  return 0;
+}
+
+}  // namespace safecopy
