@@ -95,12 +95,13 @@ make_demo() {
 }
 
 # Starts vuzo in the pane, in the folder $1, with the built binaries first
-# on PATH, drive C: at $1/drive_c and the printer at $1/printer.txt. A shell
+# on PATH, drive C: at $1/drive_c, drive A: at $1/drive_a and the printer at
+# $1/printer.txt, as make run does. A shell
 # around it writes its exit status when it ends (tmux itself does not always
 # reap the pane's process in time to report it).
 start_vuzo() {
   local dir=$1
-  start_session "cd '$dir' && export PATH='$BIN':\"\$PATH\" VUZO_DRIVE_C='$dir/drive_c' VUZO_PRINTER='$dir/printer.txt' && { vuzo; echo \"vuzo-status=\$?\"; sleep 600; }"
+  start_session "cd '$dir' && export PATH='$BIN':\"\$PATH\" VUZO_DRIVE_C='$dir/drive_c' VUZO_DRIVE_A='$dir/drive_a' VUZO_PRINTER='$dir/printer.txt' && { vuzo; echo \"vuzo-status=\$?\"; sleep 600; }"
 }
 
 # Waits up to $4 seconds (default 5) until row $1 at column $2 reads "$3".
