@@ -155,5 +155,5 @@ wait_cursor 5 30
 send Enter
 wait_at 10 7 " A) Enter a New Greyhound " 10
 send Escape
-[[ $(wait_exit) == 0 ]] || fail "vuzo did not end with status 0"
+expect_exit 0 5
 echo "PASS: posting"
