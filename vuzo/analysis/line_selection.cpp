@@ -11,11 +11,11 @@
 #include "vuzo/analysis/analysis_call.h"
 #include "data/chain.h"
 #include "vuzo/racelines/racelines.h"
+#include "vuzo/state/codes.h"
 
 namespace vuzo {
 namespace {
 
-constexpr int kTaggedMessage = 6;
 constexpr int kDefaultLines = 4;
 
 const char kListingHeader[] =
@@ -110,7 +110,7 @@ void ChooseLines(AnalysisCall& call, int post, int n) {
       continue;
     }
     if (call.walked[static_cast<std::size_t>(line)].tag == "*") {
-      screenlib::ShowMessage(pf, kTaggedMessage);
+      screenlib::ShowMessage(pf, msg::kTaggedNoUse);
       continue;
     }
     slots[slot++] = static_cast<std::int16_t>(line);

@@ -10,6 +10,7 @@
 #include "screenlib/windows.h"
 #include "vuzo/analysis/analysis_call.h"
 #include "vuzo/analysis/setup_card.h"
+#include "vuzo/state/codes.h"
 
 namespace vuzo {
 namespace {
@@ -22,10 +23,6 @@ const char kCourseQuestion[] = "Enter Race Course                      : ";
 const char kPerformanceQuestion[] = "Enter Race Performance                 : ";
 const char kLinesQuestion[] = "Enter Number races or [CR] for default : ";
 
-constexpr int kCourseMessage = 20;
-constexpr int kPerformanceMessage = 25;
-constexpr int kOutOfRangeMessage = 80;
-constexpr int kCardCompleteMessage = 90;
 constexpr int kFirstRace = 1, kLastRace = 20;
 
 void Ask(AnalysisCall& call, int row, const std::string& question) {
@@ -66,7 +63,7 @@ void ReadSetupRace(AnalysisCall& call) {
   call.setupFile.emplace(pf.files, kSetupFile);
   call.setupRaceCounter += 1;
   call.raceNumber = 0;
-  if (st.StatusCode == platform::err::kFileNotFound || !open) throw LeaveAnalysis{};
+  if (st.StatusCode == status::kFileNotFound || !open) throw LeaveAnalysis{};
   std::optional<std::string> found;
   while (!found && !pf.files.AtEnd(kSetupFile)) {
     std::optional<std::string> line = pf.files.LineInput(kSetupFile);
@@ -74,7 +71,7 @@ void ReadSetupRace(AnalysisCall& call) {
     if (IsSetupRaceOf(*line, st.RacingDate, call.setupRaceCounter)) found = std::move(line);
   }
   if (!found) {
-    screenlib::ShowMessage(pf, kCardCompleteMessage);
+    screenlib::ShowMessage(pf, msg::kSetupComplete);
     throw LeaveAnalysis{};
   }
   const SetupRace race = ReadSetupColumns(*found);
@@ -150,7 +147,7 @@ void AskRaceCard(AnalysisCall& call) {
       call.raceNumber = static_cast<std::int16_t>(number);
       break;
     }
-    screenlib::ShowMessage(pf, kOutOfRangeMessage);
+    screenlib::ShowMessage(pf, msg::kRaceNumberRange);
     s.SetBackground(1);
     pf.Locate(11, 46);
     s.Print(std::string(10, ' '));
@@ -168,7 +165,7 @@ void AskRaceCard(AnalysisCall& call) {
       call.courseText = TypedLine(call);
       if (FirstIn(call.courseText, "1357")) break;
       pf.Beep();
-      screenlib::ShowMessage(pf, kCourseMessage);
+      screenlib::ShowMessage(pf, msg::kCourseCodes);
       s.SetBackground(1);
     }
     // A one-letter code (or nothing) is not asked again in this call.
@@ -177,7 +174,7 @@ void AskRaceCard(AnalysisCall& call) {
       call.performanceText = TypedLine(call);
       if (FirstIn(call.performanceText, "NEMAS")) break;
       pf.Beep();
-      screenlib::ShowMessage(pf, kPerformanceMessage);
+      screenlib::ShowMessage(pf, msg::kPerformances);
       s.SetBackground(1);
     }
   }

@@ -4,12 +4,12 @@
 #include "vuzo/analysis/analysis_call.h"
 #include "data/data_files.h"
 #include "data/tip_record.h"
+#include "vuzo/state/codes.h"
 
 namespace vuzo {
 namespace {
 
 // The stage at which a missing "tipsht" folder is made on demand.
-constexpr std::int16_t kTipFileStage = 4;
 
 // The first character of a text, a blank when it is empty.
 std::string FirstCharacter(const std::string& text) { return text.empty() ? " " : text.substr(0, 1); }
