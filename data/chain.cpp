@@ -11,6 +11,10 @@ bool LinkInFile(std::int64_t link, std::int64_t wholeRecords) {
   return link >= 2 && link <= wholeRecords;
 }
 
+bool MayLinkTo(const RaceLine& line, std::string_view name) {
+  return line.name == name || line.name == kDeletedLineMark;
+}
+
 WalkResult WalkChain(platform::FileTable& files, RaceLine& buffer, std::int32_t firstLine,
                      LineSlots& slots, int maxLines, const std::function<bool(int k)>& visit,
                      int datFile) {

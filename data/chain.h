@@ -18,6 +18,14 @@ namespace data {
 // line: 2 up to the whole records of the file (record 1 is reserved).
 bool LinkInFile(std::int64_t link, std::int64_t wholeRecords);
 
+// Whether a line may be linked to as the last line of the chain of the
+// greyhound named `name` (18 characters): only when the line's own
+// 18-character name is `name`, or the deleted-line mark that correction
+// leaves on the greyhound's lines. Any other line is another greyhound's (a
+// cross-linked dog.dat, a firstLine naming another greyhound's line) or
+// nobody's, and relinking it would cut that chain: it is never written.
+bool MayLinkTo(const RaceLine& line, std::string_view name);
+
 // How a chain walk ended, at the line read last.
 enum class WalkEnd {
   LastLine,    // its nextLine is 0

@@ -167,6 +167,35 @@ TEST_F(ChainTest, ReadRaceLineLeavesTheBufferAsItWasWhenTheReadFails) {
   EXPECT_EQ(buffer.nextLine, 5);
 }
 
+// Only the greyhound's own lines, and its lines that correction deleted, may
+// be linked to; the name is compared over all 18 characters.
+TEST(MayLinkTo, OnlyTheGreyhoundsOwnOrDeletedLines) {
+  const std::string bob = platform::FitText("BOB", 18);
+  const struct {
+    std::string lineName;
+    bool linkable;
+  } cases[] = {
+      {bob, true},
+      {data::kDeletedLineMark, true},
+      {platform::FitText("ALF", 18), false},
+      {platform::FitText("BOBBY", 18), false},     // contains the name: still another greyhound
+      {"BOB              *", false},               // a removed greyhound's first line
+      {std::string(18, '*'), false},
+      {std::string(18, '\0'), false},              // a zero-filled record
+      {platform::FitText("******", 17) + "*", false},
+  };
+  for (const auto& c : cases) {
+    data::RaceLine line = Line("X");
+    line.name = c.lineName;
+    EXPECT_EQ(data::MayLinkTo(line, bob), c.linkable) << c.lineName;
+  }
+  // A removed greyhound (found by its name of asterisks) may link behind its
+  // own lines of that name.
+  data::RaceLine line = Line("X");
+  line.name = std::string(18, '*');
+  EXPECT_TRUE(data::MayLinkTo(line, std::string(18, '*')));
+}
+
 TEST_F(ChainTest, FirstAppendToAnEmptyFileReservesRecordOne) {
   WriteDat({});
   WriteIdx({});

@@ -43,16 +43,18 @@ class LineEntry {
       Skip(item::kName) = 'N';
     }
     int p = 1;
-    DefaultOffer();
-    for (;;) {
-      switch (Items(p)) {
-        case Next::End:
-          break;
-        case Next::Prompt:
-          if (AcceptPrompt(p)) continue;  // an item chosen there, or a line saved
-          break;
+    if (LineCanBeAdded()) {
+      DefaultOffer();
+      for (;;) {
+        switch (Items(p)) {
+          case Next::End:
+            break;
+          case Next::Prompt:
+            if (AcceptPrompt(p)) continue;  // an item chosen there, or a line saved
+            break;
+        }
+        break;
       }
-      break;
     }
     Skip(item::kName) = Skip(item::kKennelNumber) = 'N';
   }
@@ -67,6 +69,22 @@ class LineEntry {
     return platform::TrimLeft(platform::IntegerText(w_.CurrentKennelNumber));
   }
   const screenlib::KeyCodeTable& Keys() const { return st_.KeyCodeTable; }
+
+  // Asked before each line's first item, so that nothing is typed in vain:
+  // the walk state has room for one more line, and the line it would be
+  // linked behind lies in dog.dat and is this greyhound's own (or one of its
+  // deleted lines), so that the relink cuts no other greyhound's chain. A
+  // new greyhound's first line is linked behind nothing. Refused: a beep.
+  bool LineCanBeAdded() {
+    const int n = w_.LineCount;
+    if (n == 0 ? !Adding() : n < data::kMaxLines && LastLineMayBeLinkedTo()) return true;
+    pf_.Beep();
+    return false;
+  }
+  bool LastLineMayBeLinkedTo() {
+    const auto bytes = pf_.files.Get(data::kDogDatFile, w_.LineRecordNumbers[w_.LineCount]);
+    return bytes && data::MayLinkTo(data::RaceLine::Decode(*bytes), w_.CurrentName);
+  }
 
   // The track preference that the greyhound's newest line had.
   void DefaultOffer() {
@@ -138,7 +156,7 @@ class LineEntry {
         continue;
       }
       if (a == "A" || a == "a" || a == Keys().KeyF1 || a == Keys().KeyEnter) {
-        if (!Save()) return false;
+        if (!Save() || !LineCanBeAdded()) return false;
         p = 1;
         DefaultOffer();
         return true;
@@ -156,15 +174,10 @@ class LineEntry {
   }
 
   // Appends the line, relinks the chain and, for a new greyhound's first
-  // line, appends its index entry. Stops at the first step that fails: what
-  // comes after it is not written, and the entry ends. True when saved.
+  // line, appends its index entry (LineCanBeAdded allowed it). Stops at the
+  // first step that fails: what comes after it is not written, and the entry
+  // ends. True when saved.
   bool Save() {
-    if (w_.LineCount >= data::kMaxLines || (Adding() && w_.LineCount == 0)) {
-      // No room for another line in the walk state, or the greyhound's chain
-      // has no line in the file to link the new one behind.
-      pf_.Beep();
-      return false;
-    }
     platform::Screen& s = pf_.screen;
     s.Color(14, 1);
     for (int r = 21; r <= 24; ++r) {

@@ -407,40 +407,96 @@ TEST_F(EntryTest, FailedReservedRecordWriteAppendsNoIndexEntry) {
   EXPECT_EQ(st.Walk.LineCount, 0);
 }
 
-TEST_F(EntryTest, NoRoomForANinetyFirstLine) {
+// A chain of `lines` lines of BOB from record 2, the last one ending it.
+std::vector<data::RaceLine> BobChain(int lines) {
   std::vector<data::RaceLine> recs{data::RaceLine{}};
-  for (int r = 2; r <= 91; ++r) recs.push_back(Line("BOB", r == 91 ? 0 : r + 1));
-  WriteDat(recs);
-  WriteIdx({Entry("BOB", 2)});
-  OpenFiles();
-  const platform::Bytes datBefore = ReadFile("dog.dat");
-  Type("bob\r");
-  TypeLine("032295", "41221", "2", "3012");
-  Key(F(1));
-  AddLines();
-  EXPECT_EQ(st.Walk.LineCount, 90);
-  EXPECT_EQ(ReadFile("dog.dat"), datBefore);
-  EXPECT_EQ(keys().Beeps(), 1);
-  EXPECT_EQ(st.StatusCode, 0);
-  EXPECT_EQ(st.EntrySkipFlags, std::string(15, 'N'));
+  for (int r = 2; r <= lines + 1; ++r) recs.push_back(Line("BOB", r == lines + 1 ? 0 : r + 1));
+  return recs;
 }
 
-TEST_F(EntryTest, FirstLineOutsideTheFileGetsABeepAndNothingIsWritten) {
-  WriteDat({data::RaceLine{}, Line("BOB")});
-  WriteIdx({Entry("BOB", 7)});
+// A greyhound to which no line can be added is refused before its first item
+// is asked: a beep, and the entry ends with nothing typed and nothing written.
+// The display shows what it always showed: the chain up to the line where it
+// leaves the greyhound, with that line's totals.
+TEST_F(EntryTest, NoLineCanBeAddedIsRefusedBeforeAnythingIsTyped) {
+  data::RaceLine alf = Line("ALF", 4);
+  alf.starts = 40;
+  std::vector<data::RaceLine> full = BobChain(90);
+  std::vector<data::RaceLine> longer = BobChain(95);
+  const struct Case {
+    const char* what;
+    std::vector<data::RaceLine> dat;
+    data::IndexEntry bob;
+    int lineCount;
+    const char* starts;  // shown at row 6, column 52
+  } cases[] = {
+      // ALF owns records 2 to 4; BOB's line 5 runs on into ALF's line 3.
+      {"a next line of another greyhound", {data::RaceLine{}, Line("ALF", 3), alf, Line("ALF"), Line("BOB", 3)},
+       Entry("BOB", 5), 2, " 40 "},
+      {"a first line of another greyhound", {data::RaceLine{}, Line("ALF", 3), alf, Line("ALF")}, Entry("BOB", 3), 1,
+       " 40 "},
+      {"a first line past the end of dog.dat", {data::RaceLine{}, Line("BOB")}, Entry("BOB", 7), 0, " 0 "},
+      {"a first line at the reserved record", {data::RaceLine{}, Line("BOB")}, Entry("BOB", 1), 0, " 0 "},
+      {"ninety lines", full, Entry("BOB", 2), 90, " 12 "},
+      {"more than ninety lines", longer, Entry("BOB", 2), 90, " 12 "},
+  };
+  for (const Case& c : cases) {
+    pf().files.CloseAll();
+    WriteDat(c.dat);
+    WriteIdx({Entry("ALF", 2), c.bob});
+    OpenFiles();
+    const platform::Bytes datBefore = ReadFile("dog.dat");
+    const int beepsBefore = keys().Beeps();
+    Type("bob\r");  // the greyhound's name, and no key more
+    AddLines();
+    EXPECT_EQ(keys().Beeps(), beepsBefore + 1) << c.what;
+    EXPECT_EQ(keys().KeysLeft(), 0u) << c.what;
+    EXPECT_EQ(ReadFile("dog.dat"), datBefore) << c.what;
+    EXPECT_EQ(st.Walk.LineCount, c.lineCount) << c.what;
+    EXPECT_EQ(st.StatusCode, 0) << c.what;
+    EXPECT_EQ(st.EntrySkipFlags, std::string(15, 'N')) << c.what;
+    EXPECT_EQ(Row(6, 52, 51 + static_cast<int>(std::string(c.starts).size())), c.starts) << c.what;
+    if (c.lineCount == 0) {
+      EXPECT_EQ(platform::TrimRight(Row(15)), "") << c.what;
+    }
+  }
+}
+
+// A line typed for a greyhound whose chain runs into another greyhound's
+// line is never linked behind that line: the other chain and its totals stay
+// whole, and the keys go unread.
+TEST_F(EntryTest, AChainCrossLinkedIntoAnotherGreyhoundLeavesThatChainWhole) {
+  WriteDat({data::RaceLine{}, Line("ALF", 3), Line("ALF", 4), Line("ALF"), Line("BOB", 3)});
+  WriteIdx({Entry("ALF", 2), Entry("BOB", 5)});
   OpenFiles();
   const platform::Bytes datBefore = ReadFile("dog.dat");
+  Type("bob\r");
+  const std::size_t line = Queued();
+  TypeLine("032295", "41221", "2", "3012");
+  Key(F(1));
+  Type("\r");
+  AddLines();
+  EXPECT_EQ(DatRecord(3).nextLine, 4);
+  EXPECT_EQ(ReadFile("dog.dat"), datBefore);
+  EXPECT_EQ(keys().KeysLeft(), Queued() - line);
+}
+
+// The line that fills a chain's 90th slot is saved; the next one is refused
+// before it is typed.
+TEST_F(EntryTest, TheNinetiethLineIsSavedAndNoFurtherLineIsAsked) {
+  WriteDat(BobChain(89));
+  WriteIdx({Entry("BOB", 2)});
+  OpenFiles();
   Type("bob\r");
   TypeLine("032295", "41221", "2", "3012");
   Key(F(1));
   AddLines();
-  EXPECT_EQ(st.Walk.LineCount, 0);
-  EXPECT_EQ(platform::TrimRight(Row(15)), "");
-  EXPECT_EQ(Row(6, 52, 54), " 0 ");
-  EXPECT_EQ(ReadFile("dog.dat"), datBefore);
-  EXPECT_EQ(keys().Beeps(), 1);
   EXPECT_EQ(keys().KeysLeft(), 0u);
-  EXPECT_EQ(st.EntrySkipFlags, std::string(15, 'N'));
+  EXPECT_EQ(keys().Beeps(), 1);
+  ASSERT_EQ(DatRecords(), 91u);
+  EXPECT_EQ(DatRecord(90).nextLine, 91);
+  EXPECT_EQ(st.Walk.LineCount, 90);
+  EXPECT_EQ(st.StatusCode, 0);
 }
 
 // The limits of the item checks, one item at a time as the entry checks it.
@@ -514,7 +570,11 @@ TEST_F(EntryTest, AddingOnFilesOfAnyContentOnlyAppendsAndRelinks) {
     platform::Bytes dat = bytes(124 * (random() % 10) + random() % 124);
     for (std::size_t r = 0; r + 124 <= dat.size(); r += 124) {
       if (random() % 5) platform::PutInt32(dat, r + 112, static_cast<std::int32_t>(random() % 14) - 2);
-      if (random() % 2) platform::PutText(dat, r, 18, std::string(18, '*'));
+      // Mostly the greyhound's own name, else one of its deleted lines or
+      // other bytes.
+      const unsigned kind = random() % 6;
+      if (kind < 4) platform::PutText(dat, r, 18, std::string(18, '*'));
+      if (kind == 4) platform::PutText(dat, r, 18, data::kDeletedLineMark);
     }
     for (std::size_t r = 0; r + 22 <= idx.size(); r += 22) {
       platform::PutText(idx, r, 18, std::string(18, '*'));
@@ -533,14 +593,21 @@ TEST_F(EntryTest, AddingOnFilesOfAnyContentOnlyAppendsAndRelinks) {
     ASSERT_NE(st.StatusCode, -1) << round;
     const int lines = st.Walk.LineCount;
     const std::int32_t last = lines > 0 ? st.Walk.LineRecordNumbers[lines] : 0;
-    Type("0322955\r42212\r2\r3100\rb\r450\ri\r3\re\rLED\r");
-    Key(F(1));
-    if (lines > 0) Type("\x1b");  // saved: Esc at the next date
+    // A line is asked only when the walk ended at a line of the greyhound's
+    // own name (the index's 18 asterisks) or a deleted one; a chain that
+    // leaves it for other bytes is refused before anything is typed.
+    const std::string lastName = lines > 0 ? platform::GetText(dat, (last - 1) * 124, 18) : "";
+    const bool ours = lastName == std::string(18, '*') || lastName == data::kDeletedLineMark;
+    if (ours) {
+      Type("0322955\r42212\r2\r3100\rb\r450\ri\r3\re\rLED\r");
+      Key(F(1));
+      Type("\x1b");  // saved: Esc at the next date
+    }
     vuzo::EnterRaceLines(pf(), st);
     ASSERT_EQ(keys().KeysLeft(), 0u) << round;
     EXPECT_EQ(ReadFile("dog.idx"), idx) << round;
     const platform::Bytes after = ReadFile("dog.dat");
-    if (lines == 0) {
+    if (!ours) {
       EXPECT_EQ(after, dat) << round;
       continue;
     }
