@@ -96,6 +96,9 @@ class FileTable {
     failWriteIn_ = k;
     failWriteErrno_ = hostErrno;
   }
+  // Whether the write that FailWrite named is still to come: false once it
+  // has failed, and with the hook off.
+  bool WriteFailurePending() const { return failWriteIn_ > 0; }
 
  private:
   struct OpenFile;

@@ -394,4 +394,19 @@ TEST_F(FilesTest, MatchingListsTheFilesOfTheCurrentFolderThatAPatternMatches) {
   EXPECT_TRUE(files_.Matching("*").empty());
 }
 
+// Whether the failing write named by the hook is still to come, so that a
+// test can tell a save that failed from one that wrote less than k times.
+TEST_F(FilesTest, InjectedWriteFailureTellsWhetherItIsStillToCome) {
+  ASSERT_TRUE(files_.OpenRandom(1, "f.dat", 4));
+  EXPECT_FALSE(files_.WriteFailurePending());
+  files_.FailWrite(2, ENOSPC);
+  EXPECT_TRUE(files_.Put(1, 1, B("1111")));
+  EXPECT_TRUE(files_.WriteFailurePending());
+  EXPECT_FALSE(files_.Put(1, 2, B("2222")));
+  EXPECT_FALSE(files_.WriteFailurePending());
+  files_.FailWrite(5, ENOSPC);
+  files_.FailWrite(0, ENOSPC);
+  EXPECT_FALSE(files_.WriteFailurePending());
+}
+
 }  // namespace

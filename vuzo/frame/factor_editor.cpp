@@ -151,9 +151,17 @@ bool RunCommandLine(platform::Platform& pf, VuzoState& st) {
         pf.errors.Raise(platform::err::kOverflow);
         continue;
       }
-      st.FactorSetCount = static_cast<std::int16_t>(st.FactorSetCount + 1);
+      const std::int16_t count = st.FactorSetCount;
+      const std::int16_t number = st.CurrentSetNumber;
+      st.FactorSetCount = static_cast<std::int16_t>(count + 1);
       st.CurrentSetNumber = st.FactorSetCount;
-      pf.files.Put(data::kVuzoFactorFile, st.CurrentSetNumber, st.CurrentFactorSet.Encode());
+      if (!pf.files.Put(data::kVuzoFactorFile, st.CurrentSetNumber, st.CurrentFactorSet.Encode())) {
+        // The set was not appended: the count and the set in use stay as
+        // they were, so that neither names a set that factor.fil lacks (the
+        // next F2 would leave that record a gap of zero bytes).
+        st.FactorSetCount = count;
+        st.CurrentSetNumber = number;
+      }
       DrawFactorScreen(pf, st);
       continue;
     }

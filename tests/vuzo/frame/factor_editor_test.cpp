@@ -2,6 +2,8 @@
 // scripted keys; checked on the screen's cells and on factor.fil's bytes.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <string>
 #include <vector>
 
@@ -339,6 +341,23 @@ TEST(FactorEditor, F2TwiceThenSaveWritesTheLastNewSet) {
   Bytes changed = v.records[0];
   platform::PutInt16(changed, 8, 7);
   EXPECT_EQ(v.File(), Concat({v.records[0], v.records[0], changed}));
+}
+
+// An F2 whose write fails (a full disk: message 61) appends nothing and
+// leaves the set in use as it was; the next F2 appends at the next record,
+// leaving no gap of zero bytes.
+TEST(FactorEditor, F2ThatCannotWriteKeepsTheSetInUse) {
+  Vuzo v(2);
+  v.run.KeepScreens();
+  // F, Esc, F2, a key to close the message box, F2 (key 4), Esc, Esc.
+  Keys(v, {"F", keys::kEsc, keys::F(2), " ", keys::F(2), keys::kEsc, keys::kEsc});
+  v.run.P().files.FailWrite(1, ENOSPC);
+  ASSERT_EQ(v.Start().kind, Outcome::Ended);
+  EXPECT_EQ(v.run.Messages(), std::vector<std::string>{"This floppy diskette is FULL, replace and press a key"});
+  EXPECT_EQ(Row(v.run.ShownAt(4), 2, 23, 53), " [ Factoring Parameters # 1  ] ");
+  EXPECT_EQ(v.File(), Concat({v.records[0], v.records[1], v.records[0]}));
+  EXPECT_EQ(v.st.CurrentSetNumber, 3);
+  EXPECT_EQ(v.st.FactorSetCount, 3);
 }
 
 // Esc at the command line keeps the edits in memory; the file is unchanged
