@@ -43,7 +43,9 @@ void ShowLine(platform::Screen& s, int row, int col, std::int32_t record, const 
 // Lists the chain from `firstLine` in its linked order, 40 lines to a page
 // (two columns of 20 on rows 3 to 22), asking before each further page. A
 // link outside records 2 to the last, or to a line already listed, ends the
-// listing at the line that holds it. Returns the record numbers listed.
+// listing at the line that holds it. Returns the record numbers listed that
+// may become the first line: the greyhound's own lines and its deleted ones,
+// not the lines of another greyhound that a cross-linked chain runs into.
 std::unordered_set<std::int32_t> ListChain(platform::Platform& pf, UtilityState& st,
                                            std::int32_t firstLine) {
   platform::Screen& s = pf.screen;
@@ -51,7 +53,7 @@ std::unordered_set<std::int32_t> ListChain(platform::Platform& pf, UtilityState&
   int row = kAreaTop;
   int col = 1;
   data::FollowChain(pf.files, st.RaceLineBuffer, firstLine, [&](std::int32_t record, bool linksOn) {
-    listed.insert(record);
+    if (data::MayLinkTo(st.RaceLineBuffer, st.IndexBuffer.name)) listed.insert(record);
     ShowLine(s, row, col, record, st.RaceLineBuffer);
     if (++row > kLastListRow) {
       row = kAreaTop;
@@ -78,9 +80,9 @@ OperationEnd SetNewFirstLine(platform::Platform& pf, UtilityState& st) {
   s.Clear();
   const std::unordered_set<std::int32_t> listed = ListChain(pf, st, oldFirstLine);
 
-  // Only a line of this listing can become the first line: another
-  // greyhound's line, record 1 or a record past the end would cross-link or
-  // break the chain.
+  // Only a line of this greyhound in this listing can become the first line:
+  // another greyhound's line, record 1 or a record past the end would
+  // cross-link or break the chain.
   std::int32_t newFirstLine = 0;
   for (;;) {
     const double value = platform::NumericValue(Ask(pf, kNumberQuestion));

@@ -22,11 +22,13 @@ OperationEnd RemoveGreyhound(platform::Platform& pf, UtilityState& st) {
 
   st.IndexBuffer.name = data::kDeletedNameMark;
   const std::int32_t firstLine = st.IndexBuffer.firstLine;
-  // The first line is marked only when the entry names a record that can
-  // hold one: a record 0 or below fails, one past the end would grow dog.dat.
+  // The first line is marked only when the entry names a line of this
+  // greyhound: a record 0 or below fails, one past the end would grow
+  // dog.dat, and another greyhound's line (a firstLine cross-linked) is not
+  // this greyhound's to mark.
   if (data::WriteIndexEntry(pf.files, st.IndexBuffer, st.MatchRecord) &&
       data::LinkInFile(firstLine, data::WholeRecords(pf.files, data::kDogDatFile)) &&
-      data::ReadRaceLine(pf.files, st.RaceLineBuffer, firstLine)) {
+      data::ReadRaceLine(pf.files, st.RaceLineBuffer, firstLine) && data::MayLinkTo(st.RaceLineBuffer, name)) {
     st.RaceLineBuffer.name[17] = '*';
     data::WriteRaceLine(pf.files, st.RaceLineBuffer, firstLine);
   }

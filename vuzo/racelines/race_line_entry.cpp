@@ -82,8 +82,9 @@ class LineEntry {
     return false;
   }
   bool LastLineMayBeLinkedTo() {
-    const auto bytes = pf_.files.Get(data::kDogDatFile, w_.LineRecordNumbers[w_.LineCount]);
-    return bytes && data::MayLinkTo(data::RaceLine::Decode(*bytes), w_.CurrentName);
+    data::RaceLine last;
+    return data::ReadRaceLine(pf_.files, last, w_.LineRecordNumbers[w_.LineCount]) &&
+           data::MayLinkTo(last, w_.CurrentName);
   }
 
   // The track preference that the greyhound's newest line had.

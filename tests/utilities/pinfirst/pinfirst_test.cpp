@@ -211,6 +211,31 @@ TEST(Pinfirst, ANumberNotListedBeepsAndIsAskedAgain) {
   EXPECT_EQ(u.DatBytes().size(), 4u * 124);
 }
 
+// A chain that runs on into another greyhound's lines lists them as it
+// links them, but none of them can become this greyhound's first line: that
+// would cross-link the two and write into the other greyhound's line.
+TEST(Pinfirst, AnotherGreyhoundsLineInTheChainIsListedButNeverTaken) {
+  UtilityRun u;
+  u.WriteDat({Reserved(), Line("BOLD STAR", 3), Line("BOLD STAR", 4), Line("BOBBY JOE", 5), Line("BOBBY JOE")});
+  u.WriteIdx({Entry("BOLD STAR", 2), Entry("BOBBY JOE", 4)});
+  const platform::Bytes dat = u.DatBytes();
+  u.Type({"bold star"});
+  const std::size_t listed = u.Mark();
+  u.Type({"4", "5", "3"});
+  u.Keys({"x"});
+  u.Type({""});
+  EXPECT_EQ(u.Start(utilities::PinfirstMain).kind, Outcome::Started);
+  for (int r = 2; r <= 5; ++r) {
+    EXPECT_EQ(Row(u.ShownAt(listed), r + 1, 1, 6), platform::FormatPicture("##### ", {static_cast<double>(r)}));
+  }
+  EXPECT_EQ(u.Beeps(), 2);
+  EXPECT_EQ(u.Idx(1).firstLine, 3);
+  EXPECT_EQ(u.Idx(2).firstLine, 4);
+  EXPECT_EQ(u.Dat(3).priorFirstLine, 2);
+  const platform::Bytes after = u.DatBytes();
+  EXPECT_EQ(platform::Bytes(after.begin() + 3 * 124, after.end()), platform::Bytes(dat.begin() + 3 * 124, dat.end()));
+}
+
 class EmptyNumber : public ::testing::TestWithParam<const char*> {};
 
 // An empty answer, or one whose value is 0, beeps and starts vuzo with

@@ -125,6 +125,19 @@ TEST_P(FirstLineOutside, RemovesTheEntryAndMarksNoLine) {
 
 INSTANTIATE_TEST_SUITE_P(Unlist, FirstLineOutside, ::testing::Values(0, -4, 1, 5, 99999));
 
+// A firstLine that names another greyhound's line (BOBBY JOE's, record 2):
+// the entry is removed, and the other greyhound's line keeps its name.
+TEST(Unlist, AFirstLineOfAnotherGreyhoundIsNotMarked) {
+  Unlist p("BOLD STAR", 2);
+  const platform::Bytes dat = p.u.DatBytes();
+  p.u.Type({"bold"});
+  p.u.Keys({"Y", "x"});
+  p.u.Type({""});
+  EXPECT_EQ(p.Start().kind, Outcome::Started);
+  EXPECT_EQ(p.u.IdxBytes(), testing_support::Concat(std::vector{Entry("BOBBY JOE", 2), Entry(kStars, 2)}));
+  EXPECT_EQ(p.u.DatBytes(), dat);
+}
+
 // "*" finds the first removed entry; confirming writes the same marks again.
 TEST(Unlist, ARemovedEntryFoundByAnAsteriskKeepsItsMarks) {
   UtilityRun u;
