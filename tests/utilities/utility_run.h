@@ -4,6 +4,7 @@
 // bytes, so dog.dat and dog.idx lie in the current folder). A stand-in vuzo
 // stands beside the programs, so that a start of vuzo ends the run as
 // Outcome::Started.
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -14,10 +15,28 @@
 #include "support/dog_files.h"
 #include "support/scripted_run.h"
 #include "support/stand_in.h"
+#include "support/write_failures.h"
 
 namespace utilities_test {
 
 using ProgramMain = int (*)(platform::Platform&, std::string_view);
+
+// Runs a utility's save with each of its writes failing in turn (the shared
+// checker of tests/support/write_failures.h): `layOut` writes the files and
+// queues the keys in the run's fresh folder; the program has no handler, so
+// a failed write ends it with the condition text.
+inline int FailEachWriteOfUtility(ProgramMain main,
+                                  const std::function<void(testing_support::ScriptedRun&)>& layOut) {
+  return testing_support::FailEachWriteInTurn(
+      {"dog.dat", "dog.idx", {}},
+      [&](testing_support::ScriptedRun& run, const std::function<void()>& armed) {
+        testing_support::AddStandIn(run, "vuzo");
+        layOut(run);
+        armed();
+        main(run.P(), "");
+      },
+      testing_support::EndedWithDiskFull);
+}
 
 class UtilityRun {
  public:

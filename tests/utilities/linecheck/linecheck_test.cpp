@@ -128,4 +128,17 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"a negative record", "bob", Entry("BOB", -2)},
                       RefusedCase{"past the end", "bob", Entry("BOB", 9)}));
 
+// Each write of a rebuild failing in turn: the program ends with the
+// condition text, and the chains stay whole at every point of the rebuild.
+TEST(Linecheck, AFailedWriteAtAnyPointLeavesEveryChainWhole) {
+  const int writes = utilities_test::FailEachWriteOfUtility(utilities::LinecheckMain, [](testing_support::ScriptedRun& run) {
+    // BOLD STAR's chain was ended at record 4; record 6 is its line too.
+    testing_support::WriteDat(run.Folder(), {Reserved(), Line("BOLD STAR", 4), Line("BOBBY JOE", 5), Line("BOLD STAR"),
+                                             Line("BOBBY JOE"), Line("BOLD STAR")});
+    testing_support::WriteIdx(run.Folder(), {Entry("BOLD STAR", 2), Entry("BOBBY JOE", 3)});
+    run.Console().Type("bold star\rx\r");
+  });
+  EXPECT_EQ(writes, 3);
+}
+
 }  // namespace

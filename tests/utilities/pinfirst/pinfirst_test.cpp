@@ -318,4 +318,16 @@ TEST(Pinfirst, TheNextListingStartsAtTheNewFirstLine) {
   EXPECT_EQ(p.u.Dat(4).priorFirstLine, 2);
 }
 
+// Each write failing in turn (the index entry, then the line's note of the
+// first line it replaced): the program ends with the condition text, and
+// the chain stays whole.
+TEST(Pinfirst, AFailedWriteLeavesTheChainWhole) {
+  const int writes = utilities_test::FailEachWriteOfUtility(utilities::PinfirstMain, [](testing_support::ScriptedRun& run) {
+    testing_support::WriteDat(run.Folder(), Chain(3));
+    testing_support::WriteIdx(run.Folder(), {Entry("BOLD STAR", 2)});
+    run.Console().Type("bold\r3\rx\r");
+  });
+  EXPECT_EQ(writes, 2);
+}
+
 }  // namespace

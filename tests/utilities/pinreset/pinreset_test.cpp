@@ -112,4 +112,15 @@ INSTANTIATE_TEST_SUITE_P(
                   0},
         ResetCase{"an empty dog.dat", {}, {Entry("BOLD STAR", 2)}, "bold", 0}));
 
+// Its one write failing: the program ends with the condition text, and the
+// index entry keeps its first line.
+TEST(Pinreset, AFailedWriteLeavesTheIndexAsItWas) {
+  const int writes = utilities_test::FailEachWriteOfUtility(utilities::PinresetMain, [](testing_support::ScriptedRun& run) {
+    testing_support::WriteDat(run.Folder(), {Reserved(), Line("BOLD STAR", 3), Line("BOLD STAR")});
+    testing_support::WriteIdx(run.Folder(), {Entry("BOLD STAR", 3)});
+    run.Console().Type("bold\rx\r");
+  });
+  EXPECT_EQ(writes, 1);
+}
+
 }  // namespace

@@ -153,4 +153,15 @@ TEST(Unlist, ARemovedEntryFoundByAnAsteriskKeepsItsMarks) {
   EXPECT_EQ(u.IdxBytes(), idx);
 }
 
+// Each write failing in turn (the index entry, then the first line's mark):
+// the program ends with the condition text, and the chains stay whole.
+TEST(Unlist, AFailedWriteLeavesTheChainsWhole) {
+  const int writes = utilities_test::FailEachWriteOfUtility(utilities::UnlistMain, [](testing_support::ScriptedRun& run) {
+    testing_support::WriteDat(run.Folder(), {Reserved(), Line("BOBBY JOE"), Line("BOLD STAR", 4), Line("BOLD STAR")});
+    testing_support::WriteIdx(run.Folder(), {Entry("BOBBY JOE", 2), Entry("BOLD STAR", 3)});
+    run.Console().Type("bold\rYx\r");
+  });
+  EXPECT_EQ(writes, 2);
+}
+
 }  // namespace
