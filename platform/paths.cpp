@@ -167,7 +167,10 @@ ResolvedPath Walk(std::string dir, const std::string& root, const std::vector<st
 
 ResolvedPath Paths::Resolve(std::string_view pcPath) const {
   std::string_view rest = pcPath;
-  if (rest.find('\0') != std::string_view::npos) return Failure(err::kBadFileName);
+  // A byte below 32 (NUL, control keys typed into a path, a damaged set's
+  // path) makes no PC file name.
+  if (std::any_of(rest.begin(), rest.end(), [](char c) { return static_cast<unsigned char>(c) < 32; }))
+    return Failure(err::kBadFileName);
   const bool hasDrive =
       rest.size() >= 2 && std::isalpha(static_cast<unsigned char>(rest[0])) && rest[1] == ':';
   const DriveStart drive =

@@ -94,6 +94,18 @@ TEST_F(PathsTest, ErrorsOfBadPaths) {
   for (const auto& [pc, error] : cases) EXPECT_EQ(Resolve(pc).error, error) << '"' << pc << '"';
 }
 
+// The PC refused a name holding a byte below 32: such a path is a bad file
+// name (64) wherever it stands, never a host name made of control bytes.
+TEST_F(PathsTest, ControlBytesMakeABadFileName) {
+  const std::string cases[] = {
+      std::string("dog.dat\0", 8), "\x01", "RACING\x07\\dog.dat", "C:\\RACING\\dog\x1f.dat",
+      "C:\\RACING\\\tdog.dat", "dog.dat\r", "\x1b[2J", "C:\\RACING\\Dog.Dat\n",
+  };
+  for (const std::string& pc : cases) EXPECT_EQ(Resolve(pc).error, 64) << testing::PrintToString(pc);
+  // Bytes from 32 up are names as they stand.
+  EXPECT_EQ(Resolve("C:\\RACING\\dog\x7f\xe9.dat").error, 0);
+}
+
 TEST_F(PathsTest, DriveLetterIsMatchedWithoutRegardToCase) {
   settings_.values["VUZO_DRIVE_A"] = (root_ / "work").string();
   EXPECT_EQ(Resolve("a:FACTOR.FIL").host, Host("work/factor.fil"));

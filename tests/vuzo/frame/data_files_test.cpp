@@ -3,6 +3,7 @@
 // and what a failed opening leaves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -187,6 +188,40 @@ TEST(DataFiles, ADataPathThatDoesNotExistShowsMessage99With19) {
   }
 }
 
+// A data path holding control bytes (typed with Ctrl keys, or a damaged
+// factor.fil) names no file: the opening fails (message 99 with 19), no
+// file is made with those bytes in its name, and a later use of the prefix
+// is error 64 (message 99 with 64, and the main menu).
+TEST(DataFiles, ADataPathWithControlBytesIsABadFileName) {
+  for (const std::string path : {"AB\x01", "C:\\RA\x07" "CING\\", "\x1b[2J\\"}) {
+    Opening o;
+    o.MapDriveC();
+    fs::create_directory(o.run.Dir() / "cdrive" / "racing");
+    o.run.WriteFile("factor.fil", Sets({"", path}));
+    o.run.Console().Keys({"x"});
+    ASSERT_EQ(o.Open(2).kind, Outcome::Returned) << path;
+    EXPECT_TRUE(o.toMenu) << path;
+    EXPECT_EQ(o.Shown(), kMessage19) << path;
+    EXPECT_FALSE(o.IsOpen(1)) << path;
+    for (const auto& e : fs::recursive_directory_iterator(o.run.Dir())) {
+      const std::string name = e.path().filename().string();
+      EXPECT_TRUE(std::none_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 32; }))
+          << testing::PrintToString(name);
+    }
+    bool toMenu = false;
+    o.run.Console().Keys({"x"});
+    o.run.Run([&] {
+      try {
+        data::ReopenDogDat(o.run.P().files, o.st.DataPathPrefix);
+      } catch (const platform::BackToMainMenu&) {
+        toMenu = true;
+      }
+    });
+    EXPECT_TRUE(toMenu) << path;
+    EXPECT_EQ(o.Shown(), "Un-identified error  64  has occured, press a key") << path;
+  }
+}
+
 TEST(DataFiles, ANegativeSetNumberFailsOnItsReadAndKeepsTheSetInMemory) {
   Opening o;
   o.run.WriteFile("factor.fil", Sets({"", ""}));
@@ -292,7 +327,8 @@ TEST(DataFiles, AFactorFileOfAnyBytesOpensUnchanged) {
   Opening o;
   Bytes odd = Sets({"", ""});
   // Set 2 of garbage: NaN, infinity, huge and negative numbers, a CR in the
-  // path; then a partial third record.
+  // path (no file name: the opening fails, message 99 with 19); then a
+  // partial third record.
   for (std::size_t i = 184; i < odd.size(); ++i) odd[i] = static_cast<std::uint8_t>(i * 37);
   platform::PutSingle(odd, 184 + 0, std::numeric_limits<float>::quiet_NaN());
   platform::PutSingle(odd, 184 + 4, std::numeric_limits<float>::infinity());
@@ -301,7 +337,10 @@ TEST(DataFiles, AFactorFileOfAnyBytesOpensUnchanged) {
   odd[184 + 150] = '\r';
   odd.insert(odd.end(), 50, '\xff');
   o.run.WriteFile("factor.fil", odd);
+  o.run.Console().Keys({"x"});
   ASSERT_EQ(o.Open(2).kind, Outcome::Returned);
+  EXPECT_TRUE(o.toMenu);
+  EXPECT_EQ(o.Shown(), kMessage19);
   EXPECT_EQ(o.st.FactorSetCount, 2);
   EXPECT_TRUE(std::isnan(o.st.CurrentFactorSet.earlySpeedFactor));
   EXPECT_EQ(o.st.CurrentFactorSet.racesForAnalysis, -32768);
