@@ -1,11 +1,13 @@
 #include "platform/printer.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 
 #include "platform/process.h"
 
@@ -14,23 +16,44 @@ namespace {
 
 constexpr char kFormFeed = '\f';
 
+// A FIFO printer that takes nothing for this long is not ready (24).
+constexpr int kFifoWaitMs = 2000;
+
+// No room left on the device or under the file-size limit: out of paper.
+bool NoRoom(int e) { return e == ENOSPC || e == EDQUOT || e == EFBIG; }
+
 // Appends `bytes` to the host file `path` whole or not at all; 0 or the PC
 // error number.
 int AppendToFile(const std::string& path, const std::string& bytes) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) return errno == ENOSPC || errno == EDQUOT ? err::kOutOfPaper : err::kDeviceTimeout;
+  // A FIFO is opened without blocking: with no program reading it, the
+  // printer is off line (ENXIO: 24) instead of the open waiting for ever.
+  struct stat before {};
+  const bool fifo = ::stat(path.c_str(), &before) == 0 && S_ISFIFO(before.st_mode);
+  int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | (fifo ? O_NONBLOCK : 0), 0666);
+  if (fd < 0) return NoRoom(errno) ? err::kOutOfPaper : err::kDeviceTimeout;
   struct stat st {};
   bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   std::size_t done = 0;
   int error = 0;
+  auto waitingSince = std::chrono::steady_clock::now();
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EAGAIN) {
+      // A full FIFO: its reader has a while to take some.
+      const auto waited = std::chrono::steady_clock::now() - waitingSince;
+      const int left = kFifoWaitMs - static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count());
+      struct pollfd pfd {fd, POLLOUT, 0};
+      if (left > 0 && ::poll(&pfd, 1, left) > 0) continue;
+      error = err::kDeviceTimeout;
+      break;
+    }
     if (n <= 0) {
-      error = n < 0 && errno != ENOSPC && errno != EDQUOT ? err::kDeviceTimeout : err::kOutOfPaper;
+      error = n < 0 && !NoRoom(errno) ? err::kDeviceTimeout : err::kOutOfPaper;
       break;
     }
     done += static_cast<std::size_t>(n);
+    waitingSince = std::chrono::steady_clock::now();
   }
   if (error && regular) {
     // No half print statement stays in the printout.
@@ -43,6 +66,9 @@ int AppendToFile(const std::string& path, const std::string& bytes) {
 // Runs `command` through /bin/sh with `printout` on its standard input and
 // its output discarded; 0 or 24 when it cannot run or does not succeed.
 int RunPrintCommand(const std::string& command, const std::string& printout) {
+  // "|" alone names no command: like an unknown one, it is not ready,
+  // instead of the shell taking the printout for nothing.
+  if (command.find_first_not_of(" \t") == std::string::npos) return err::kDeviceTimeout;
   // The printout goes through an anonymous file, so a command that reads
   // nothing cannot block the program.
   int in = ::memfd_create("printout", MFD_CLOEXEC);

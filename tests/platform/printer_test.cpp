@@ -7,6 +7,11 @@
 #include <iterator>
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -120,6 +125,52 @@ TEST_F(PrinterTest, FailingCommandIs24) {
   EXPECT_TRUE(printer->Print("text"));
   EXPECT_FALSE(printer->Print("\f"));
   EXPECT_EQ(raised_, std::vector<int>{24});
+}
+
+// A FIFO as the printer: with nobody reading it the printer is off line
+// (24), at once, instead of the open waiting for ever; the same when its
+// reader takes nothing for a while. Each runs in a child that an alarm ends
+// should it hang.
+TEST_F(PrinterTest, FifoThatNobodyReadsIsNotReady) {
+  const fs::path fifo = dir_ / "lpt1";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  settings_.values["VUZO_PRINTER"] = fifo.string();
+  auto child = [&](bool reader) {
+    ::alarm(10);
+    // A reader that never reads.
+    if (reader && ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK) < 0) std::_Exit(2);
+    auto printer = Make();
+    const bool printed = printer->Print(std::string(reader ? 1 << 20 : 10, 'x'));
+    std::_Exit(!printed && raised_ == std::vector<int>{24} ? 0 : 1);
+  };
+  EXPECT_EXIT(child(false), ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(child(true), ::testing::ExitedWithCode(0), "");
+}
+
+// "|" with no command, or blanks only, is no printer: 24 when the printout
+// is handed over, as for an unknown command.
+TEST_F(PrinterTest, EmptyCommandIs24) {
+  for (const char* setting : {"|", "|   "}) {
+    raised_.clear();
+    settings_.values["VUZO_PRINTER"] = setting;
+    auto printer = Make();
+    EXPECT_TRUE(printer->Print("text")) << setting;
+    EXPECT_FALSE(printer->Print("\f")) << setting;
+    EXPECT_EQ(raised_, std::vector<int>{24}) << setting;
+  }
+}
+
+// A printout past the file-size limit is out of paper, and printer.txt keeps
+// what it held.
+TEST_F(PrinterTest, PastTheFileSizeLimitIsOutOfPaper) {
+  std::ofstream(dir_ / "printer.txt", std::ios::binary) << "earlier\r\n";
+  auto printer = Make();
+  {
+    testing_support::FileSizeLimit limit(20);
+    EXPECT_FALSE(printer->PrintLine("a line much longer than the limit"));
+  }
+  EXPECT_EQ(raised_, std::vector<int>{27});
+  EXPECT_EQ(ReadAll("printer.txt"), "earlier\r\n");
 }
 
 }  // namespace
