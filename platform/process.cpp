@@ -1,5 +1,6 @@
 #include "platform/process.h"
 
+#include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -77,12 +78,18 @@ pid_t StartProcess(const ProcessSpec& spec) {
     ::posix_spawn_file_actions_destroy(&actions);
     return -1;
   }
+  // The programs ignore SIGXFSZ for themselves; a command gets the default,
+  // as from a shell.
+  sigset_t defaulted;
+  sigemptyset(&defaulted);
+  sigaddset(&defaulted, SIGXFSZ);
   bool ready =
       ::posix_spawn_file_actions_adddup2(&actions, spec.in, 0) == 0 &&
       ::posix_spawn_file_actions_adddup2(&actions, spec.out, 1) == 0 &&
       ::posix_spawn_file_actions_adddup2(&actions, spec.err, 2) == 0 &&
       (spec.dir.empty() || ::posix_spawn_file_actions_addchdir_np(&actions, spec.dir.c_str()) == 0) &&
-      ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID) == 0;
+      ::posix_spawnattr_setsigdefault(&attributes, &defaulted) == 0 &&
+      ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF) == 0;
   pid_t pid = -1;
   if (ready && ::posix_spawn(&pid, spec.program.c_str(), &actions, &attributes, argp.data(),
                              spec.environment ? envp.data() : environ) != 0) {

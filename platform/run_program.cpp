@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include <signal.h>
 #include <unistd.h>
 
 #include "platform/terminal_console.h"
@@ -44,6 +45,10 @@ void PrintMessage(const std::string& message) {
 }  // namespace
 
 int RunProgram(int argc, char** argv, const ProgramMain& main) {
+  // A write past the process's file-size limit fails with EFBIG, which the
+  // file table rolls back and reports as a full disk (61), instead of the
+  // signal ending the program in the middle of a record.
+  ::signal(SIGXFSZ, SIG_IGN);
   std::string commandLine;
   for (int i = 1; i < argc; ++i) {
     if (i > 1) commandLine += ' ';

@@ -66,8 +66,21 @@ void RestoreNow() {
   }
 }
 
+// Signals that report a fault of the program itself: after the terminal is
+// back, the signal is raised again with its default action, so that it
+// still ends the program as itself (and dumps core where it would).
+bool IsFault(int sig) {
+  return sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE || sig == SIGILL || sig == SIGTRAP || sig == SIGABRT ||
+         sig == SIGSYS;
+}
+
 extern "C" void OnFatalSignal(int sig) {
   RestoreNow();
+  if (IsFault(sig)) {
+    ::signal(sig, SIG_DFL);
+    ::raise(sig);
+    return;
+  }
   ::_exit(128 + sig);
 }
 
@@ -77,7 +90,13 @@ void OnTerminate() {
   std::abort();
 }
 
-constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+// Every signal whose default action ends the program (SIGKILL cannot be
+// caught). One that is ignored stays ignored: SIGXFSZ, which the programs
+// ignore so that a write past the file-size limit fails as a full disk, and
+// SIGHUP under nohup.
+constexpr int kSignals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT, SIGUSR1,   SIGUSR2, SIGALRM,
+                            SIGPIPE, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,
+                            SIGSYS,  SIGSEGV, SIGBUS,  SIGFPE,  SIGILL,    SIGTRAP, SIGABRT};
 constexpr std::size_t kSignalCount = sizeof kSignals / sizeof kSignals[0];
 
 // The terminfo string `name`, or "" when the terminal has none.
@@ -199,7 +218,11 @@ void ArmEmergencyRestore(int inFd, int outFd, const struct termios& saved) {
   struct sigaction sa {};
   sa.sa_handler = OnFatalSignal;
   sigemptyset(&sa.sa_mask);
-  for (int sig : kSignals) ::sigaction(sig, &sa, nullptr);
+  for (int sig : kSignals) {
+    struct sigaction now {};
+    if (::sigaction(sig, nullptr, &now) == 0 && now.sa_handler == SIG_IGN) continue;
+    ::sigaction(sig, &sa, nullptr);
+  }
 }
 
 }  // namespace

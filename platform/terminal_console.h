@@ -1,8 +1,8 @@
 #pragma once
 // The terminal backend: renders the Screen on the real terminal with
 // ncursesw and decodes the terminal's bytes into PC key texts. It restores
-// the terminal on every way out: destruction, std::terminate, SIGINT,
-// SIGTERM and SIGHUP.
+// the terminal on every way out: destruction, std::terminate, and every
+// signal that ends the program by default.
 #include <array>
 #include <cstdio>
 #include <memory>

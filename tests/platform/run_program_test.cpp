@@ -10,6 +10,8 @@
 #include <string>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
@@ -62,6 +64,9 @@ class RunProgramTest : public testing::Test {
       }
       ::dup2(err, 2);
       ::setenv("TERM", "xterm-256color", 1);
+      // A program starts with the default dispositions, whatever the tests
+      // before set.
+      ::signal(SIGXFSZ, SIG_DFL);
       std::vector<char*> argv;
       for (std::string& a : args) argv.push_back(a.data());
       argv.push_back(nullptr);
@@ -152,6 +157,33 @@ TEST_F(RunProgramTest, TheLastScreenIsShownBeforeTheTerminalIsGivenBack) {
   std::size_t shown = r.terminal.find("LAST WORDS");
   ASSERT_NE(shown, std::string::npos);
   EXPECT_LT(shown, r.terminal.find("\x1b[?1049l"));  // before the alternate screen is left
+}
+
+// A write past the process's file-size limit (ulimit -f) is a full disk,
+// error 61 through the handler, with the file as it was: the program goes on.
+TEST_F(RunProgramTest, AWritePastTheFileSizeLimitIsAFullDisk) {
+  const fs::path outcome = dir_ / "outcome.txt";
+  Ran r = Run({"prog"}, [&](Platform& pf, std::string_view) -> int {
+    std::vector<int> raised;
+    pf.errors.Install([&](int e) {
+      raised.push_back(e);
+      return Answer::NextStep;
+    });
+    pf.paths.SetCurrentDir(dir_.string());
+    if (!pf.files.OpenRandom(1, "data.dat", 124)) return 2;
+    if (!pf.files.Put(1, 1, platform::Bytes(124, 'a'))) return 3;
+    struct rlimit lim {};
+    ::getrlimit(RLIMIT_FSIZE, &lim);
+    lim.rlim_cur = 124 + 50;
+    ::setrlimit(RLIMIT_FSIZE, &lim);
+    const bool written = pf.files.Put(1, 2, platform::Bytes(124, 'b'));
+    std::ofstream(outcome) << written << " " << (raised.empty() ? 0 : raised.front());
+    return 0;
+  });
+  ASSERT_TRUE(WIFEXITED(r.status)) << "ended by signal " << (WIFSIGNALED(r.status) ? WTERMSIG(r.status) : 0);
+  EXPECT_EQ(WEXITSTATUS(r.status), 0);
+  EXPECT_EQ(ReadAll(outcome), "0 61");
+  EXPECT_EQ(ReadAll(dir_ / "data.dat"), std::string(124, 'a'));
 }
 
 TEST_F(RunProgramTest, StandardOutputThatIsNoTerminalIsAMessageAndExitOne) {

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -17,6 +18,7 @@
 #include <sys/wait.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -462,6 +464,10 @@ HardEnd RunAndEnd(void (*end)(pid_t child)) {
     int quiet = ::open("/dev/null", O_WRONLY);
     if (quiet >= 0) ::dup2(quiet, 2);  // the terminate handler's report
     ::setenv("TERM", "xterm-256color", 1);
+    // The dispositions of a fresh process, whatever the tests before set.
+    for (int sig = 1; sig < NSIG; ++sig) ::signal(sig, SIG_DFL);
+    struct rlimit noCore {0, 0};  // the fault signals leave no core file
+    ::setrlimit(RLIMIT_CORE, &noCore);
     try {
       TerminalConsole console("vuzo");
       Screen screen;
@@ -497,7 +503,13 @@ HardEnd RunAndEnd(void (*end)(pid_t child)) {
     readUntil("\x1b[?1049l");
     result.afterEnd = seen;
   }
-  ::waitpid(child, &result.status, 0);
+  // A child that the end did not end is a failure, not a hang.
+  for (int i = 0; i < 300 && ::waitpid(child, &result.status, WNOHANG) == 0; ++i) ::usleep(10000);
+  if (::waitpid(child, &result.status, WNOHANG) == 0) {
+    ADD_FAILURE() << "the console did not end";
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &result.status, 0);
+  }
   int slave = ::open(slaveName.c_str(), O_RDWR | O_NOCTTY);
   struct termios t {};
   if (slave >= 0 && ::tcgetattr(slave, &t) == 0) {
@@ -537,6 +549,44 @@ TEST(TerminalConsoleRestore, OnTerminate) {
   EXPECT_TRUE(r.echoAndCanonical);
   EXPECT_NE(r.afterEnd.find("\x1b[?1049l"), std::string::npos);
 }
+
+// Every other signal that ends a program by default gives the terminal back
+// too: the program ends with 128 and the signal's number, as on the three
+// above.
+class TerminalConsoleRestoreOnSignal : public testing::TestWithParam<int> {};
+
+TEST_P(TerminalConsoleRestoreOnSignal, EndsWithTheTerminalBack) {
+  static int sig;
+  sig = GetParam();
+  HardEnd r = RunAndEnd([](pid_t child) { ::kill(child, sig); });
+  ASSERT_TRUE(WIFEXITED(r.status)) << strsignal(sig) << ": " << r.status;
+  EXPECT_EQ(WEXITSTATUS(r.status), 128 + sig) << strsignal(sig);
+  EXPECT_TRUE(r.echoAndCanonical) << strsignal(sig);
+  EXPECT_NE(r.afterEnd.find("\x1b[?1049l"), std::string::npos) << strsignal(sig);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, TerminalConsoleRestoreOnSignal,
+                         testing::Values(SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF,
+                                         SIGIO, SIGPWR),
+                         [](const testing::TestParamInfo<int>& info) { return std::string(sigabbrev_np(info.param)); });
+
+// A signal of a fault (a bad address, an abort) gives the terminal back,
+// then still ends the program as that signal.
+class TerminalConsoleRestoreOnFault : public testing::TestWithParam<int> {};
+
+TEST_P(TerminalConsoleRestoreOnFault, EndsByTheSignalWithTheTerminalBack) {
+  static int sig;
+  sig = GetParam();
+  HardEnd r = RunAndEnd([](pid_t child) { ::kill(child, sig); });
+  ASSERT_TRUE(WIFSIGNALED(r.status)) << strsignal(sig) << ": " << r.status;
+  EXPECT_EQ(WTERMSIG(r.status), sig) << strsignal(sig);
+  EXPECT_TRUE(r.echoAndCanonical) << strsignal(sig);
+  EXPECT_NE(r.afterEnd.find("\x1b[?1049l"), std::string::npos) << strsignal(sig);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, TerminalConsoleRestoreOnFault,
+                         testing::Values(SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS, SIGTRAP),
+                         [](const testing::TestParamInfo<int>& info) { return std::string(sigabbrev_np(info.param)); });
 
 }  // namespace
 }  // namespace platform
