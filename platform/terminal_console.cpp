@@ -32,6 +32,7 @@ namespace platform {
 namespace {
 
 constexpr int kKeyWaitMs = 30;  // a poll waits this long for a key
+const std::string kCtrlC = "\x03";
 
 // PC colour numbers 0-7 as curses colours.
 constexpr short kPcToCurses[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
@@ -429,13 +430,20 @@ bool TerminalConsole::ReadInput(int timeoutMs) {
 std::optional<std::string> TerminalConsole::Poll(const Screen& screen) {
   set_term(curses_->screen);
   if (!CheckSize()) {
-    // Keys typed at the message are not meant for the program.
-    if (ReadInput(kKeyWaitMs)) {
-      while (decoder_.HasBytes()) decoder_.Next(true);
-    }
+    // Keys typed at the message are not meant for the program, but Esc and
+    // Ctrl-C end it, as Esc at the main menu does: the user need not grow
+    // the terminal to get out.
+    do {
+      const std::optional<std::string> key = ReadKey();
+      if (key == keys::kEsc || key == kCtrlC) throw EndProgram{0, ""};
+    } while (decoder_.HasBytes());
     return std::nullopt;
   }
   Render(screen);
+  return ReadKey();
+}
+
+std::optional<std::string> TerminalConsole::ReadKey() {
   if (auto key = decoder_.Next(false)) return key;
   if (!decoder_.HasBytes()) {
     if (!ReadInput(kKeyWaitMs)) return std::nullopt;

@@ -73,6 +73,8 @@ class TerminalConsole : public Console {
 
   // Shows the screen (only what changed), then waits up to about 30 ms for
   // a key; after the start of a sequence, up to the Esc delay for its rest.
+  // While the terminal is too small it shows a message instead and gives no
+  // key; Esc or Ctrl-C there ends the program (EndProgram).
   std::optional<std::string> Poll(const Screen& screen) override;
   void Beep() override;
   void Pause(const Screen& screen, int milliseconds) override;
@@ -94,6 +96,9 @@ class TerminalConsole : public Console {
   bool CheckSize();
   void Render(const Screen& screen);
   bool ReadInput(int timeoutMs);
+  // The next key typed: what the decoder holds, else what comes within the
+  // waits of Poll.
+  std::optional<std::string> ReadKey();
 
   std::string programName_;
   std::unique_ptr<Curses> curses_;

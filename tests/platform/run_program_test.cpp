@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -73,16 +74,29 @@ class RunProgramTest : public testing::Test {
       ::_exit(RunProgram(static_cast<int>(args.size()), argv.data(), main));
     }
     Ran ran;
-    // Keep the terminal drained until the child is gone.
-    for (;;) {
+    // Keep the terminal drained until the child is gone; the keys of
+    // `typed_` go in once the program has drawn something. A child that
+    // does not end within ten seconds is killed (a test failure, not a
+    // hang).
+    bool typed = typed_.empty();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (bool killed = false;;) {
       struct pollfd pfd {master, POLLIN, 0};
       if (::poll(&pfd, 1, 10) > 0) {
         char buf[4096];
         ssize_t n = ::read(master, buf, sizeof buf);
         if (n > 0) ran.terminal.append(buf, static_cast<std::size_t>(n));
       }
+      if (!typed && !ran.terminal.empty()) {
+        typed = ::write(master, typed_.data(), typed_.size()) == static_cast<ssize_t>(typed_.size());
+      }
       pid_t done = ::waitpid(child, &ran.status, WNOHANG);
       if (done == child) break;
+      if (!killed && std::chrono::steady_clock::now() > deadline) {
+        ADD_FAILURE() << "the program did not end";
+        ::kill(child, SIGKILL);
+        killed = true;
+      }
     }
     // What the child wrote last may still wait in the terminal: read on
     // until the master reports the slave side closed.
@@ -102,6 +116,7 @@ class RunProgramTest : public testing::Test {
   testing_support::TempFolder folder_;
   const fs::path& dir_ = folder_.Path();
   bool outToFile_ = false;  // standard output to a file instead of the terminal
+  std::string typed_;       // keys typed at the terminal
   int rows_ = 25, cols_ = 80;  // the terminal's size
 };
 
@@ -141,6 +156,22 @@ TEST_F(RunProgramTest, ATerminalTooSmallIsToldWhichProgramNeedsMore) {
   EXPECT_NE(r.terminal.find("linecheck needs a terminal of at least 80 columns and 25 rows; this one is 80x24"),
             std::string::npos)
       << r.terminal;
+}
+
+// Esc at the message of a terminal too small ends the program (exit 0),
+// with files closed and the terminal given back in its normal modes.
+TEST_F(RunProgramTest, EscAtTheTooSmallMessageEndsTheProgramWithTheTerminalBack) {
+  rows_ = 24;
+  typed_ = "x\x1b";
+  Ran r = Run({"prog"}, [&](Platform& pf, std::string_view) -> int {
+    pf.paths.SetCurrentDir(dir_.string());
+    pf.files.OpenRandom(1, "data.dat", 124);
+    for (;;) pf.keyboard.Poll();  // the message stays until Esc
+  });
+  ASSERT_TRUE(WIFEXITED(r.status)) << r.status;
+  EXPECT_EQ(WEXITSTATUS(r.status), 0);
+  EXPECT_NE(r.terminal.find("needs a terminal of at least 80 columns"), std::string::npos);
+  EXPECT_NE(r.terminal.find("\x1b[?1049l"), std::string::npos);  // back from the alternate screen
 }
 
 // A terminal without an alternate screen keeps the last picture: the one

@@ -22,6 +22,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "platform/errors.h"
 #include "support/pseudo_terminal.h"
 
 // Curses keeps one block per process for its screens that it never frees;
@@ -282,6 +283,37 @@ TEST(TerminalConsole, SmallTerminalShowsTheMessageUntilResized) {
   std::size_t before = pty.OutputSize();
   EXPECT_EQ(console.Poll(screen), std::nullopt);  // the key typed at the message is gone
   EXPECT_NE(pty.Output().substr(before).find("MENU"), std::string::npos);
+}
+
+// At the message of a terminal too small, Esc and Ctrl-C end the program
+// (as Esc at the main menu does); any other key, a cursor key's sequence
+// included, is dropped and the message stays.
+TEST(TerminalConsole, EscOrCtrlCAtTheSmallTerminalMessageEndsTheProgram) {
+  const struct {
+    const char* what;
+    std::string typed;
+    bool ends;
+  } cases[] = {
+      {"Esc", "\x1b", true},          {"Ctrl-C", "\x03", true},      {"a letter", "x", false},
+      {"Enter", "\r", false},         {"Up", "\x1b[A", false},       {"F1", "\x1bOP", false},
+      {"Ctrl-D", "\x04", false},      {"letters, then Esc", "ab\x1b", true},
+  };
+  for (const auto& c : cases) {
+    Pty pty(20, 60);
+    TerminalConsole console("vuzo", pty.Streams());
+    Screen screen;
+    EXPECT_EQ(console.Poll(screen), std::nullopt) << c.what;
+    pty.Type(c.typed);
+    bool ended = false;
+    try {
+      for (int i = 0; i < 8; ++i) EXPECT_EQ(console.Poll(screen), std::nullopt) << c.what;
+    } catch (const EndProgram& end) {
+      ended = true;
+      EXPECT_EQ(end.exitCode, 0) << c.what;
+      EXPECT_EQ(end.message, "") << c.what;
+    }
+    EXPECT_EQ(ended, c.ends) << c.what;
+  }
 }
 
 TEST(TerminalConsole, TheSmallTerminalMessageNamesTheRunningProgram) {
