@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -583,42 +584,41 @@ TEST(TerminalConsoleRestore, OnTerminate) {
 }
 
 // Every other signal that ends a program by default gives the terminal back
-// too: the program ends with 128 and the signal's number, as on the three
-// above.
-class TerminalConsoleRestoreOnSignal : public testing::TestWithParam<int> {};
+// too. The program then ends with 128 and the signal's number, as on the
+// three above; a signal of a fault (a bad address, an abort) is raised
+// again, so that the program still ends by it.
+struct SignalCase {
+  int sig;
+  bool raisedAgain;
+  friend void PrintTo(const SignalCase& c, std::ostream* os) { *os << sigabbrev_np(c.sig); }
+};
+
+class TerminalConsoleRestoreOnSignal : public testing::TestWithParam<SignalCase> {};
 
 TEST_P(TerminalConsoleRestoreOnSignal, EndsWithTheTerminalBack) {
   static int sig;
-  sig = GetParam();
+  sig = GetParam().sig;
   HardEnd r = RunAndEnd([](pid_t child) { ::kill(child, sig); });
-  ASSERT_TRUE(WIFEXITED(r.status)) << strsignal(sig) << ": " << r.status;
-  EXPECT_EQ(WEXITSTATUS(r.status), 128 + sig) << strsignal(sig);
-  EXPECT_TRUE(r.echoAndCanonical) << strsignal(sig);
-  EXPECT_NE(r.afterEnd.find("\x1b[?1049l"), std::string::npos) << strsignal(sig);
+  if (GetParam().raisedAgain) {
+    ASSERT_TRUE(WIFSIGNALED(r.status)) << r.status;
+    EXPECT_EQ(WTERMSIG(r.status), sig);
+  } else {
+    ASSERT_TRUE(WIFEXITED(r.status)) << r.status;
+    EXPECT_EQ(WEXITSTATUS(r.status), 128 + sig);
+  }
+  EXPECT_TRUE(r.echoAndCanonical);
+  EXPECT_NE(r.afterEnd.find("\x1b[?1049l"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, TerminalConsoleRestoreOnSignal,
-                         testing::Values(SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF,
-                                         SIGIO, SIGPWR),
-                         [](const testing::TestParamInfo<int>& info) { return std::string(sigabbrev_np(info.param)); });
-
-// A signal of a fault (a bad address, an abort) gives the terminal back,
-// then still ends the program as that signal.
-class TerminalConsoleRestoreOnFault : public testing::TestWithParam<int> {};
-
-TEST_P(TerminalConsoleRestoreOnFault, EndsByTheSignalWithTheTerminalBack) {
-  static int sig;
-  sig = GetParam();
-  HardEnd r = RunAndEnd([](pid_t child) { ::kill(child, sig); });
-  ASSERT_TRUE(WIFSIGNALED(r.status)) << strsignal(sig) << ": " << r.status;
-  EXPECT_EQ(WTERMSIG(r.status), sig) << strsignal(sig);
-  EXPECT_TRUE(r.echoAndCanonical) << strsignal(sig);
-  EXPECT_NE(r.afterEnd.find("\x1b[?1049l"), std::string::npos) << strsignal(sig);
-}
-
-INSTANTIATE_TEST_SUITE_P(Signals, TerminalConsoleRestoreOnFault,
-                         testing::Values(SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS, SIGTRAP),
-                         [](const testing::TestParamInfo<int>& info) { return std::string(sigabbrev_np(info.param)); });
+INSTANTIATE_TEST_SUITE_P(
+    Signals, TerminalConsoleRestoreOnSignal,
+    testing::Values(SignalCase{SIGUSR1, false}, SignalCase{SIGUSR2, false}, SignalCase{SIGALRM, false},
+                    SignalCase{SIGPIPE, false}, SignalCase{SIGXCPU, false}, SignalCase{SIGXFSZ, false},
+                    SignalCase{SIGVTALRM, false}, SignalCase{SIGPROF, false}, SignalCase{SIGIO, false},
+                    SignalCase{SIGPWR, false}, SignalCase{SIGSEGV, true}, SignalCase{SIGBUS, true},
+                    SignalCase{SIGFPE, true}, SignalCase{SIGILL, true}, SignalCase{SIGABRT, true},
+                    SignalCase{SIGSYS, true}, SignalCase{SIGTRAP, true}),
+    [](const testing::TestParamInfo<SignalCase>& info) { return std::string(sigabbrev_np(info.param.sig)); });
 
 }  // namespace
 }  // namespace platform
