@@ -12,7 +12,8 @@
 //   as it was before the save or as the whole save leaves it: none half
 //   written;
 // - the user saw the failure (`SawFailure`).
-// The files must be sound before the save too; the helper checks that.
+// A fault that the files held before the save (a damaged chain laid out on
+// purpose) is not the save's: only the faults it adds count.
 #include <functional>
 #include <string>
 #include <vector>

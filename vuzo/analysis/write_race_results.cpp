@@ -73,12 +73,13 @@ bool WriteRaceResults(platform::Platform& pf, VuzoState& st, const RaceResults& 
   for (int p = 1; p <= results.FinisherCount; ++p) {
     pf.Locate(20, 10);
     pf.screen.PrintLine("Posting race to " + results.FinName[p] + " race lines ");
-    // A finisher not in the index, or whose chain cannot be reached, gets
-    // no line.
+    // A finisher not in the index, whose chain cannot be reached, or whose
+    // chain ends in another greyhound's line (a cross-linked dog.dat: that
+    // line is never linked to) gets no line.
     if (!NamesAGreyhound(results.FinName[p])) continue;
     if (data::FindGreyhound(files, results.FinName[p], st.IndexBuffer) == 0) continue;
     const std::int32_t last = data::FindLastLine(files, st.RaceLineBuffer, st.IndexBuffer.firstLine);
-    if (last == 0) continue;
+    if (last == 0 || !data::MayLinkTo(st.RaceLineBuffer, st.IndexBuffer.name)) continue;
     w.CurrentKennelNumber = st.RaceLineBuffer.kennelNumber;
     data::TakeCareerTotals(w, st.RaceLineBuffer);
 

@@ -4,6 +4,7 @@
 // start-up defaults on a scripted run.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,13 +49,12 @@ inline platform::Bytes Bytes(const std::string& s) { return platform::Bytes(s.be
 inline std::string Text(const platform::Bytes& b) { return std::string(b.begin(), b.end()); }
 
 // A scripted run with vuzo's state: operations called directly (with the
-// key codes and the runtime handler in force), or vuzo run whole.
+// key codes and the runtime handler in force), or vuzo run whole. The run
+// is its own, or one given (a run of the shared write-failure checker).
 class VuzoRun {
  public:
-  VuzoRun() {
-    screenlib::InitKeyCodes(st.KeyCodeTable);
-    run.KeepScreens();
-  }
+  VuzoRun() : VuzoRun(nullptr) {}
+  explicit VuzoRun(testing_support::ScriptedRun& given) : VuzoRun(&given) {}
   platform::Platform& pf() { return run.P(); }
   const platform::Screen& screen() { return run.Screen(); }
   // Each character of `text` one key / each element one key.
@@ -80,7 +80,17 @@ class VuzoRun {
     return platform::RowText(screen(), row, col1, col2);
   }
 
-  testing_support::ScriptedRun run;
+
+ private:
+  explicit VuzoRun(testing_support::ScriptedRun* given)
+      : own_(given ? nullptr : std::make_unique<testing_support::ScriptedRun>()), run(given ? *given : *own_) {
+    screenlib::InitKeyCodes(st.KeyCodeTable);
+    run.KeepScreens();
+  }
+  std::unique_ptr<testing_support::ScriptedRun> own_;
+
+ public:
+  testing_support::ScriptedRun& run;
   vuzo::VuzoState st;
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "platform/bytes.h"
 #include "platform/scripted_console.h"
 #include "support/dog_files.h"
+#include "support/write_failures.h"
 #include "tests/vuzo/analysis/posting_fixture.h"
 
 namespace {
@@ -58,6 +60,8 @@ Bytes RecordOf(const Bytes& file, int r, int length) {
 // The meeting of 03/15/95 and the keys that post its race 3.
 class PostingMeeting : public posting_test::VuzoRun {
  public:
+  using posting_test::VuzoRun::VuzoRun;
+
   // Records 2 to 8: ALPHA (2, 5), BRAVO SEVENTEEN C (3, 6, 7) and CHARLIE
   // (4) with their chains interleaved, ACE (8), whose short name 15 blanks
   // would be part of. ZERO FIRST has no first line, BEYOND THE END one past
@@ -297,6 +301,32 @@ TEST_F(PostingTest, MessagesTwentyOneAndTwentyTwo) {
   EXPECT_EQ(run.ReadFile("dog.dat"), datBefore);
 }
 
+// A finisher whose chain runs into another greyhound's line (CHARLIE's
+// line 4 cross-linked into ALPHA's chain) ends its walk at that greyhound's
+// last line, which is never linked to: CHARLIE gets no line and no name in
+// the results record, and ALPHA's chain keeps its new line as its last.
+TEST_F(PostingTest, AFinisherWhoseChainEndsInAnotherGreyhoundsLineGetsNoLine) {
+  Meeting();
+  Bytes crossed = datBefore;
+  platform::PutInt32(crossed, 3 * 124 + 112, 5);  // CHARLIE's line 4 -> ALPHA's line 5
+  run.WriteFile("dog.dat", crossed);
+  TypeRace();
+  TypePayouts();
+  Keys({keys::F(1)});
+  Type("0\r");
+  ASSERT_EQ(StartVuzo().kind, Outcome::KeysRanOut);
+  EXPECT_TRUE(run.Messages().empty());
+  const Bytes dat = run.ReadFile("dog.dat");
+  ASSERT_EQ(dat.size(), 10u * data::kRaceLineLength);  // ALPHA's and BRAVO's new lines only
+  EXPECT_EQ(testing_support::DatRecord(run.Folder(), 5).nextLine, 9);
+  EXPECT_EQ(testing_support::DatRecord(run.Folder(), 9).name, platform::FitText("ALPHA", 18));
+  EXPECT_EQ(testing_support::DatRecord(run.Folder(), 9).nextLine, 0);
+  EXPECT_EQ(testing_support::DatRecord(run.Folder(), 10).name, "BRAVO SEVENTEEN C ");
+  const Bytes log = run.ReadFile("tipsht/results.fil");
+  ASSERT_EQ(log.size(), static_cast<std::size_t>(data::kResultRecordLength));
+  EXPECT_EQ(data::ResultRecord::Decode(log).finisherName[3], std::string(18, '\0'));
+}
+
 // The checks of the grid: lengths above 40 give message 5 (40 passes), a
 // running time below 10 message 3 (Enter alone and Esc too), and the same
 // field is asked again.
@@ -399,54 +429,43 @@ TEST_F(PostingTest, ACareerTotalAtItsLimitIsAnOverflow) {
   EXPECT_FALSE(pf().files.IsOpen(5));
 }
 
-// A failure at each write of the posting, in turn: the three marks of the
-// race, each finisher's new line and its relink, the results record. The
-// posting stops there (message 61, back to the race number): no later
-// write is made, every chain still walks to its end and nothing points past
-// the end of dog.dat.
+// A failure at each write of the posting, in turn, through the shared
+// checker: the seven marks of the race, each finisher's new line and its
+// relink, the results record. Besides what the checker judges, the posting
+// stops at the failure (message 61, back to the race number): the race is
+// marked up to the failed write, no line is written before every mark is,
+// no results record after a failure, and files 5 and 10 are closed again.
 TEST(PostingFailures, AFailureAtEachWriteLeavesEveryChainWhole) {
-  constexpr int kMarks = 7, kWrites = kMarks + 3 * 2 + 1;
-  for (int k = 1; k <= kWrites + 1; ++k) {
-    PostingMeeting t;
-    t.Meeting();
-    t.TypeRace();
-    t.TypePayouts();
-    t.Keys({keys::F(1)});
-    t.Type(" 0\r");  // a key for the message box, or a blank before race number 0
-    t.pf().files.FailWrite(k, ENOSPC);
-    ASSERT_EQ(t.StartVuzo().kind, Outcome::KeysRanOut) << k;
-    const bool failed = k <= kWrites;
-    EXPECT_EQ(t.run.Messages(), failed ? std::vector<std::string>{kMessage61} : std::vector<std::string>{})
-        << k;
-
-    const int linesWritten = k <= kMarks + 1 ? 0 : std::min(3, (k - kMarks) / 2);
-    const int relinked = k <= kMarks + 2 ? 0 : std::min(3, (k - kMarks - 1) / 2);
-    const std::size_t records = testing_support::DatRecords(t.run.Folder());
-    EXPECT_EQ(records, 8u + static_cast<std::size_t>(linesWritten)) << k;
-    int pointingAtNew = 0;
-    for (std::size_t r = 2; r <= records; ++r) {
-      const std::int32_t next = testing_support::DatRecord(t.run.Folder(), static_cast<int>(r)).nextLine;
-      EXPECT_TRUE(next == 0 || (next >= 2 && static_cast<std::size_t>(next) <= records))
-          << k << " record " << r;
-      pointingAtNew += next > 8;
-    }
-    EXPECT_EQ(pointingAtNew, relinked) << k;
-    for (int e = 1; e <= 4; ++e) {
-      std::set<std::int32_t> walked;
-      for (std::int32_t link = testing_support::IdxRecord(t.run.Folder(), e).firstLine; link != 0;
-           link = testing_support::DatRecord(t.run.Folder(), link).nextLine) {
-        ASSERT_TRUE(walked.insert(link).second) << k << ": a chain runs in a circle";
-        ASSERT_LE(static_cast<std::size_t>(link), records) << k;
-      }
-    }
-    const Bytes log = t.run.ReadFile("tipsht/results.fil");
-    EXPECT_EQ(log.size(), failed ? 0u : static_cast<std::size_t>(data::kResultRecordLength)) << k;
-    EXPECT_EQ(t.run.ReadFile("tipsht/tip03-15.dat"),
-              MarkedPosted(t.tipsBefore, 3, 2 + std::min(k - 1, kMarks)))
-        << k << ": the race is marked up to the failed write";
-    for (int f : {5, 10}) EXPECT_FALSE(t.pf().files.IsOpen(f)) << k;
-    for (int f : {1, 2}) EXPECT_TRUE(t.pf().files.IsOpen(f)) << k;
-  }
+  const testing_support::SavedFiles files{
+      "dog.dat",
+      "dog.idx",
+      {{"tipsht/tip03-15.dat", data::kTipRecordLength}, {"tipsht/results.fil", data::kResultRecordLength}}};
+  constexpr int kMarks = 7;
+  const int writes =
+      testing_support::FailEachWriteInTurn(files, [](testing_support::ScriptedRun& run, const std::function<void()>& armed) {
+        PostingMeeting t(run);
+        t.Meeting();
+        t.TypeRace();
+        t.TypePayouts();
+        t.Keys({keys::F(1)});
+        t.Type(" 0\r");  // a key for the message box, or a blank before race number 0
+        armed();
+        ASSERT_EQ(t.StartVuzo().kind, Outcome::KeysRanOut);
+        if (!run.P().files.WriteFailurePending()) {  // a write failed
+          const Bytes tips = run.ReadFile("tipsht/tip03-15.dat");
+          int marked = 0;
+          while (marked < kMarks && tips[static_cast<std::size_t>((2 + marked) * data::kTipRecordLength + 95)] == 'Y')
+            ++marked;
+          EXPECT_EQ(tips, MarkedPosted(t.tipsBefore, 3, 2 + marked));
+          if (marked < kMarks) {
+            EXPECT_EQ(run.ReadFile("dog.dat"), t.datBefore);
+          }
+          EXPECT_TRUE(run.ReadFile("tipsht/results.fil").empty());
+        }
+        for (int f : {5, 10}) EXPECT_FALSE(run.P().files.IsOpen(f));
+        for (int f : {1, 2}) EXPECT_TRUE(run.P().files.IsOpen(f));
+      });
+  EXPECT_EQ(writes, kMarks + 3 * 2 + 1);
 }
 
 }  // namespace
