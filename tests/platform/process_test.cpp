@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "support/temp_folder.h"
 
@@ -101,6 +103,22 @@ TEST_F(ProcessTest, AProgramThatCannotStartIsMinusOne) {
 TEST_F(ProcessTest, AProcessEndedByASignalIs128PlusTheSignal) {
   EXPECT_EQ(RunToFile({"/bin/sh", {"sh", "-c", "kill -TERM $$"}, std::nullopt, -1, -1, -1, ""}, "out.txt"),
             128 + 15);
+}
+
+// The programs ignore SIGXFSZ; a program they start has it at its default,
+// as from a shell (the signals ignored show in /proc as SigIgn).
+TEST_F(ProcessTest, AStartedProgramHasSigxfszAtItsDefault) {
+  struct sigaction ignore {}, saved {};
+  ignore.sa_handler = SIG_IGN;
+  ::sigaction(SIGXFSZ, &ignore, &saved);
+  const int code = RunToFile({"/bin/sh", {"sh", "-c", "grep SigIgn /proc/$$/status"}, std::nullopt, -1, -1, -1, ""},
+                             "sigign.txt");
+  ::sigaction(SIGXFSZ, &saved, nullptr);
+  ASSERT_EQ(code, 0);
+  const std::string line = Read("sigign.txt");
+  ASSERT_EQ(line.rfind("SigIgn:", 0), 0u) << line;
+  const unsigned long long mask = std::stoull(line.substr(line.find_first_not_of(" \t", 7)), nullptr, 16);
+  EXPECT_EQ(mask & (1ull << (SIGXFSZ - 1)), 0u) << line;
 }
 
 }  // namespace
