@@ -24,6 +24,9 @@ struct RaceLineWalk {
   std::int16_t CareerStarts = 0, CareerWins = 0, CareerPlaces = 0, CareerShows = 0;
   std::int16_t CurrentKennelNumber = 0;
   std::int16_t TotalsKnown = 0;
+  // The display's walk ended at a line of another greyhound (a damaged
+  // chain): that line counts in LineCount but must never be written.
+  bool LastLineForeign = false;
 };
 
 // The walk state's career totals, and the walk state given totals.

@@ -142,6 +142,7 @@ void ShowRaceLines(platform::Platform& pf, VuzoState& st) {
       });
   w.LineCount = static_cast<std::int16_t>(walk.lines);
   w.BaseLineCount = w.LineCount;
+  w.LastLineForeign = walk.lines > 0 && !data::MayLinkTo(st.RaceLineBuffer, w.CurrentName);
   if (walk.lines > 0) {
     st.DefaultTrackPref = st.RaceLineBuffer.trackPref;
     data::TakeCareerTotals(w, st.RaceLineBuffer);

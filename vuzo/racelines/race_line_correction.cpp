@@ -179,9 +179,17 @@ void ChooseLineToModify(platform::Platform& pf, VuzoState& st) {
     st.StatusCode = status::kNoLineChosen;
     return;
   }
+  const int chosen = static_cast<int>(n);
+  if (chosen == st.Walk.LineCount && st.Walk.LastLineForeign) {
+    // The line that ended the walk is another greyhound's: correcting it,
+    // deleting it or ending the chain there would damage that greyhound.
+    pf.Beep();
+    st.ChosenLine = 0;
+    st.StatusCode = status::kNoLineChosen;
+    return;
+  }
   pf.Locate(22, 15);
   s.Print(std::string(36, ' '));
-  const int chosen = static_cast<int>(n);
   auto bytes = pf.files.Get(data::kDogDatFile, st.Walk.LineRecordNumbers[chosen]);
   if (!bytes) {
     // The read failed and the error handler went on: nothing to correct.

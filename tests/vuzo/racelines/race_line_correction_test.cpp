@@ -279,6 +279,33 @@ TEST_F(CorrectionTest, LineNumberOutsideTheLinesShownIsNoChoice) {
   }
 }
 
+// BOBBY DAZZLER's newest line links into ARROW KING's chain (record 6, its
+// second line): the walk ends there and counts it as line 4, unseen. That
+// line is no choice, so it is never corrected, deleted or cut; the
+// greyhound's own lines still are.
+TEST_F(CorrectionTest, ALineOfAnotherGreyhoundThatEndsTheWalkIsNoChoice) {
+  const Bytes crossLinked = Patched(4, 112, Bytes{6, 0, 0, 0});
+  run.WriteFile("dog.dat", crossLinked);
+  Type("BOB\r");
+  Type("4\r");
+  EXPECT_EQ(MenuC().kind, Outcome::Returned);
+  EXPECT_EQ(st.Walk.LineCount, 4);
+  EXPECT_EQ(run.Console().Beeps(), 1);
+  EXPECT_EQ(st.StatusCode, -2);
+  EXPECT_EQ(st.ChosenLine, 0);
+  EXPECT_EQ(Dat(), crossLinked);
+
+  Type("BOB\r");
+  Type("3\r");
+  Key(keys::F(3));
+  Type("C\r");
+  MenuC();
+  Bytes deleted = crossLinked;
+  std::copy(data::kDeletedLineMark.begin(), data::kDeletedLineMark.end(),
+            deleted.begin() + 3 * data::kRaceLineLength);
+  EXPECT_EQ(Dat(), deleted);
+}
+
 TEST_F(CorrectionTest, LaterChoiceOutsideTheLinesOnlyBeepsAtTheSave) {
   Type("ARROW\r");
   Key(keys::kEsc);
