@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 WERROR ?=
 CONFIGURE = cmake -S . -G Ninja $(if $(WERROR),-DVUZO_WERROR=$(WERROR))
 
-.PHONY: all deps build run test test-sanitize bench clean demo
+.PHONY: all deps build run test test-sanitize bench fuzz clean demo
 
 all: build
 
@@ -49,5 +49,17 @@ bench: deps
 	@cmake --build $(BUILD)-release -j $(JOBS) --target vuzo_bench
 	@$(BUILD)-release/bin/vuzo_bench $(BENCH_ARGS)
 
+# The fuzz targets of fuzz/ (libFuzzer, built by clang with the address and
+# undefined-behaviour sanitizers in a folder of their own), each run for
+# FUZZ_SECONDS over its seed corpus; FUZZ_TARGETS names some of them
+# (FUZZ_TARGETS="records vuzo_run"), all by default.
+FUZZ_SECONDS ?= 30
+FUZZ_TARGETS ?=
+fuzz: deps
+	@cmake -S . -G Ninja -B $(BUILD)-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DVUZO_FUZZ=ON >/dev/null
+	@cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzzers
+	@fuzz/run.sh $(BUILD)-fuzz $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-release demo/folder
+	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-release $(BUILD)-fuzz demo/folder

@@ -1,0 +1,31 @@
+// "manual.doc" through manview: the manual's 80-byte records paged with the
+// keys of a fuzzed key script.
+//
+// Input: sections (support/fuzz_input.h) 1, "manual.doc"; 2, the key script.
+//
+// Properties: no crash, hang or sanitizer report; the row under the page is
+// always the keys line, and the page's first record stays within the manual
+// (a page past its end shows its last records).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/text.h"
+#include "support/fuzz_input.h"
+#include "support/program_run.h"
+#include "utilities/manview/manual_viewer.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::vector<std::string> s = fuzzing::Sections(data, size, 2);
+  fuzzing::ProgramRun run(fuzzing::KeyScript(s[1]));
+  fuzzing::WriteFolderFile("manual.doc", s[0]);
+  manview::ManviewState st;
+  run.Run([&] { manview::ViewManual(run.P(), st); });
+  const std::int64_t records = static_cast<std::int64_t>(s[0].size() / manview::kManualLineLength);
+  if (st.FirstLine < 1 || (records > 0 && st.FirstLine > records))
+    fuzzing::Fail("page begins at record " + std::to_string(st.FirstLine) + " of " + std::to_string(records));
+  if (platform::TrimRight(platform::RowText(run.P().screen, 25)) !=
+      "           Use [PgUp] - [PgDn] - [Uparrow] - [Dnarrow] - [ESC]=Exit")
+    fuzzing::Fail("the keys line is gone from row 25");
+  return 0;
+}

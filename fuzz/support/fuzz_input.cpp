@@ -1,0 +1,40 @@
+#include "support/fuzz_input.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace fuzzing {
+
+std::vector<std::string> Sections(const std::uint8_t* data, std::size_t size, std::size_t count) {
+  std::string_view rest(reinterpret_cast<const char*>(data), size);
+  std::vector<std::string> out;
+  while (out.size() + 1 < count) {
+    const std::size_t at = rest.find(kSeparator);
+    if (at == std::string_view::npos) break;
+    out.emplace_back(rest.substr(0, at));
+    rest.remove_prefix(at + kSeparator.size());
+  }
+  out.emplace_back(rest);
+  out.resize(count);
+  return out;
+}
+
+std::vector<std::string> KeyScript(std::string_view script) {
+  std::vector<std::string> keys;
+  for (std::size_t i = 0; i < script.size(); ++i) {
+    if (script[i] == '\0' && i + 1 < script.size()) {
+      keys.push_back(std::string(script.substr(i, 2)));
+      ++i;
+    } else {
+      keys.emplace_back(1, script[i]);
+    }
+  }
+  return keys;
+}
+
+void Fail(const std::string& what) {
+  std::fprintf(stderr, "fuzz property broken: %s\n", what.c_str());
+  std::abort();
+}
+
+}  // namespace fuzzing

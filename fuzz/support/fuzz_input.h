@@ -1,0 +1,31 @@
+#pragma once
+// What a fuzz input holds: sections (the files a run starts from, a key
+// script) one after another, each ended by the separator line "\n~~~~\n";
+// the last section takes the rest. A key script is the keys as the PC gave
+// them: byte 0 and the byte after it are one extended key (character 0 and a
+// scan code), every other byte is a key of its own.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/bytes.h"
+
+namespace fuzzing {
+
+inline constexpr std::string_view kSeparator = "\n~~~~\n";
+
+// The first `count` sections of `input` (missing ones empty).
+std::vector<std::string> Sections(const std::uint8_t* data, std::size_t size, std::size_t count);
+
+inline platform::Bytes AsBytes(std::string_view s) { return platform::Bytes(s.begin(), s.end()); }
+
+// The key texts of a key script.
+std::vector<std::string> KeyScript(std::string_view script);
+
+// Aborts the run with `what` on standard error: a property of the code under
+// test that the input broke, for the fuzzer to report with its input.
+[[noreturn]] void Fail(const std::string& what);
+
+}  // namespace fuzzing

@@ -1,0 +1,38 @@
+// A whole run of vuzo on the scripted console over fuzzed data files and a
+// fuzzed key script: the main menu and every entry (race lines entered,
+// added, corrected, shown and printed, the names list, the factoring screen
+// and its editor, the data-path selection, the analysis, the tip sheet,
+// results posting), until the keys run out or the program ends.
+//
+// Input: sections (support/fuzz_input.h) 1, the key script; 2, dog.dat; 3,
+// dog.idx; 4, factor.fil; 5, default.fac; 6, autopick.msk; 7, "form.txt" (a
+// tip-sheet template to name); 8, "SETUP.TXT". An empty section is no file.
+//
+// Properties: no crash, hang or sanitizer report, no failure that escapes
+// the program's handler; and afterwards no link of the dog files names a
+// record past the end of dog.dat that did not before, and no dog file was
+// cut or left holding part of a record.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "support/dog_links.h"
+#include "support/fuzz_input.h"
+#include "support/program_run.h"
+#include "vuzo/frame/start_up.h"
+#include "vuzo/state/vuzo_state.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::vector<std::string> s = fuzzing::Sections(data, size, 8);
+  fuzzing::ProgramRun run(fuzzing::KeyScript(s[0]));
+  const char* names[] = {"", "dog.dat", "dog.idx", "factor.fil", "default.fac", "autopick.msk", "form.txt", "SETUP.TXT"};
+  for (std::size_t k = 1; k < s.size(); ++k)
+    if (!s[k].empty()) fuzzing::WriteFolderFile(names[k], s[k]);
+  const fuzzing::DogFiles before = fuzzing::ReadDogFiles(fuzzing::FuzzFolder());
+
+  vuzo::VuzoState st;
+  run.Run([&] { vuzo::StartUp(run.P(), st, ""); });
+  run.P().files.CloseAll();
+  fuzzing::CheckNoNewLinksPastEnd(before, fuzzing::ReadDogFiles(fuzzing::FuzzFolder()));
+  return 0;
+}
