@@ -103,14 +103,14 @@ seed utilities_run unlist "\1" "red\rY\r" "${DATA[@]}"
 seed utilities_run linecheck "\2" "comet\r\r" "${DATA[@]}"
 seed utilities_run pinreset "\3" "sandy\r\r" "${DATA[@]}"
 seed utilities_run patedit "\4" "3\rNEW LABEL\r1-2,2-3\r5\r\rx\r$ESC" "${DATA[@]}"
-seed utilities_run safecopy "\5" "1\r\rA\r \r\r" "${DATA[@]}"
+seed utilities_run safecopy "\5" "y\r1\rn\rA\r 2\rz\rA\r \r\r" "${DATA[@]}"
 
 head -c $((124 * 3)) "$demo/dog.dat" | tail -c 124 >"$work/line"
 seed records demo "@$work/line" "@$demo/dog.dat" "@$demo/dog.idx" "comet"
 
 seed terminal_keys xterm "" "\1\2\3" "\x1bOP\x1b[15~\x1b[A\x1bOB\x1b[1~\x1b[4~\x1b[Z\x1b[3~abc\r\x7f\x1b"
 seed terminal_keys linux "\x3b\x1b[[P\n\x44\x1b[21;5~" "\5" "\x1b[[A\x1b[[E\x1b[H\x1b[?1;2c\xe2\x94\x80\xc3\xa9\xe2\x86\x90\x1bx\x1b"
-seed ansi_renderer colours "\1\31\7\1\3\1" "\2\5" "\x1b[1;33;44mBOLD\x1b[0m \x1b[5;31mblink\x1b[25m\r\nnext\x1b[2J\x1b[10;20Hat\x1b[K\x1b[s\x1b[3A\x1b[2Cup\x1b[u\xe2\x95\x90\xb0\x07\x09\x0a\x0d\x1b[38;5;100m\x1b[?25l"
+seed ansi_renderer colours "\1\31\7\1\3\1" "\2\5" "\x1b[1;33;44mBOLD\x1b[0m \x1b[5;31mblink\x1b[25m\r\nnext\x1b[2J\x1b[10;20Hat\x1b[K\x1b[s\x1b[3A\x1b[2Cup\x1b[u\xe2\x95\x90\xe2\x80\xa2\xe2\x97\x8b\xe2\x97\x99\xe2\x99\xaa\xb0\x07\x09\x0a\x0d\x1b[38;5;100m\x1b[?25l"
 seed pc_paths racing "\1\1" 'C:\\RACING\\DOG.DAT'
 seed pc_paths relative "\2\3" '..\\..\\dadodo\\raceline.old'
 seed pc_paths drive_a "\3\1" 'a:\\..\\x'

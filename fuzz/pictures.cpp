@@ -7,7 +7,8 @@
 // Properties: a picture without fields comes back as it is; a picture of one
 // number field shows a finite number in the field's width (or "%" and the
 // whole number when it is too wide) and the shown number is the value
-// rounded to the field's places.
+// rounded to the field's places (from its float digits when it is a 32-bit
+// float's).
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -78,7 +79,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!tooWide && out.size() != picture.size()) Fail("\"" + out + "\" does not fill \"" + picture + "\"");
     const double shown = platform::NumericValue(tooWide ? std::string_view(out).substr(1) : std::string_view(out));
     const double place = std::pow(10.0, -after);
-    if (std::fabs(shown - v) > place / 2 + std::fabs(v) * 1e-15 + 1e-300)
+    // A value that a 32-bit float holds is rounded from the float's own
+    // digits (7 or so), as a number typed into one was typed.
+    const bool single = static_cast<double>(static_cast<float>(v)) == v;
+    if (std::fabs(shown - v) > place / 2 + std::fabs(v) * (single ? 1e-7 : 1e-15) + 1e-300)
       Fail("\"" + out + "\" is not the value rounded to the places of \"" + picture + "\"");
   }
   return 0;
