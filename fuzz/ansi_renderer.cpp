@@ -73,12 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   platform::Screen split = StartScreen(s[0]);
   platform::AnsiRenderer reads(split);
-  std::size_t at = 0, chunk = 0;
-  while (at < out.size()) {
-    const std::size_t n = s[1].empty() ? 1 : 1 + static_cast<std::uint8_t>(s[1][chunk++ % s[1].size()]) % 32;
-    reads.Feed(std::string_view(out).substr(at, n));
-    at += n;
-  }
+  fuzzing::InReads(out, s[1], 32, [&](std::string_view read) { reads.Feed(read); });
   CheckScreen(split);
   if (!HasOverlongSequence(out) && !SameScreen(whole, split))
     Fail("the screen depends on how the output was split into reads");

@@ -6,8 +6,8 @@
 // folder, byte 2 which drives are mapped); 2, the PC path.
 //
 // Properties: a path that resolves lies on a mapped drive (".." never leads
-// above a drive's root), and a failure is path not found (76) or bad file
-// name (64).
+// above a drive's root) and names no host file with a control byte (the PC
+// refused them), and a failure is path not found (76) or bad file name (64).
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -64,6 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string& pcPath = s[1];
   const platform::ResolvedPath r = paths.Resolve(pcPath);
   if (r.error == 0) {
+    for (char c : r.host)
+      if (static_cast<unsigned char>(c) < 32) Fail("\"" + pcPath + "\" resolved to a host name with a control byte");
     if (!Within(r.host, driveC) && !(mapA && Within(r.host, driveA)))
       Fail("\"" + pcPath + "\" resolved to " + r.host + ", on no mapped drive");
   } else if (r.error != platform::err::kPathNotFound && r.error != platform::err::kBadFileName) {

@@ -15,15 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "data/data_files.h"
 #include "data/result_record.h"
 #include "data/tip_record.h"
-#include "screenlib/keys.h"
 #include "support/dog_links.h"
 #include "support/fuzz_input.h"
 #include "support/program_run.h"
+#include "support/vuzo_operation.h"
 #include "vuzo/analysis/results_posting.h"
-#include "vuzo/state/error_handler.h"
 #include "vuzo/state/vuzo_state.h"
 
 namespace {
@@ -48,13 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   platform::Platform& pf = run.P();
   vuzo::VuzoState st;
-  screenlib::InitKeyCodes(st.KeyCodeTable);
-  st.CurrentYear = "95";
-  st.EntrySkipFlags = std::string(15, 'N');
-  vuzo::InstallRuntimeErrorHandler(pf, st);
+  fuzzing::StartUpDefaults(pf, st);
   run.Run([&] {
-    data::OpenDogDat(pf.files, "");
-    data::OpenDogIdx(pf.files, "");
+    fuzzing::OpenDogFiles(pf);
     vuzo::PostRaceResults(pf, st);
   });
   pf.files.CloseAll();

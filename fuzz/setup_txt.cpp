@@ -13,12 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "screenlib/keys.h"
 #include "support/fuzz_input.h"
 #include "support/program_run.h"
-#include "data/data_files.h"
+#include "support/vuzo_operation.h"
 #include "vuzo/analysis/race_analysis.h"
-#include "vuzo/state/error_handler.h"
 #include "vuzo/state/vuzo_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -32,10 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   platform::Platform& pf = run.P();
   vuzo::VuzoState st;
-  screenlib::InitKeyCodes(st.KeyCodeTable);
-  st.CurrentYear = "95";
-  st.EntrySkipFlags = std::string(15, 'N');
-  vuzo::InstallRuntimeErrorHandler(pf, st);
+  fuzzing::StartUpDefaults(pf, st);
   st.CurrentFactorSet.earlySpeedFactor = 2;
   st.CurrentFactorSet.lateSpeedFactor = 1;
   st.CurrentFactorSet.attitudeFactor = 10;
@@ -44,8 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   st.CurrentFactorSet.gradeFactor = {10, 8, 6, 4, 2, 1};
   st.CurrentFactorSet.showCalculatedTotals = "N";
   run.Run([&] {
-    data::OpenDogDat(pf.files, "");
-    data::OpenDogIdx(pf.files, "");
+    fuzzing::OpenDogFiles(pf);
     vuzo::PerformRaceAnalysis(pf, st);
   });
   return 0;

@@ -58,13 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::vector<std::string> split;
   platform::TerminalKeyDecoder reads(table);
-  std::size_t at = 0, chunk = 0;
-  while (at < bytes.size()) {
-    const std::size_t n = s[1].empty() ? 1 : 1 + static_cast<std::uint8_t>(s[1][chunk++ % s[1].size()]) % 16;
-    reads.Feed(std::string_view(bytes).substr(at, n));
-    at += n;
+  fuzzing::InReads(bytes, s[1], 16, [&](std::string_view read) {
+    reads.Feed(read);
     Drain(reads, split, false);
-  }
+  });
   Drain(reads, split, true);
 
   for (const std::string& k : whole) CheckKey(k);

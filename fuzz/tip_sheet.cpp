@@ -13,12 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "screenlib/keys.h"
 #include "support/fuzz_input.h"
 #include "support/program_run.h"
+#include "support/vuzo_operation.h"
 #include "vuzo/analysis/tip_sheet.h"
 #include "vuzo/frame/data_files.h"
-#include "vuzo/state/error_handler.h"
 #include "vuzo/state/vuzo_state.h"
 
 namespace {
@@ -55,8 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   platform::Platform& pf = run.P();
   vuzo::VuzoState st;
-  screenlib::InitKeyCodes(st.KeyCodeTable);
-  vuzo::InstallRuntimeErrorHandler(pf, st);
+  fuzzing::StartUpDefaults(pf, st);
   run.Run([&] {
     // The masks as start-up loads them (no factor.fil: set 1 of zero bytes).
     vuzo::OpenDataFiles(pf, st);

@@ -40,6 +40,11 @@ DogFiles ReadDogFiles(const fs::path& root) {
   std::error_code ec;
   for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
        it.increment(ec)) {
+    // Drive A: holds the back-ups, copies of data files as they were.
+    if (it->is_directory(ec) && it->path() == root / "drive_a") {
+      it.disable_recursion_pending();
+      continue;
+    }
     if (!it->is_regular_file(ec)) continue;
     const std::string name = Lower(it->path().filename().string());
     if (name != "dog.dat" && name != "dog.idx") continue;

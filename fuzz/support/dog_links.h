@@ -19,8 +19,9 @@ struct DogFiles {
   std::set<std::pair<std::string, std::uintmax_t>> sizes;
 };
 
-// Every dog.dat and dog.idx below `root` (names in any case), each dog.idx
-// judged against the dog.dat beside it (none: no records).
+// Every dog.dat and dog.idx below `root` (names in any case) but those of
+// the back-up drive `root`/drive_a, each dog.idx judged against the dog.dat
+// beside it (none: no records).
 DogFiles ReadDogFiles(const std::filesystem::path& root);
 
 // Aborts when `after` holds a link past the end that `before` did not, a dog

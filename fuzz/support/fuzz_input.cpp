@@ -32,6 +32,16 @@ std::vector<std::string> KeyScript(std::string_view script) {
   return keys;
 }
 
+void InReads(std::string_view bytes, std::string_view sizes, std::size_t largest,
+             const std::function<void(std::string_view)>& read) {
+  std::size_t at = 0, k = 0;
+  while (at < bytes.size()) {
+    const std::size_t n = sizes.empty() ? 1 : 1 + static_cast<std::uint8_t>(sizes[k++ % sizes.size()]) % largest;
+    read(bytes.substr(at, n));
+    at += n;
+  }
+}
+
 void Fail(const std::string& what) {
   std::fprintf(stderr, "fuzz property broken: %s\n", what.c_str());
   std::abort();

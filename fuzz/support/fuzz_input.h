@@ -6,6 +6,7 @@
 // scan code), every other byte is a key of its own.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,12 @@ inline platform::Bytes AsBytes(std::string_view s) { return platform::Bytes(s.be
 
 // The key texts of a key script.
 std::vector<std::string> KeyScript(std::string_view script);
+
+// `bytes` in reads as a terminal or a pipe gives them: each byte of `sizes`
+// in turn, modulo `largest`, plus 1 is the length of the next read (1 each
+// when `sizes` is empty).
+void InReads(std::string_view bytes, std::string_view sizes, std::size_t largest,
+             const std::function<void(std::string_view)>& read);
 
 // Aborts the run with `what` on standard error: a property of the code under
 // test that the input broke, for the fuzzer to report with its input.
