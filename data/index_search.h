@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "data/data_files.h"
 #include "data/index_entry.h"
@@ -32,6 +33,14 @@ class IndexSearch {
 
  private:
   platform::Bytes entries_;
+  // The prefilter in front of FindNameInEntries: the pairs of adjacent bytes
+  // fall into 64 classes, and row c holds one bit per entry (entry e at bit
+  // e % 64 of word e / 64), set when the entry's name holds a pair of class
+  // c. A name that contains the text holds every pair of it, so only the
+  // entries whose bits are set in all the text's rows are searched.
+  static constexpr std::size_t kPairClasses = 64;
+  std::size_t words_ = 0;  // per row
+  std::vector<std::uint64_t> pairRows_;
 };
 
 }  // namespace data

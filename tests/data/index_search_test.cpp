@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/index.h"
+#include "platform/text.h"
 #include "support/dog_files.h"
 
 namespace data_test {
@@ -63,6 +64,45 @@ TEST(IndexSearch, AgreesWithAPlainScanOnRandomNames) {
       if (names[e].find(text) != std::string::npos) expected = static_cast<std::int64_t>(e) + 1;
     }
     ASSERT_EQ(search.Find(text), expected) << '"' << text << '"';
+  }
+}
+
+// The prefilter in front of the search passes over no entry that the search
+// of the whole index would find: random names of few letters and blanks
+// (lower case too), texts from anywhere in them, blanks and lengths up to 19
+// included, on indexes of every size around whole words of 64 entries, with
+// the sought name at either end of the index.
+TEST(IndexSearch, FindsWhatTheSearchOfTheWholeIndexFinds) {
+  std::mt19937 rng(23);
+  const auto letter = [&] { return "ABCab  *"[rng() % 8]; };
+  for (const std::size_t count : {1, 2, 63, 64, 65, 127, 128, 129, 700}) {
+    std::vector<data::IndexEntry> entries;
+    for (std::size_t e = 0; e < count; ++e) {
+      std::string name;
+      const std::size_t length = rng() % 19;
+      for (std::size_t i = 0; i < length; ++i) name += letter();
+      entries.push_back(Entry(name, static_cast<std::int32_t>(rng())));
+    }
+    const platform::Bytes all = testing_support::Concat(entries);
+    const data::IndexSearch search(all);
+    std::vector<std::string> texts;
+    for (int t = 0; t < 300; ++t) {
+      std::string text;
+      const std::size_t length = rng() % 20;
+      for (std::size_t i = 0; i < length; ++i) text += letter();
+      texts.push_back(text);
+      // Part of a name, at its start, its end or inside it: the first, the
+      // last or any entry.
+      const std::string& name = entries[t % 3 == 0 ? 0 : t % 3 == 1 ? count - 1 : rng() % count].name;
+      const std::size_t at = rng() % 19, size = rng() % 19;
+      texts.push_back(name.substr(at, size));
+      texts.push_back(name.substr(0, size));
+      texts.push_back(name.substr(at));
+    }
+    for (const std::string& text : texts) {
+      const std::int64_t expected = data::FindNameInEntries(all, platform::UpperCase(text));
+      ASSERT_EQ(search.Find(text), expected) << '"' << text << "\" in " << count << " entries";
+    }
   }
 }
 

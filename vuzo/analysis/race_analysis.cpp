@@ -4,8 +4,6 @@
 #include "platform/text.h"
 #include "vuzo/analysis/analysis_call.h"
 #include "vuzo/analysis/factoring.h"
-#include "data/data_files.h"
-#include "data/index_entry.h"
 
 namespace vuzo {
 
@@ -31,11 +29,8 @@ void AnalysisCall::EndRace() {
 bool FindRunner(AnalysisCall& call, std::string_view name) {
   platform::Platform& pf = call.pf;
   if (!call.index) {
-    const std::int64_t count = data::WholeRecords(pf.files, data::kDogIdxFile);
-    std::optional<platform::Bytes> bytes =
-        count > 0 ? pf.files.GetRecords(data::kDogIdxFile, 1, count) : platform::Bytes{};
-    if (!bytes) return false;
-    call.index.emplace(std::move(*bytes));
+    call.index = data::IndexSearch::Read(pf.files);
+    if (!call.index) return false;
   }
   const std::int64_t record = call.index->Find(name);
   if (record == 0) return false;
