@@ -1,5 +1,7 @@
 #include "platform/screen.h"
 
+#include <algorithm>
+
 #include "platform/cp437.h"
 
 namespace platform {
@@ -17,13 +19,6 @@ const Cell& Screen::At(int row, int col) const {
   static const Cell kOutside{};
   if (!Inside(row, col)) return kOutside;
   return cells_[IndexOf(row, col)];
-}
-
-void Screen::Put(int row, int col, Cell cell) {
-  if (!Inside(row, col)) return;
-  cell.fg &= 15;
-  cell.bg &= 7;
-  cells_[IndexOf(row, col)] = cell;
 }
 
 void Screen::Color(int fg, int bg) {
@@ -53,9 +48,8 @@ bool Screen::SetTextArea(int top, int bottom) {
 }
 
 void Screen::Clear() {
-  const Cell blank = Blank();
-  for (int r = top_; r <= bottom_; ++r)
-    for (int c = 1; c <= kCols; ++c) cells_[IndexOf(r, c)] = blank;
+  // The rows of the area lie one after another.
+  std::fill(cells_.begin() + IndexOf(top_, 1), cells_.begin() + IndexOf(bottom_, kCols) + 1, Blank());
   row_ = top_;
   col_ = 1;
 }
@@ -65,26 +59,38 @@ Cell Screen::Blank() const {
 }
 
 void Screen::Print(std::string_view bytes) {
-  for (char c : bytes) {
-    const auto ch = static_cast<std::uint8_t>(c);
-    switch (ch) {
-      case 7:
+  Cell cell = Blank();  // the colours in force, for every byte printed
+  const char* const end = bytes.data() + bytes.size();
+  for (const char* p = bytes.data(); p != end;) {
+    const auto ch = static_cast<std::uint8_t>(*p);
+    if (ch == 7 || ch == 9 || ch == 10 || ch == 13) {
+      ++p;
+      if (ch == 7) {
         ++bells_;
-        break;
-      case 9:
+      } else if (ch == 9) {
         // To the next tab stop (columns 1, 9, 17 ...), at least one blank.
         if (col_ > kCols) NewLine();
         do PutChar(' ');
         while (col_ <= kCols && (col_ - 1) % 8 != 0);
-        break;
-      case 10:
-      case 13:
+      } else {
         // The PC console ends the line on either.
         NewLine();
-        break;
-      default:
-        PutChar(ch);
+      }
+      continue;
     }
+    // The glyphs up to the next control byte or the end of the row, cell by
+    // cell in one run.
+    if (col_ > kCols) NewLine();
+    Cell* out = &cells_[IndexOf(row_, col_)];
+    const int room = kCols - col_ + 1;
+    int n = 0;
+    for (; n < room && p != end; ++n, ++p) {
+      const auto c = static_cast<std::uint8_t>(*p);
+      if (c == 7 || c == 9 || c == 10 || c == 13) break;
+      cell.ch = c;
+      out[n] = cell;
+    }
+    col_ += n;  // past column 80 the wrap stays pending until the next character
   }
 }
 
@@ -110,7 +116,10 @@ void Screen::Tab(int col) {
   if (col < 1) col = 1;
   if (col > kCols) col = (col - 1) % kCols + 1;
   if (col_ > col) NewLine();
-  while (col_ < col) PutChar(' ');
+  if (col_ < col) {
+    std::fill_n(cells_.begin() + IndexOf(row_, col_), col - col_, Blank());
+    col_ = col;
+  }
 }
 
 int Screen::TakeBells() {
@@ -128,10 +137,9 @@ void Screen::PutChar(std::uint8_t ch) {
 }
 
 void Screen::ScrollArea() {
-  for (int r = top_; r < bottom_; ++r)
-    for (int c = 1; c <= kCols; ++c) cells_[IndexOf(r, c)] = cells_[IndexOf(r + 1, c)];
-  const Cell blank = Blank();
-  for (int c = 1; c <= kCols; ++c) cells_[IndexOf(bottom_, c)] = blank;
+  const auto top = cells_.begin() + IndexOf(top_, 1), bottom = cells_.begin() + IndexOf(bottom_, 1);
+  std::copy(top + kCols, bottom + kCols, top);
+  std::fill_n(bottom, kCols, Blank());
 }
 
 std::string ScreenText(const Screen& s, int r1, int r2) {

@@ -28,7 +28,12 @@ class Screen {
   std::uint8_t CharAt(int row, int col) const { return At(row, col).ch; }
   // Writes one cell directly, cursor untouched (used by backends' tests and
   // by command output rendering).
-  void Put(int row, int col, Cell cell);
+  void Put(int row, int col, Cell cell) {
+    if (row < 1 || row > kRows || col < 1 || col > kCols) return;
+    cell.fg &= 15;
+    cell.bg &= 7;
+    cells_[static_cast<std::size_t>((row - 1) * kCols + (col - 1))] = cell;
+  }
 
   // Colours in force. A foreground of 16-31 is foreground - 16, blinking.
   // A background is taken modulo 8.
