@@ -21,34 +21,38 @@ struct NumberScan {
 
 NumberScan ScanNumber(std::string_view text) {
   NumberScan scan;
-  std::string literal;
   std::size_t i = 0;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) literal += text[i++];
+  const bool sign = i < text.size() && (text[i] == '+' || text[i] == '-');
+  const bool negative = sign && text[i] == '-';
+  if (sign) ++i;
+  const std::size_t start = i;  // of the digits
   std::size_t mantissa = 0;
-  while (i < text.size() && IsDigit(text[i])) literal += text[i++], ++mantissa;
+  while (i < text.size() && IsDigit(text[i])) ++i, ++mantissa;
   if (i < text.size() && text[i] == '.') {
-    literal += text[i++];
-    while (i < text.size() && IsDigit(text[i])) literal += text[i++], ++mantissa;
+    ++i;
+    while (i < text.size() && IsDigit(text[i])) ++i, ++mantissa;
   }
   if (mantissa == 0) return scan;
   scan.digits = true;
+  std::size_t marker = std::string_view::npos;  // of the exponent
   if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
     std::size_t j = i + 1;
-    std::string exponent = "e";
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent += text[j++];
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
     if (j < text.size() && IsDigit(text[j])) {
-      while (j < text.size() && IsDigit(text[j])) exponent += text[j++];
-      literal += exponent;
+      while (j < text.size() && IsDigit(text[j])) ++j;
+      marker = i - start;
       i = j;
     }
   }
   scan.length = i;
-  // from_chars takes no leading "+" and keeps to the C locale.
-  std::string_view body(literal);
-  bool negative = false;
-  if (!body.empty() && (body[0] == '+' || body[0] == '-')) {
-    negative = body[0] == '-';
-    body.remove_prefix(1);
+  // from_chars takes no sign of the mantissa, no "D" and keeps to the C
+  // locale; the text's own characters are read where they can be.
+  std::string copy;
+  std::string_view body = text.substr(start, i - start);
+  if (marker != std::string_view::npos && (body[marker] == 'D' || body[marker] == 'd')) {
+    copy.assign(body);
+    copy[marker] = 'e';
+    body = copy;
   }
   double v = 0;
   auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), v);
@@ -56,8 +60,7 @@ NumberScan ScanNumber(std::string_view text) {
   if (ec == std::errc::result_out_of_range) {
     // Too large becomes infinite (an overflow for whoever stores it); too
     // small becomes 0.
-    std::size_t e = body.find('e');
-    bool bigExponent = e != std::string_view::npos && body.substr(e + 1, 1) != "-";
+    const bool bigExponent = marker != std::string_view::npos && body[marker + 1] != '-';
     v = bigExponent ? std::numeric_limits<double>::infinity() : 0.0;
   }
   scan.value = negative ? -v : v;
@@ -139,9 +142,33 @@ std::string FreeForm(double v, int significant, char expChar, double largest) {
   return out + " ";
 }
 
+// round(a * 10^places) when `a`, in the precision ShortestDecimal reads it
+// in, is a decimal of at most `places` places, which then is its shortest
+// decimal: the candidate u read back as u / 10^places (one correctly rounded
+// division of exact values) gives `a` again, and a * 10^places is small
+// enough that no other decimal of as many places reads back as `a`. 0 when
+// that cannot be shown, and for 0.
+std::uint64_t ExactUnits(double a, int places) {
+  static constexpr double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+  if (places < 0 || places > 10) return 0;
+  const double ten = kTens[places];
+  const auto f = static_cast<float>(a);
+  if (static_cast<double>(f) == a) {
+    const double scaled = a * ten;
+    if (!(scaled < 0x1p23)) return 0;
+    const double u = std::nearbyint(scaled);
+    return static_cast<float>(u) / static_cast<float>(ten) == f ? static_cast<std::uint64_t>(u) : 0;
+  }
+  const double scaled = a * ten;
+  if (!(scaled < 0x1p52)) return 0;
+  const double u = std::nearbyint(scaled);
+  return u / ten == a ? static_cast<std::uint64_t>(u) : 0;
+}
+
 // round(|v| * 10^places), half away from zero, as decimal digits.
 std::string RoundedUnits(double a, int places) {
   if (a == 0) return "0";
+  if (const std::uint64_t u = ExactUnits(a, places)) return std::to_string(u);
   const Decimal d = ShortestDecimal(a);
   const int count = d.point + places;  // digits kept
   const int n = static_cast<int>(d.digits.size());
@@ -158,9 +185,9 @@ std::string RoundedUnits(double a, int places) {
   return units;
 }
 
-// A number in a field of `before` digit places, a point when `point`, and
-// `after` places behind it.
-std::string NumberField(double v, int before, bool point, int after) {
+// Appends to `out` a number in a field of `before` digit places, a point
+// when `point`, and `after` places behind it.
+void AppendNumberField(std::string& out, double v, int before, bool point, int after) {
   if (std::isnan(v)) v = 0;
   if (std::isinf(v)) v = v < 0 ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
   std::string units = RoundedUnits(std::fabs(v), after);
@@ -168,17 +195,77 @@ std::string NumberField(double v, int before, bool point, int after) {
   const bool negative = v < 0 && !zero;
   if (units.size() < static_cast<std::size_t>(after) + 1)
     units.insert(units.begin(), static_cast<std::size_t>(after) + 1 - units.size(), '0');
-  std::string whole = units.substr(0, units.size() - static_cast<std::size_t>(after));
-  const std::string fraction = units.substr(whole.size());
-  whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size()));
-  const std::string tail = point ? "." + fraction : "";
+  const std::string_view all(units);
+  const std::size_t wholeEnd = all.size() - static_cast<std::size_t>(after);
+  const std::size_t lead = std::min(all.find_first_not_of('0'), wholeEnd);  // zeros before the point go
+  const std::string_view whole = all.substr(lead, wholeEnd - lead), fraction = all.substr(wholeEnd);
   const int needed = static_cast<int>(whole.size()) + (negative ? 1 : 0);
   if (needed > before) {
-    return "%" + std::string(negative ? "-" : "") + (whole.empty() ? "0" : whole) + tail;
+    out += '%';
+    if (negative) out += '-';
+    if (whole.empty()) out += '0';
+    out += whole;
+  } else {
+    const bool zeroPlace = whole.empty() && needed < before;  // a place is left for it
+    const std::size_t shown = zeroPlace ? 1 : whole.size();
+    out.append(static_cast<std::size_t>(before) - (negative ? 1 : 0) - shown, ' ');
+    if (negative) out += '-';
+    if (zeroPlace) out += '0';
+    out += whole;
   }
-  if (whole.empty() && needed < before) whole = "0";  // a place is left for it
-  std::string body = std::string(negative ? "-" : "") + whole + tail;
-  return std::string(static_cast<std::size_t>(before) - (negative ? 1 : 0) - whole.size(), ' ') + body;
+  if (point) {
+    out += '.';
+    out += fraction;
+  }
+}
+
+// The picture filled with values[0 .. count - 1] (FormatPicture).
+std::string FillPicture(std::string_view picture, const PictureValue* values, std::size_t count) {
+  std::string out;
+  std::size_t next = 0;
+  for (;;) {
+    bool fieldSeen = false;
+    for (std::size_t i = 0; i < picture.size();) {
+      const char c = picture[i];
+      const bool numberField =
+          c == '#' || (c == '.' && i + 1 < picture.size() && picture[i + 1] == '#');
+      std::size_t close = c == '\\' ? picture.find('\\', i + 1) : std::string_view::npos;
+      if (!numberField && close == std::string_view::npos) {
+        out += c;
+        ++i;
+        continue;
+      }
+      if (next >= count) return out;  // output stops at a field without a value
+      fieldSeen = true;
+      const PictureValue& value = values[next++];
+      if (numberField) {
+        int before = 0, after = 0;
+        bool point = false;
+        while (i < picture.size() && picture[i] == '#') ++before, ++i;
+        if (i < picture.size() && picture[i] == '.') {
+          point = true;
+          ++i;
+          while (i < picture.size() && picture[i] == '#') ++after, ++i;
+        }
+        // A text given for a number is taken by its numeric value.
+        const double v = std::holds_alternative<double>(value) ? std::get<double>(value)
+                                                                : NumericValue(std::get<std::string>(value));
+        AppendNumberField(out, v, before, point, after);
+      } else {
+        const std::size_t width = close - i + 1;
+        // A number given for a text is taken in its free form.
+        const std::string freeForm =
+            std::holds_alternative<std::string>(value) ? std::string() : FormatDouble(std::get<double>(value));
+        const std::string_view text =
+            std::holds_alternative<std::string>(value) ? std::string_view(std::get<std::string>(value)) : freeForm;
+        out += text.substr(0, width);
+        if (text.size() < width) out.append(width - text.size(), ' ');
+        i = close + 1;
+      }
+    }
+    // Values left over go round the picture again.
+    if (!fieldSeen || next >= count) return out;
+  }
 }
 
 }  // namespace
@@ -231,49 +318,12 @@ std::string FormatSingle(float v) {
 std::string FormatDouble(double v) { return FreeForm(v, 16, 'D', std::numeric_limits<double>::max()); }
 
 std::string FormatPicture(std::string_view picture, const std::vector<PictureValue>& values) {
-  std::string out;
-  std::size_t next = 0;
-  for (;;) {
-    bool fieldSeen = false;
-    for (std::size_t i = 0; i < picture.size();) {
-      const char c = picture[i];
-      const bool numberField =
-          c == '#' || (c == '.' && i + 1 < picture.size() && picture[i + 1] == '#');
-      std::size_t close = c == '\\' ? picture.find('\\', i + 1) : std::string_view::npos;
-      if (!numberField && close == std::string_view::npos) {
-        out += c;
-        ++i;
-        continue;
-      }
-      if (next >= values.size()) return out;  // output stops at a field without a value
-      fieldSeen = true;
-      const PictureValue& value = values[next++];
-      if (numberField) {
-        int before = 0, after = 0;
-        bool point = false;
-        while (i < picture.size() && picture[i] == '#') ++before, ++i;
-        if (i < picture.size() && picture[i] == '.') {
-          point = true;
-          ++i;
-          while (i < picture.size() && picture[i] == '#') ++after, ++i;
-        }
-        // A text given for a number is taken by its numeric value.
-        const double v = std::holds_alternative<double>(value) ? std::get<double>(value)
-                                                                : NumericValue(std::get<std::string>(value));
-        out += NumberField(v, before, point, after);
-      } else {
-        const std::size_t width = close - i + 1;
-        // A number given for a text is taken in its free form.
-        const std::string text = std::holds_alternative<std::string>(value)
-                                     ? std::get<std::string>(value)
-                                     : FormatDouble(std::get<double>(value));
-        out += text.size() >= width ? text.substr(0, width) : text + std::string(width - text.size(), ' ');
-        i = close + 1;
-      }
-    }
-    // Values left over go round the picture again.
-    if (!fieldSeen || next >= values.size()) return out;
-  }
+  return FillPicture(picture, values.data(), values.size());
+}
+
+std::string FormatPicture(std::string_view picture, double value) {
+  const PictureValue one = value;
+  return FillPicture(picture, &one, 1);
 }
 
 std::string UpperCase(std::string_view text) {

@@ -36,6 +36,8 @@ std::string IntegerText(std::int64_t v);     // STR$: " 5", "-5"
 // a text field runs from one backslash to the next, both included.
 using PictureValue = std::variant<double, std::string>;
 std::string FormatPicture(std::string_view picture, const std::vector<PictureValue>& values);
+// The same with one number (what most pictures take), without the list.
+std::string FormatPicture(std::string_view picture, double value);
 
 // ASCII upper case (only a-z change), as the PC runtime does.
 std::string UpperCase(std::string_view text);
