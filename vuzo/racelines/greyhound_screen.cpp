@@ -35,11 +35,25 @@ const char kLineHeader[] =
 
 // A stored field as shown: the bell, tab, line feed and carriage return bytes
 // that old files may hold would move the cursor, so they show as blanks.
+bool MovesTheCursor(char c) { return c == 7 || c == 9 || c == 10 || c == 13; }
+
 std::string Shown(std::string text) {
   for (char& c : text) {
-    if (c == 7 || c == 9 || c == 10 || c == 13) c = ' ';
+    if (MovesTheCursor(c)) c = ' ';
   }
   return text;
+}
+
+// Prints a stored field as Shown shows it, without a copy.
+void PrintShown(platform::Screen& s, std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t run = at;
+    while (run < text.size() && !MovesTheCursor(text[run])) ++run;
+    s.Print(text.substr(at, run - at));
+    if (run == text.size()) break;
+    s.Print(" ");
+    at = run + 1;
+  }
 }
 
 }  // namespace
@@ -47,33 +61,38 @@ std::string Shown(std::string text) {
 // One race line in the display's columns, ending the line.
 void PrintRaceLine(platform::Screen& s, const data::RaceLine& line, int number,
                    RaceLineLayout layout) {
-  s.Print(Shown(line.raceDate));
+  PrintShown(s, line.raceDate);
   s.Tab(12);
-  s.Print(Shown(line.performance));
+  PrintShown(s, line.performance);
   s.Tab(15);
-  s.Print(Shown(line.raceNumber));
+  PrintShown(s, line.raceNumber);
   s.Tab(20);
-  s.Print(Shown(line.course));
+  PrintShown(s, line.course);
   s.Tab(26);
-  std::string calls;
-  for (std::size_t i = 0; i < line.postToFinish.size(); ++i) {
-    if (i > 0 && !layout.callsSideBySide) calls += ' ';
-    calls += line.postToFinish[i];
+  if (layout.callsSideBySide) {
+    PrintShown(s, line.postToFinish);
+  } else {
+    std::string calls;
+    for (std::size_t i = 0; i < line.postToFinish.size(); ++i) {
+      if (i > 0) calls += ' ';
+      calls += line.postToFinish[i];
+    }
+    PrintShown(s, calls);
   }
-  s.Print(Shown(calls));
   s.Tab(37);
-  s.Print(Shown(line.lengthWonBy));
+  PrintShown(s, line.lengthWonBy);
   s.Tab(43);
-  s.Print(platform::FormatPicture("##.##", {platform::NumericValue(line.runningTime)}));
+  s.Print(platform::FormatPicture("##.##", platform::NumericValue(line.runningTime)));
   s.Tab(51);
-  s.Print(Shown(line.grade));
+  PrintShown(s, line.grade);
   s.Tab(56);
-  s.Print(Shown(line.trackPref));
+  PrintShown(s, line.trackPref);
   s.Tab(59);
-  s.Print(Shown(line.comments.substr(0, 15) + line.tag));
+  PrintShown(s, std::string_view(line.comments).substr(0, 15));
+  PrintShown(s, line.tag);
   s.Tab(78);
   s.Print(layout.plainLineNumber ? platform::FormatInteger(number)
-                                 : platform::FormatPicture("###", {static_cast<double>(number)}));
+                                 : platform::FormatPicture("###", static_cast<double>(number)));
   s.NewLine();
 }
 
