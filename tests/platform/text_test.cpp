@@ -127,6 +127,11 @@ TEST(PictureTest, NumbersAreRoundedAndRightAligned) {
       {"#####", {1e9}, "%1000000000"},
       {"#.#", {0.04}, "0.0"},
       {"###", {-0.4}, "  0"},
+      {"######.##", {1234.56}, "  1234.56"},
+      {"###.#", {static_cast<double>(0.35f)}, "  0.4"},
+      {"##.##", {0.125}, " 0.13"},
+      {"################", {4503599627370497.0}, "4503599627370497"},
+      {"#########", {static_cast<double>(16777217.0f)}, " 16777216"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatPicture(c.picture, c.values), c.text) << c.picture;
 }
