@@ -6,6 +6,17 @@
 #include <unordered_set>
 
 namespace data {
+namespace {
+
+// ReadRaceLine through `bytes`, whose room a walk reuses from line to line.
+bool ReadRaceLineVia(platform::FileTable& files, RaceLine& buffer, std::int64_t record, int datFile,
+                     platform::Bytes& bytes) {
+  if (!files.GetRecordsInto(datFile, record, 1, bytes)) return false;
+  buffer.DecodeFrom(bytes);
+  return true;
+}
+
+}  // namespace
 
 bool LinkInFile(std::int64_t link, std::int64_t wholeRecords) {
   return link >= 2 && link <= wholeRecords;
@@ -26,8 +37,9 @@ WalkResult WalkChain(platform::FileTable& files, RaceLine& buffer, std::int32_t 
     return result;
   }
   std::int32_t link = firstLine;
+  platform::Bytes bytes;
   for (int k = 1;; ++k) {
-    if (!ReadRaceLine(files, buffer, link, datFile)) {
+    if (!ReadRaceLineVia(files, buffer, link, datFile, bytes)) {
       result.end = WalkEnd::ReadFailed;
       return result;
     }
@@ -58,8 +70,9 @@ std::int32_t FollowChain(platform::FileTable& files, RaceLine& buffer, std::int3
   const std::int64_t count = WholeRecords(files, datFile);
   std::unordered_set<std::int32_t> walked;
   std::int32_t last = 0;  // the line in `buffer`
+  platform::Bytes bytes;
   for (std::int32_t link = firstLine; LinkInFile(link, count) && !walked.count(link);) {
-    if (!ReadRaceLine(files, buffer, link, datFile)) break;
+    if (!ReadRaceLineVia(files, buffer, link, datFile, bytes)) break;
     last = link;
     walked.insert(link);
     const std::int32_t next = buffer.nextLine;
@@ -83,10 +96,8 @@ std::int64_t ScanRaceLines(platform::FileTable& files, std::int64_t first,
 }
 
 bool ReadRaceLine(platform::FileTable& files, RaceLine& buffer, std::int64_t record, int datFile) {
-  std::optional<platform::Bytes> bytes = files.Get(datFile, record);
-  if (!bytes) return false;
-  buffer = RaceLine::Decode(*bytes);
-  return true;
+  platform::Bytes bytes;
+  return ReadRaceLineVia(files, buffer, record, datFile, bytes);
 }
 
 std::int32_t ReserveNewLineRecord(platform::FileTable& files, int datFile) {

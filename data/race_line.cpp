@@ -6,32 +6,36 @@ using platform::Bytes;
 
 RaceLine RaceLine::Decode(const Bytes& bytes) {
   RaceLine r;
+  r.DecodeFrom(bytes);
+  return r;
+}
+
+void RaceLine::DecodeFrom(const Bytes& bytes) {
   // A record as read may be short (a partial last record): every field still
   // has its bytes.
-  r.raw = platform::FitRecord(bytes, kRaceLineLength);
-  const Bytes& b = r.raw;
-  r.name = platform::GetText(b, 0, 18);
-  r.year = platform::GetText(b, 18, 2);
-  r.raceDate = platform::GetText(b, 20, 9);
-  r.raceNumber = platform::GetText(b, 29, 2);
-  r.postToFinish = platform::GetText(b, 31, 5);
-  r.runningTime = platform::GetText(b, 36, 5);
-  r.lengthWonBy = platform::GetText(b, 41, 4);
-  r.grade = platform::GetText(b, 45, 2);
-  r.odds = platform::GetText(b, 47, 5);
-  r.starts = platform::GetInt16(b, 52);
-  r.wins = platform::GetInt16(b, 54);
-  r.places = platform::GetInt16(b, 56);
-  r.shows = platform::GetInt16(b, 58);
-  r.tag = platform::GetText(b, 60, 1);
-  r.trackPref = platform::GetText(b, 61, 1);
-  r.course = platform::GetText(b, 62, 1);
-  r.performance = platform::GetText(b, 63, 1);
-  r.comments = platform::GetText(b, 64, 22);
-  r.kennelNumber = platform::GetInt16(b, 106);
-  r.nextLine = platform::GetInt32(b, 112);
-  r.priorFirstLine = platform::GetInt32(b, 116);
-  return r;
+  platform::FitRecordInto(bytes, kRaceLineLength, raw);
+  const Bytes& b = raw;
+  platform::GetTextInto(b, 0, 18, name);
+  platform::GetTextInto(b, 18, 2, year);
+  platform::GetTextInto(b, 20, 9, raceDate);
+  platform::GetTextInto(b, 29, 2, raceNumber);
+  platform::GetTextInto(b, 31, 5, postToFinish);
+  platform::GetTextInto(b, 36, 5, runningTime);
+  platform::GetTextInto(b, 41, 4, lengthWonBy);
+  platform::GetTextInto(b, 45, 2, grade);
+  platform::GetTextInto(b, 47, 5, odds);
+  starts = platform::GetInt16(b, 52);
+  wins = platform::GetInt16(b, 54);
+  places = platform::GetInt16(b, 56);
+  shows = platform::GetInt16(b, 58);
+  platform::GetTextInto(b, 60, 1, tag);
+  platform::GetTextInto(b, 61, 1, trackPref);
+  platform::GetTextInto(b, 62, 1, course);
+  platform::GetTextInto(b, 63, 1, performance);
+  platform::GetTextInto(b, 64, 22, comments);
+  kennelNumber = platform::GetInt16(b, 106);
+  nextLine = platform::GetInt32(b, 112);
+  priorFirstLine = platform::GetInt32(b, 116);
 }
 
 Bytes RaceLine::Encode() const {

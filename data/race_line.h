@@ -36,6 +36,8 @@ struct RaceLine {
   std::int32_t priorFirstLine = 0;                   // 116
 
   static RaceLine Decode(const platform::Bytes& bytes);
+  // Decode into this line, reusing the room of its texts and bytes.
+  void DecodeFrom(const platform::Bytes& bytes);
   // `raw` with every field written at its offset (texts cut or blank-padded).
   platform::Bytes Encode() const;
 };

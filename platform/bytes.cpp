@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 
 namespace platform {
 namespace {
@@ -34,9 +35,14 @@ double GetDouble(const Bytes& b, std::size_t o) {
   return d;
 }
 std::string GetText(const Bytes& b, std::size_t o, std::size_t w) {
-  std::string s(w, ' ');
-  for (std::size_t i = 0; i < w; ++i) s[i] = static_cast<char>(b.at(o + i));
+  std::string s;
+  GetTextInto(b, o, w, s);
   return s;
+}
+
+void GetTextInto(const Bytes& b, std::size_t o, std::size_t w, std::string& into) {
+  if (o > b.size() || w > b.size() - o) throw std::out_of_range("GetText: field outside the record");
+  into.assign(reinterpret_cast<const char*>(b.data()) + o, w);
 }
 
 void PutInt16(Bytes& b, std::size_t o, std::int16_t v) { PutLE(b, o, 2, static_cast<std::uint16_t>(v)); }
@@ -64,9 +70,15 @@ std::string FitText(std::string_view text, std::size_t width) {
 }
 
 Bytes FitRecord(const Bytes& bytes, std::size_t length) {
-  Bytes out(length, 0);
-  std::copy_n(bytes.begin(), std::min(bytes.size(), length), out.begin());
+  Bytes out;
+  FitRecordInto(bytes, length, out);
   return out;
+}
+
+void FitRecordInto(const Bytes& bytes, std::size_t length, Bytes& into) {
+  if (&bytes != &into)
+    into.assign(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(std::min(bytes.size(), length)));
+  into.resize(length, 0);
 }
 
 std::int64_t GetCurrency(const Bytes& b, std::size_t o) { return GetInt64(b, o); }

@@ -17,6 +17,8 @@ float GetSingle(const Bytes& b, std::size_t offset);
 double GetDouble(const Bytes& b, std::size_t offset);
 // The text of `width` bytes at `offset`, as stored (padding and NULs included).
 std::string GetText(const Bytes& b, std::size_t offset, std::size_t width);
+// The same into `into`, whose room is reused.
+void GetTextInto(const Bytes& b, std::size_t offset, std::size_t width, std::string& into);
 
 void PutInt16(Bytes& b, std::size_t offset, std::int16_t v);
 void PutInt32(Bytes& b, std::size_t offset, std::int32_t v);
@@ -32,6 +34,7 @@ std::string FitText(std::string_view text, std::size_t width);
 // `bytes` as a record of exactly `length` bytes: cut, or padded with zero
 // bytes (a short record read at the end of a file).
 Bytes FitRecord(const Bytes& bytes, std::size_t length);
+void FitRecordInto(const Bytes& bytes, std::size_t length, Bytes& into);
 
 // Currency fields: a signed 64-bit little-endian count of ten-thousandths of
 // the amount, so an amount of 12 is stored as 120000.

@@ -50,7 +50,8 @@ struct AnalysisCall {
   RaceScores race;
   // Per post, the line numbers chosen (slots 1..20, 0 = empty).
   std::array<std::array<std::int16_t, kMaxChosenLines + 1>, kMaxPosts + 1> LineSelection{};
-  // The runner being analysed: its lines as walked, slots 1..LineCount.
+  // The runner being analysed: its lines as walked, slots 1..LineCount
+  // (the slots past it hold lines of earlier runners).
   std::vector<data::RaceLine> walked;
 
   // The tip file of the race (file 4): its first record and the next one.

@@ -38,11 +38,14 @@ void ListLines(AnalysisCall& call, int post) {
   s.SetForeground(11);
   s.Print(kListingHeader);
   const std::string& name = st.PostNames[post];
-  call.walked.assign(1, data::RaceLine{});
   const data::WalkResult walk = data::WalkChain(pf.files, st.RaceLineBuffer, w.CurrentFirstLine, w.LineRecordNumbers,
                                     data::kMaxLines, [&](int k) {
                                       const data::RaceLine& line = st.RaceLineBuffer;
-                                      call.walked.push_back(line);
+                                      // Slot k takes the line into the room an
+                                      // earlier runner's line left there.
+                                      const auto slot = static_cast<std::size_t>(k);
+                                      if (call.walked.size() <= slot) call.walked.resize(slot + 1);
+                                      call.walked[slot] = line;
                                       const bool ours = platform::Contains(line.name, name);
                                       if (ours) PrintRaceLine(s, line, k, {.callsSideBySide = true});
                                       return ours;
