@@ -10,6 +10,9 @@ namespace {
 bool Inside(int row, int col) { return row >= 1 && row <= kRows && col >= 1 && col <= kCols; }
 std::size_t IndexOf(int row, int col) { return static_cast<std::size_t>((row - 1) * kCols + (col - 1)); }
 
+// The bytes that printing takes as bell, tab, line feed and carriage return.
+bool MovesTheCursor(std::uint8_t c) { return c < 14 && ((1u << 7 | 1u << 9 | 1u << 10 | 1u << 13) >> c & 1u) != 0; }
+
 }  // namespace
 
 Screen::Screen() { cells_.fill(Cell{}); }
@@ -60,10 +63,11 @@ Cell Screen::Blank() const {
 
 void Screen::Print(std::string_view bytes) {
   Cell cell = Blank();  // the colours in force, for every byte printed
-  const char* const end = bytes.data() + bytes.size();
-  for (const char* p = bytes.data(); p != end;) {
+  const char* p = bytes.data();
+  const char* const end = p + bytes.size();
+  while (p != end) {
     const auto ch = static_cast<std::uint8_t>(*p);
-    if (ch == 7 || ch == 9 || ch == 10 || ch == 13) {
+    if (MovesTheCursor(ch)) {
       ++p;
       if (ch == 7) {
         ++bells_;
@@ -78,19 +82,19 @@ void Screen::Print(std::string_view bytes) {
       }
       continue;
     }
-    // The glyphs up to the next control byte or the end of the row, cell by
-    // cell in one run.
+    // The glyphs up to the next control byte or the end of the row, in one
+    // run of cells.
     if (col_ > kCols) NewLine();
-    Cell* out = &cells_[IndexOf(row_, col_)];
-    const int room = kCols - col_ + 1;
-    int n = 0;
-    for (; n < room && p != end; ++n, ++p) {
-      const auto c = static_cast<std::uint8_t>(*p);
-      if (c == 7 || c == 9 || c == 10 || c == 13) break;
-      cell.ch = c;
-      out[n] = cell;
+    const auto room = std::min<std::ptrdiff_t>(kCols - col_ + 1, end - p);
+    std::ptrdiff_t n = 1;
+    while (n < room && !MovesTheCursor(static_cast<std::uint8_t>(p[n]))) ++n;
+    Cell* const out = &cells_[IndexOf(row_, col_)];
+    for (std::ptrdiff_t i = 0; i < n; ++i) {
+      cell.ch = static_cast<std::uint8_t>(p[i]);
+      out[i] = cell;
     }
-    col_ += n;  // past column 80 the wrap stays pending until the next character
+    p += n;
+    col_ += static_cast<int>(n);  // past column 80 the wrap stays pending until the next character
   }
 }
 
