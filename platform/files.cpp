@@ -69,6 +69,14 @@ bool WildcardMatch(std::string_view pattern, std::string_view name) {
 
 bool ValidNumber(int number) { return number >= 1 && number <= 255; }
 
+// Where a line of `text` from `from` stops: its line feed or a Ctrl-Z,
+// whichever comes first; npos when neither does.
+std::size_t LineStop(std::string_view text, std::size_t from) {
+  const std::size_t feed = text.find('\n', from);
+  const std::size_t end = text.substr(0, feed).find(static_cast<char>(kCtrlZ), from);
+  return end != std::string_view::npos ? end : feed;
+}
+
 // The byte offset of record `record` (the first is 1) in a file of
 // `recordLength`-byte records; -1 for a record number of 0 or below or one
 // too large to address.
@@ -306,7 +314,7 @@ std::optional<std::string> FileTable::LineInput(int number) {
         }
       }
       std::size_t start = f.bufferPos;
-      std::size_t stop = f.buffer.find_first_of(std::string_view("\n\x1a", 2), start);
+      std::size_t stop = LineStop(f.buffer, start);
       if (stop == std::string::npos) {
         line.append(f.buffer, start, std::string::npos);
         f.bufferPos = f.buffer.size();
