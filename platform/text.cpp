@@ -1,6 +1,7 @@
 #include "platform/text.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -45,6 +46,25 @@ NumberScan ScanNumber(std::string_view text) {
     }
   }
   scan.length = i;
+  if (marker == std::string_view::npos && mantissa <= 15) {
+    // Digits of fewer than 2^53 and a power of ten that are both exact: one
+    // correctly rounded division is the value from_chars would read.
+    static constexpr double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::uint64_t digits = 0;
+    int places = -1;  // after the point, once it is passed
+    for (std::size_t k = start; k < i; ++k) {
+      if (text[k] == '.') {
+        places = 0;
+        continue;
+      }
+      digits = digits * 10 + static_cast<std::uint64_t>(text[k] - '0');
+      if (places >= 0) ++places;
+    }
+    const double v = static_cast<double>(digits) / kTens[places < 0 ? 0 : places];
+    scan.value = negative ? -v : v;
+    return scan;
+  }
   // from_chars takes no sign of the mantissa, no "D" and keeps to the C
   // locale; the text's own characters are read where they can be.
   std::string copy;
