@@ -6,17 +6,19 @@ namespace screenlib {
 
 namespace {
 
-// Writes one cell in the colours in force; a cell off the screen is skipped.
-void PutInForce(platform::Screen& s, int row, int col, int ch) {
-  if (row < 1 || row > platform::kRows || col < 1 || col > platform::kCols) return;
+// The cell of `ch` in the colours in force.
+platform::Cell InForce(const platform::Screen& s, int ch) {
   const int fg = s.Foreground();
   platform::Cell cell;
   cell.ch = static_cast<std::uint8_t>(ch);
   cell.fg = static_cast<std::uint8_t>(fg & 15);
   cell.bg = static_cast<std::uint8_t>(s.Background());
   cell.blink = fg >= 16;
-  s.Put(row, col, cell);
+  return cell;
 }
+
+// Writes one cell in the colours in force; a cell off the screen is skipped.
+void PutInForce(platform::Screen& s, int row, int col, int ch) { s.Put(row, col, InForce(s, ch)); }
 
 // The character shown in a cell, blank for a cell off the screen.
 int ShownAt(const platform::Screen& s, int row, int col) {
@@ -26,7 +28,8 @@ int ShownAt(const platform::Screen& s, int row, int col) {
 
 void Line(platform::Screen& s, int row, int left, int right, int first, int last) {
   PutInForce(s, row, left, first);
-  for (int c = left + 1; c <= right - 2; ++c) PutInForce(s, row, c, 196);
+  const platform::Cell bar = InForce(s, 196);
+  for (int c = left + 1; c <= right - 2; ++c) s.Put(row, c, bar);
   PutInForce(s, row, right - 1, last);
 }
 
@@ -35,8 +38,9 @@ void Line(platform::Screen& s, int row, int left, int right, int first, int last
 void DrawWindow(platform::Screen& s, int fg, int bg, int /*third*/, int top, int left, int bottom,
                 int right, int textFg, int textBg, int frameStyle) {
   s.Color(fg, bg);
+  const platform::Cell blank = InForce(s, ' ');
   for (int r = top; r <= bottom; ++r) {
-    for (int c = left; c < right; ++c) PutInForce(s, r, c, ' ');
+    for (int c = left; c < right; ++c) s.Put(r, c, blank);
     if (r != top) {
       s.Color(8, 0);
       PutInForce(s, r, right, ShownAt(s, r, right));
