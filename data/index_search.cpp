@@ -7,6 +7,10 @@
 #include "data/index.h"
 #include "platform/text.h"
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#endif
+
 namespace data {
 namespace {
 
@@ -21,6 +25,36 @@ std::uint64_t PairClasses(const std::uint8_t* bytes, std::size_t size) {
     classes |= std::uint64_t{1} << ((pair * 2654435761u) >> 26);
   }
   return classes;
+}
+
+// The classes of the 17 pairs of an 18-byte name, as PairClasses gives them:
+// eight pairs to a vector on processors that have AVX2.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+__attribute__((target("avx2"))) std::uint64_t NamePairClassesAvx2(const std::uint8_t* name) {
+  const __m256i factor = _mm256_set1_epi32(static_cast<int>(2654435761u));
+  const __m256i one = _mm256_set1_epi64x(1);
+  __m256i classes = _mm256_setzero_si256();
+  for (int half = 0; half < 2; ++half) {
+    const auto* at = name + 8 * half;
+    const __m256i first = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)));
+    const __m256i second = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at + 1)));
+    const __m256i pairs = _mm256_or_si256(first, _mm256_slli_epi32(second, 8));
+    const __m256i bits = _mm256_srli_epi32(_mm256_mullo_epi32(pairs, factor), 26);
+    classes = _mm256_or_si256(classes, _mm256_sllv_epi64(one, _mm256_cvtepu32_epi64(_mm256_castsi256_si128(bits))));
+    classes = _mm256_or_si256(classes, _mm256_sllv_epi64(one, _mm256_cvtepu32_epi64(_mm256_extracti128_si256(bits, 1))));
+  }
+  const __m128i two = _mm_or_si128(_mm256_castsi256_si128(classes), _mm256_extracti128_si256(classes, 1));
+  return static_cast<std::uint64_t>(_mm_cvtsi128_si64(two) | _mm_extract_epi64(two, 1)) |
+         PairClasses(name + 16, 2);
+}
+#endif
+
+std::uint64_t NamePairClasses(const std::uint8_t* name) {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (avx2) return NamePairClassesAvx2(name);
+#endif
+  return PairClasses(name, kNameLength);
 }
 
 // One round of TransposeBits: swaps the off-diagonal J x J blocks of each
@@ -58,7 +92,7 @@ IndexSearch::IndexSearch(platform::Bytes entries) : entries_(std::move(entries))
   for (std::size_t w = 0; w < words_; ++w) {
     for (std::size_t i = 0; i < 64; ++i) {
       const std::size_t e = w * 64 + i;
-      block[i] = e < count ? PairClasses(entries_.data() + e * kIndexEntryLength, kNameLength) : 0;
+      block[i] = e < count ? NamePairClasses(entries_.data() + e * kIndexEntryLength) : 0;
     }
     TransposeBits(block);
     for (std::size_t c = 0; c < kPairClasses; ++c) pairRows_[c * words_ + w] = block[c];
