@@ -2,6 +2,7 @@
 // The 80x25 text screen: the one truth of what is shown. No I/O here; the
 // console backends render it. Rows and columns count from 1.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -69,6 +70,10 @@ class Screen {
   // is written as its glyph. A character written in column 80 leaves the
   // wrap pending, so filling the last row does not scroll.
   void Print(std::string_view bytes);
+  // Prints every byte as its glyph, wrapping and scrolling as Print does;
+  // the bell, tab, line feed and carriage return bytes show as blanks (a
+  // stored text as shown, whatever bytes an old file holds).
+  void PrintGlyphs(std::string_view bytes);
   // Print, then end the line.
   void PrintLine(std::string_view bytes);
   // Ends the line: column 1 of the next row, scrolling at the area's bottom.
@@ -82,10 +87,16 @@ class Screen {
 
  private:
   void PutChar(std::uint8_t ch);
+  // Writes n bytes as glyphs from the cursor on in the row (n cells left in
+  // it), with `colours` (a cell's word without its character).
+  void PutGlyphs(const char* bytes, std::ptrdiff_t n, std::uint32_t colours);
   void ScrollArea();
-  Cell Blank() const;  // a blank in the colours in force
+  void BlankRows(int first, int last);  // in the colours in force
+  Cell Blank() const { return blank_; }  // a blank in the colours in force
+  Cell MakeBlank() const;                // the same, from fg_ and bg_
   std::array<Cell, kRows * kCols> cells_;
   int fg_ = 7, bg_ = 0;
+  Cell blank_{};  // MakeBlank() of the colours in force
   int row_ = 1, col_ = 1;  // col_ 81 = wrap pending
   bool cursorVisible_ = false;
   int top_ = 1, bottom_ = kRows;

@@ -178,6 +178,23 @@ TEST(ScreenTest, ControlBytesRingTabAndEndLines) {
   EXPECT_EQ(RowText(s, 3, 2, 4), "\x01\x0c\x1b");
 }
 
+TEST(ScreenTest, PrintingGlyphsShowsTheBytesThatMoveTheCursorAsBlanksAndWrapsAsPrinting) {
+  Screen s;
+  s.SetTextArea(1, 2);
+  s.Color(20, 3);  // a blinking foreground
+  s.Locate(1, 77);
+  s.PrintGlyphs("a\x07\tb\n\r\x01\x7f");
+  EXPECT_EQ(RowText(s, 1, 77, 80), "a  b");
+  EXPECT_EQ(RowText(s, 2, 1, 4), "  \x01\x7f");
+  EXPECT_EQ(s.At(2, 2), (Cell{' ', 4, 3, true}));
+  EXPECT_EQ(s.TakeBells(), 0);
+  s.PrintGlyphs(std::string(76, 'x') + "yz");  // fills row 2, then scrolls the area
+  EXPECT_EQ(RowText(s, 1, 79, 80), "xx");
+  EXPECT_EQ(RowText(s, 2, 1, 3), "yz ");
+  EXPECT_EQ(s.Row(), 2);
+  EXPECT_EQ(s.Col(), 3);
+}
+
 TEST(ScreenTest, ATabAtTheLineEndWrapsToTheNextLine) {
   Screen s;
   s.Locate(1, 77);

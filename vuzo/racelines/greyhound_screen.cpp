@@ -33,63 +33,42 @@ const char* const kItemLabels[] = {
 const char kLineHeader[] =
     "Race Date Prf R/N Crs  Post-Finish  LWB  Run Time Grd IMO Comments           Ln#";
 
-// A stored field as shown: the bell, tab, line feed and carriage return bytes
-// that old files may hold would move the cursor, so they show as blanks.
-bool MovesTheCursor(char c) { return c == 7 || c == 9 || c == 10 || c == 13; }
-
-std::string Shown(std::string text) {
-  for (char& c : text) {
-    if (MovesTheCursor(c)) c = ' ';
-  }
-  return text;
-}
-
-// Prints a stored field as Shown shows it, without a copy.
-void PrintShown(platform::Screen& s, std::string_view text) {
-  for (std::size_t at = 0; at < text.size();) {
-    std::size_t run = at;
-    while (run < text.size() && !MovesTheCursor(text[run])) ++run;
-    s.Print(text.substr(at, run - at));
-    if (run == text.size()) break;
-    s.Print(" ");
-    at = run + 1;
-  }
-}
-
 }  // namespace
 
-// One race line in the display's columns, ending the line.
+// One race line in the display's columns, ending the line. The stored fields
+// go out as glyphs: the bell, tab, line feed and carriage return bytes that
+// old files may hold would move the cursor, so they show as blanks.
 void PrintRaceLine(platform::Screen& s, const data::RaceLine& line, int number,
                    RaceLineLayout layout) {
-  PrintShown(s, line.raceDate);
+  s.PrintGlyphs(line.raceDate);
   s.Tab(12);
-  PrintShown(s, line.performance);
+  s.PrintGlyphs(line.performance);
   s.Tab(15);
-  PrintShown(s, line.raceNumber);
+  s.PrintGlyphs(line.raceNumber);
   s.Tab(20);
-  PrintShown(s, line.course);
+  s.PrintGlyphs(line.course);
   s.Tab(26);
   if (layout.callsSideBySide) {
-    PrintShown(s, line.postToFinish);
+    s.PrintGlyphs(line.postToFinish);
   } else {
     std::string calls;
     for (std::size_t i = 0; i < line.postToFinish.size(); ++i) {
       if (i > 0) calls += ' ';
       calls += line.postToFinish[i];
     }
-    PrintShown(s, calls);
+    s.PrintGlyphs(calls);
   }
   s.Tab(37);
-  PrintShown(s, line.lengthWonBy);
+  s.PrintGlyphs(line.lengthWonBy);
   s.Tab(43);
   s.Print(platform::FormatPicture("##.##", platform::NumericValue(line.runningTime)));
   s.Tab(51);
-  PrintShown(s, line.grade);
+  s.PrintGlyphs(line.grade);
   s.Tab(56);
-  PrintShown(s, line.trackPref);
+  s.PrintGlyphs(line.trackPref);
   s.Tab(59);
-  PrintShown(s, std::string_view(line.comments).substr(0, 15));
-  PrintShown(s, line.tag);
+  s.PrintGlyphs(std::string_view(line.comments).substr(0, 15));
+  s.PrintGlyphs(line.tag);
   s.Tab(78);
   s.Print(layout.plainLineNumber ? platform::FormatInteger(number)
                                  : platform::FormatPicture("###", static_cast<double>(number)));
@@ -175,7 +154,11 @@ void ShowRaceLines(platform::Platform& pf, VuzoState& st) {
   s.SetForeground(14);
   const std::int16_t totals[] = {w.CareerStarts, w.CareerWins, w.CareerPlaces, w.CareerShows};
   for (int i = 0; i < 4; ++i) PrintItem(pf, 14 + i, platform::FormatInteger(totals[i]));
-  PrintItem(pf, 1, Shown(w.CurrentName));
+  // The name as stored, shown as PrintItem would show it.
+  const ScreenPlace name = ItemPlace(data::item::kName);
+  pf.Locate(name.row, name.col);
+  s.PrintGlyphs(w.CurrentName);
+  s.NewLine();
   PrintItem(pf, 2, platform::FormatInteger(w.CurrentKennelNumber));
   w.TotalsKnown = 1;
 }
