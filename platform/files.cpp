@@ -85,7 +85,12 @@ std::int64_t RecordOffset(std::int64_t record, int recordLength) {
   return (record - 1) * recordLength;
 }
 
+// The length of an open file. Its end, asked of the host, is the cheaper
+// question (every read and write here names its offset, so moving the
+// file's own offset matters to none); a file without one asks its size.
 std::int64_t SizeOf(int fd) {
+  const off_t end = ::lseek(fd, 0, SEEK_END);
+  if (end >= 0) return end;
   struct stat st {};
   if (::fstat(fd, &st) != 0) return -1;
   return st.st_size;
