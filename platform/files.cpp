@@ -218,13 +218,12 @@ bool FileTable::OpenAs(int number, std::string_view pcPath, int kind, int record
     ResolvedPath where = paths_.Resolve(pcPath);
     if (where.error) return where.error;
     if (!where.exists && reading) return err::kFileNotFound;
+    if (where.isDir) return err::kPathFileAccessError;
     struct stat st {};
-    if (where.exists && ::stat(where.host.c_str(), &st) == 0) {
-      if (S_ISDIR(st.st_mode)) return err::kPathFileAccessError;
-      if (mode == Mode::Output || mode == Mode::Append)
-        for (const auto& [n, other] : open_)
-          if (other->device == st.st_dev && other->inode == st.st_ino) return err::kFileAlreadyOpen;
-    }
+    // Output and append empty or grow the file: not under another number.
+    if (where.exists && (mode == Mode::Output || mode == Mode::Append) && ::stat(where.host.c_str(), &st) == 0)
+      for (const auto& [n, other] : open_)
+        if (other->device == st.st_dev && other->inode == st.st_ino) return err::kFileAlreadyOpen;
     int fd = ::open(where.host.c_str(), flags | O_CLOEXEC, 0666);
     if (fd < 0) return FileErrorOf(errno, reading);
     auto file = std::make_shared<OpenFile>();
@@ -456,8 +455,7 @@ bool FileTable::ChangeDir(std::string_view pcPath) {
   return errors_.Attempt([&]() -> int {
     ResolvedPath where = paths_.Resolve(pcPath);
     if (where.error) return where.error;
-    struct stat st {};
-    if (!where.exists || ::stat(where.host.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return err::kPathNotFound;
+    if (!where.isDir) return err::kPathNotFound;
     paths_.SetCurrentDir(where.host);
     return 0;
   });

@@ -64,14 +64,19 @@ Entry Look(const std::string& host) {
   return {true, S_ISDIR(st.st_mode)};
 }
 
-// The name of the entry of `dir` that `name` means: the exact name when it
-// exists, else the first entry (in byte order) that differs only in case;
-// "" when there is none.
-std::string MatchEntry(const std::string& dir, std::string_view name) {
+// The entry of `dir` that a name means, and what it is.
+struct Match {
+  std::string name;  // "" when there is none
+  Entry entry;
+};
+
+// The entry of `dir` that `name` means: the exact name when it exists, else
+// the first entry (in byte order) that differs only in case.
+Match MatchEntry(const std::string& dir, std::string_view name) {
   std::string exact(name);
-  if (Look(Join(dir, exact)).exists) return exact;
+  if (const Entry e = Look(Join(dir, exact)); e.exists) return {exact, e};
   DIR* d = ::opendir(dir.c_str());
-  if (!d) return "";
+  if (!d) return {};
   std::vector<std::string> found;
   while (dirent* e = ::readdir(d)) {
     std::string_view n(e->d_name);
@@ -79,11 +84,13 @@ std::string MatchEntry(const std::string& dir, std::string_view name) {
     if (SameIgnoringCase(n, name)) found.emplace_back(n);
   }
   ::closedir(d);
-  if (found.empty()) return "";
-  return *std::min_element(found.begin(), found.end());
+  if (found.empty()) return {};
+  std::string first = *std::min_element(found.begin(), found.end());
+  const Entry e = Look(Join(dir, first));
+  return {std::move(first), e};
 }
 
-ResolvedPath Failure(int error) { return ResolvedPath{error, "", false}; }
+ResolvedPath Failure(int error) { return ResolvedPath{error, "", false, false}; }
 
 // Where a path on a drive starts: the drive's host root ("" when no drive
 // is mapped) and the folder a path without a leading separator starts from.
@@ -152,15 +159,18 @@ ResolvedPath Walk(std::string dir, const std::string& root, const std::vector<st
       dir = Parent(dir);
       continue;
     }
-    std::string name = MatchEntry(dir, part);
-    if (last) return ResolvedPath{0, Join(dir, name.empty() ? part : name), !name.empty()};
-    if (name.empty() || !Look(Join(dir, name)).isDir) return Failure(err::kPathNotFound);
-    dir = Join(dir, name);
+    const Match match = MatchEntry(dir, part);
+    if (last) {
+      if (match.name.empty()) return ResolvedPath{0, Join(dir, part), false, false};
+      return ResolvedPath{0, Join(dir, match.name), true, match.entry.isDir};
+    }
+    if (match.name.empty() || !match.entry.isDir) return Failure(err::kPathNotFound);
+    dir = Join(dir, match.name);
   }
   // The path names a folder itself ("C:\", "C:", "..").
   Entry e = Look(dir);
   if (!e.exists || !e.isDir) return Failure(err::kPathNotFound);
-  return ResolvedPath{0, dir, true};
+  return ResolvedPath{0, dir, true, true};
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ struct Case {
   const char* pc;
   const char* host;  // relative to the test folder
   bool exists;
+  bool isDir = false;
 };
 
 TEST_F(PathsTest, MapsDrivesSeparatorsCaseAndTrailingBlanks) {
@@ -49,8 +50,9 @@ TEST_F(PathsTest, MapsDrivesSeparatorsCaseAndTrailingBlanks) {
       {"C:\\RACING\\dog.dat ", "drive_c/Racing/Dog.Dat", true},
       {"C:\\RACING   \\dog.dat", "drive_c/Racing/Dog.Dat", true},
       {"C:\\RACING\\tipsht\\tip03-15.dat", "drive_c/Racing/TipSht/tip03-15.dat", false},
-      {"C:\\RACING\\", "drive_c/Racing", true},
-      {"C:\\", "drive_c", true},
+      {"C:\\RACING\\", "drive_c/Racing", true, true},
+      {"C:\\", "drive_c", true, true},
+      {"C:\\racing\\TIPSHT", "drive_c/Racing/TipSht", true, true},
       {"FACTOR.FIL", "work/factor.fil", true},
       {"new.txt", "work/new.txt", false},
       {".\\factor.fil", "work/factor.fil", true},
@@ -63,6 +65,7 @@ TEST_F(PathsTest, MapsDrivesSeparatorsCaseAndTrailingBlanks) {
     EXPECT_EQ(r.error, 0) << c.pc;
     EXPECT_EQ(r.host, Host(c.host)) << c.pc;
     EXPECT_EQ(r.exists, c.exists) << c.pc;
+    EXPECT_EQ(r.isDir, c.isDir) << c.pc;
   }
 }
 
