@@ -4,6 +4,37 @@ namespace data {
 
 using platform::Bytes;
 
+namespace {
+
+// Where each field of a line stands in its record: one table for decoding
+// and encoding.
+struct TextField {
+  std::size_t offset, width;
+  std::string RaceLine::*text;
+};
+const TextField kTextFields[] = {
+    {0, 18, &RaceLine::name},          {18, 2, &RaceLine::year},         {20, 9, &RaceLine::raceDate},
+    {29, 2, &RaceLine::raceNumber},    {31, 5, &RaceLine::postToFinish}, {36, 5, &RaceLine::runningTime},
+    {41, 4, &RaceLine::lengthWonBy},   {45, 2, &RaceLine::grade},        {47, 5, &RaceLine::odds},
+    {60, 1, &RaceLine::tag},           {61, 1, &RaceLine::trackPref},    {62, 1, &RaceLine::course},
+    {63, 1, &RaceLine::performance},   {64, 22, &RaceLine::comments},
+};
+struct Int16Field {
+  std::size_t offset;
+  std::int16_t RaceLine::*value;
+};
+const Int16Field kInt16Fields[] = {
+    {52, &RaceLine::starts}, {54, &RaceLine::wins}, {56, &RaceLine::places}, {58, &RaceLine::shows},
+    {106, &RaceLine::kennelNumber},
+};
+struct Int32Field {
+  std::size_t offset;
+  std::int32_t RaceLine::*value;
+};
+const Int32Field kInt32Fields[] = {{112, &RaceLine::nextLine}, {116, &RaceLine::priorFirstLine}};
+
+}  // namespace
+
 RaceLine RaceLine::Decode(const Bytes& bytes) {
   RaceLine r;
   r.DecodeFrom(bytes);
@@ -14,53 +45,16 @@ void RaceLine::DecodeFrom(const Bytes& bytes) {
   // A record as read may be short (a partial last record): every field still
   // has its bytes.
   platform::FitRecordInto(bytes, kRaceLineLength, raw);
-  const Bytes& b = raw;
-  platform::GetTextInto(b, 0, 18, name);
-  platform::GetTextInto(b, 18, 2, year);
-  platform::GetTextInto(b, 20, 9, raceDate);
-  platform::GetTextInto(b, 29, 2, raceNumber);
-  platform::GetTextInto(b, 31, 5, postToFinish);
-  platform::GetTextInto(b, 36, 5, runningTime);
-  platform::GetTextInto(b, 41, 4, lengthWonBy);
-  platform::GetTextInto(b, 45, 2, grade);
-  platform::GetTextInto(b, 47, 5, odds);
-  starts = platform::GetInt16(b, 52);
-  wins = platform::GetInt16(b, 54);
-  places = platform::GetInt16(b, 56);
-  shows = platform::GetInt16(b, 58);
-  platform::GetTextInto(b, 60, 1, tag);
-  platform::GetTextInto(b, 61, 1, trackPref);
-  platform::GetTextInto(b, 62, 1, course);
-  platform::GetTextInto(b, 63, 1, performance);
-  platform::GetTextInto(b, 64, 22, comments);
-  kennelNumber = platform::GetInt16(b, 106);
-  nextLine = platform::GetInt32(b, 112);
-  priorFirstLine = platform::GetInt32(b, 116);
+  for (const TextField& f : kTextFields) platform::GetTextInto(raw, f.offset, f.width, this->*f.text);
+  for (const Int16Field& f : kInt16Fields) this->*f.value = platform::GetInt16(raw, f.offset);
+  for (const Int32Field& f : kInt32Fields) this->*f.value = platform::GetInt32(raw, f.offset);
 }
 
 Bytes RaceLine::Encode() const {
   Bytes b = platform::FitRecord(raw, kRaceLineLength);
-  platform::PutText(b, 0, 18, name);
-  platform::PutText(b, 18, 2, year);
-  platform::PutText(b, 20, 9, raceDate);
-  platform::PutText(b, 29, 2, raceNumber);
-  platform::PutText(b, 31, 5, postToFinish);
-  platform::PutText(b, 36, 5, runningTime);
-  platform::PutText(b, 41, 4, lengthWonBy);
-  platform::PutText(b, 45, 2, grade);
-  platform::PutText(b, 47, 5, odds);
-  platform::PutInt16(b, 52, starts);
-  platform::PutInt16(b, 54, wins);
-  platform::PutInt16(b, 56, places);
-  platform::PutInt16(b, 58, shows);
-  platform::PutText(b, 60, 1, tag);
-  platform::PutText(b, 61, 1, trackPref);
-  platform::PutText(b, 62, 1, course);
-  platform::PutText(b, 63, 1, performance);
-  platform::PutText(b, 64, 22, comments);
-  platform::PutInt16(b, 106, kennelNumber);
-  platform::PutInt32(b, 112, nextLine);
-  platform::PutInt32(b, 116, priorFirstLine);
+  for (const TextField& f : kTextFields) platform::PutText(b, f.offset, f.width, this->*f.text);
+  for (const Int16Field& f : kInt16Fields) platform::PutInt16(b, f.offset, this->*f.value);
+  for (const Int32Field& f : kInt32Fields) platform::PutInt32(b, f.offset, this->*f.value);
   return b;
 }
 
