@@ -40,8 +40,10 @@ __attribute__((target("avx2"))) std::uint64_t NamePairClassesAvx2(const std::uin
     const __m256i second = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at + 1)));
     const __m256i pairs = _mm256_or_si256(first, _mm256_slli_epi32(second, 8));
     const __m256i bits = _mm256_srli_epi32(_mm256_mullo_epi32(pairs, factor), 26);
-    classes = _mm256_or_si256(classes, _mm256_sllv_epi64(one, _mm256_cvtepu32_epi64(_mm256_castsi256_si128(bits))));
-    classes = _mm256_or_si256(classes, _mm256_sllv_epi64(one, _mm256_cvtepu32_epi64(_mm256_extracti128_si256(bits, 1))));
+    classes =
+        _mm256_or_si256(classes, _mm256_sllv_epi64(one, _mm256_cvtepu32_epi64(_mm256_castsi256_si128(bits))));
+    classes = _mm256_or_si256(
+        classes, _mm256_sllv_epi64(one, _mm256_cvtepu32_epi64(_mm256_extracti128_si256(bits, 1))));
   }
   const __m128i two = _mm_or_si128(_mm256_castsi256_si128(classes), _mm256_extracti128_si256(classes, 1));
   return static_cast<std::uint64_t>(_mm_cvtsi128_si64(two) | _mm_extract_epi64(two, 1)) |
@@ -110,7 +112,9 @@ std::optional<IndexSearch> IndexSearch::Read(platform::FileTable& files, int idx
 std::int64_t IndexSearch::Find(std::string_view text) const {
   const std::string needle = platform::UpperCase(text);
   const std::uint64_t classes =
-      needle.size() <= kNameLength ? PairClasses(reinterpret_cast<const std::uint8_t*>(needle.data()), needle.size()) : 0;
+      needle.size() <= kNameLength
+          ? PairClasses(reinterpret_cast<const std::uint8_t*>(needle.data()), needle.size())
+          : 0;
   // A text of fewer than two bytes (or too long for a name) has no pairs to
   // pass over entries by: the search runs on the whole index.
   if (classes == 0) return FindNameInEntries(entries_, needle);

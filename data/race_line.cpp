@@ -13,19 +13,19 @@ struct TextField {
   std::string RaceLine::*text;
 };
 const TextField kTextFields[] = {
-    {0, 18, &RaceLine::name},          {18, 2, &RaceLine::year},         {20, 9, &RaceLine::raceDate},
-    {29, 2, &RaceLine::raceNumber},    {31, 5, &RaceLine::postToFinish}, {36, 5, &RaceLine::runningTime},
-    {41, 4, &RaceLine::lengthWonBy},   {45, 2, &RaceLine::grade},        {47, 5, &RaceLine::odds},
-    {60, 1, &RaceLine::tag},           {61, 1, &RaceLine::trackPref},    {62, 1, &RaceLine::course},
-    {63, 1, &RaceLine::performance},   {64, 22, &RaceLine::comments},
+    {0, 18, &RaceLine::name},        {18, 2, &RaceLine::year},         {20, 9, &RaceLine::raceDate},
+    {29, 2, &RaceLine::raceNumber},  {31, 5, &RaceLine::postToFinish}, {36, 5, &RaceLine::runningTime},
+    {41, 4, &RaceLine::lengthWonBy}, {45, 2, &RaceLine::grade},        {47, 5, &RaceLine::odds},
+    {60, 1, &RaceLine::tag},         {61, 1, &RaceLine::trackPref},    {62, 1, &RaceLine::course},
+    {63, 1, &RaceLine::performance}, {64, 22, &RaceLine::comments},
 };
 struct Int16Field {
   std::size_t offset;
   std::int16_t RaceLine::*value;
 };
 const Int16Field kInt16Fields[] = {
-    {52, &RaceLine::starts}, {54, &RaceLine::wins}, {56, &RaceLine::places}, {58, &RaceLine::shows},
-    {106, &RaceLine::kennelNumber},
+    {52, &RaceLine::starts}, {54, &RaceLine::wins},          {56, &RaceLine::places},
+    {58, &RaceLine::shows},  {106, &RaceLine::kennelNumber},
 };
 struct Int32Field {
   std::size_t offset;

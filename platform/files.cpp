@@ -221,7 +221,8 @@ bool FileTable::OpenAs(int number, std::string_view pcPath, int kind, int record
     if (where.isDir) return err::kPathFileAccessError;
     struct stat st {};
     // Output and append empty or grow the file: not under another number.
-    if (where.exists && (mode == Mode::Output || mode == Mode::Append) && ::stat(where.host.c_str(), &st) == 0)
+    if (where.exists && (mode == Mode::Output || mode == Mode::Append) &&
+        ::stat(where.host.c_str(), &st) == 0)
       for (const auto& [n, other] : open_)
         if (other->device == st.st_dev && other->inode == st.st_ino) return err::kFileAlreadyOpen;
     int fd = ::open(where.host.c_str(), flags | O_CLOEXEC, 0666);

@@ -30,7 +30,9 @@ void FillWords(Cell* out, std::size_t count, std::uint32_t word) {
 }
 
 // The bytes that printing takes as bell, tab, line feed and carriage return.
-bool MovesTheCursor(std::uint8_t c) { return c < 14 && ((1u << 7 | 1u << 9 | 1u << 10 | 1u << 13) >> c & 1u) != 0; }
+bool MovesTheCursor(std::uint8_t c) {
+  return c < 14 && ((1u << 7 | 1u << 9 | 1u << 10 | 1u << 13) >> c & 1u) != 0;
+}
 
 }  // namespace
 

@@ -91,12 +91,12 @@ class Screen {
   // it), with `colours` (a cell's word without its character).
   void PutGlyphs(const char* bytes, std::ptrdiff_t n, std::uint32_t colours);
   void ScrollArea();
-  void BlankRows(int first, int last);  // in the colours in force
+  void BlankRows(int first, int last);   // in the colours in force
   Cell Blank() const { return blank_; }  // a blank in the colours in force
   Cell MakeBlank() const;                // the same, from fg_ and bg_
   std::array<Cell, kRows * kCols> cells_;
   int fg_ = 7, bg_ = 0;
-  Cell blank_{};  // MakeBlank() of the colours in force
+  Cell blank_{};           // MakeBlank() of the colours in force
   int row_ = 1, col_ = 1;  // col_ 81 = wrap pending
   bool cursorVisible_ = false;
   int top_ = 1, bottom_ = kRows;

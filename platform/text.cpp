@@ -1,8 +1,8 @@
 #include "platform/text.h"
 
 #include <charconv>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 
@@ -49,7 +49,7 @@ NumberScan ScanNumber(std::string_view text) {
   if (marker == std::string_view::npos && mantissa <= 15) {
     // Digits of fewer than 2^53 and a power of ten that are both exact: one
     // correctly rounded division is the value from_chars would read.
-    static constexpr double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+    static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     std::uint64_t digits = 0;
     int places = -1;  // after the point, once it is passed
@@ -247,8 +247,7 @@ std::string FillPicture(std::string_view picture, const PictureValue* values, st
     bool fieldSeen = false;
     for (std::size_t i = 0; i < picture.size();) {
       const char c = picture[i];
-      const bool numberField =
-          c == '#' || (c == '.' && i + 1 < picture.size() && picture[i + 1] == '#');
+      const bool numberField = c == '#' || (c == '.' && i + 1 < picture.size() && picture[i + 1] == '#');
       std::size_t close = c == '\\' ? picture.find('\\', i + 1) : std::string_view::npos;
       if (!numberField && close == std::string_view::npos) {
         out += c;
@@ -269,15 +268,17 @@ std::string FillPicture(std::string_view picture, const PictureValue* values, st
         }
         // A text given for a number is taken by its numeric value.
         const double v = std::holds_alternative<double>(value) ? std::get<double>(value)
-                                                                : NumericValue(std::get<std::string>(value));
+                                                               : NumericValue(std::get<std::string>(value));
         AppendNumberField(out, v, before, point, after);
       } else {
         const std::size_t width = close - i + 1;
         // A number given for a text is taken in its free form.
-        const std::string freeForm =
-            std::holds_alternative<std::string>(value) ? std::string() : FormatDouble(std::get<double>(value));
-        const std::string_view text =
-            std::holds_alternative<std::string>(value) ? std::string_view(std::get<std::string>(value)) : freeForm;
+        const std::string freeForm = std::holds_alternative<std::string>(value)
+                                         ? std::string()
+                                         : FormatDouble(std::get<double>(value));
+        const std::string_view text = std::holds_alternative<std::string>(value)
+                                          ? std::string_view(std::get<std::string>(value))
+                                          : freeForm;
         out += text.substr(0, width);
         if (text.size() < width) out.append(width - text.size(), ' ');
         i = close + 1;
