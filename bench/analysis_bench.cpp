@@ -16,6 +16,7 @@
 #include "platform/scripted_console.h"
 #include "platform/text.h"
 #include "screenlib/keys.h"
+#include "support/analysis_factors.h"
 #include "support/temp_folder.h"
 #include "vuzo/analysis/race_analysis.h"
 #include "vuzo/state/error_handler.h"
@@ -115,15 +116,7 @@ struct Card {
     screenlib::InitKeyCodes(st.KeyCodeTable);
     vuzo::InstallRuntimeErrorHandler(*pf, st);
     st.RacingDate = "03/15/95";
-    data::FactorSet& f = st.CurrentFactorSet;
-    f.racesForAnalysis = 0;
-    f.earlySpeedFactor = 2;
-    f.lateSpeedFactor = 1;
-    f.attitudeFactor = 10;
-    f.propensityFactor = 5;
-    f.speedFactor = 0.1f;
-    f.gradeFactor = {10, 8, 6, 4, 2, 1};
-    f.showCalculatedTotals = "N";
+    testing_support::SetAnalysisFactors(st.CurrentFactorSet);
   }
   testing_support::TempFolder folder;
   platform::ScriptedConsole console;

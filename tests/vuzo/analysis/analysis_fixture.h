@@ -9,6 +9,7 @@
 #include "data/tip_record.h"
 #include "platform/bytes.h"
 #include "platform/scripted_console.h"
+#include "support/analysis_factors.h"
 #include "support/racelines_fixture.h"
 #include "vuzo/analysis/race_analysis.h"
 
@@ -36,15 +37,7 @@ inline data::RaceLine RunnerLine(const std::string& name, const std::string& cal
 class AnalysisTest : public racelines_test::RaceLinesTest {
  protected:
   AnalysisTest() {
-    data::FactorSet& f = st.CurrentFactorSet;
-    f.racesForAnalysis = 0;
-    f.earlySpeedFactor = 2;
-    f.lateSpeedFactor = 1;
-    f.attitudeFactor = 10;
-    f.propensityFactor = 5;
-    f.speedFactor = 0.1f;
-    f.gradeFactor = {10, 8, 6, 4, 2, 1};
-    f.showCalculatedTotals = "N";
+    testing_support::SetAnalysisFactors(st.CurrentFactorSet);
   }
 
   // ALPHA (2 lines), BRAVO (1) and CHARLIE (2, the newest tagged).
