@@ -470,10 +470,9 @@ bool FileTable::Exists(std::string_view pcPath) const {
 }
 
 bool FileTable::FolderExists(std::string_view pcPath) const {
-  ResolvedPath where = paths_.Resolve(pcPath);
-  if (where.error || !where.exists) return false;
-  struct stat st {};
-  return ::stat(where.host.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  // The resolution has looked at the entry already.
+  const ResolvedPath where = paths_.Resolve(pcPath);
+  return where.error == 0 && where.isDir;
 }
 
 std::vector<std::string> FileTable::Matching(std::string_view pattern) const {
