@@ -19,10 +19,7 @@ std::string Keyboard::WaitKey() {
 }
 
 void Keyboard::Erase(std::vector<std::pair<int, int>>& cells, std::size_t keep) {
-  Cell blank;
-  blank.fg = static_cast<std::uint8_t>(screen_.Foreground() & 15);
-  blank.bg = static_cast<std::uint8_t>(screen_.Background());
-  blank.blink = screen_.Foreground() >= 16;
+  const Cell blank = screen_.Blank();
   while (cells.size() > keep) {
     auto [row, col] = cells.back();
     cells.pop_back();

@@ -43,6 +43,9 @@ class Screen {
   void SetBackground(int bg);
   int Foreground() const { return fg_; }  // 0-31
   int Background() const { return bg_; }
+  // A blank cell in the colours in force (foreground 0-15, blinking for a
+  // foreground of 16-31): the cell that printing, clearing and erasing write.
+  Cell Blank() const { return blank_; }
 
   // Cursor. Locate answers false (and moves nothing) outside the screen.
   bool Locate(int row, int col);
@@ -92,8 +95,7 @@ class Screen {
   void PutGlyphs(const char* bytes, std::ptrdiff_t n, std::uint32_t colours);
   void ScrollArea();
   void BlankRows(int first, int last);   // in the colours in force
-  Cell Blank() const { return blank_; }  // a blank in the colours in force
-  Cell MakeBlank() const;                // the same, from fg_ and bg_
+  Cell MakeBlank() const;                // Blank(), from fg_ and bg_
   std::array<Cell, kRows * kCols> cells_;
   int fg_ = 7, bg_ = 0;
   Cell blank_{};           // MakeBlank() of the colours in force

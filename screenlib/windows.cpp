@@ -8,12 +8,8 @@ namespace {
 
 // The cell of `ch` in the colours in force.
 platform::Cell InForce(const platform::Screen& s, int ch) {
-  const int fg = s.Foreground();
-  platform::Cell cell;
+  platform::Cell cell = s.Blank();
   cell.ch = static_cast<std::uint8_t>(ch);
-  cell.fg = static_cast<std::uint8_t>(fg & 15);
-  cell.bg = static_cast<std::uint8_t>(s.Background());
-  cell.blink = fg >= 16;
   return cell;
 }
 
