@@ -11,6 +11,11 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// 10^0 to 10^15 as doubles, each exact: what numeric values and pictures of
+// decimals scale by.
+constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 // The numeric beginning of `text` at `pos`: sign, digits, point, digits and
 // an exponent (E or D) that has digits. `length` is how many characters it
 // takes, `digits` whether the mantissa had any.
@@ -49,8 +54,6 @@ NumberScan ScanNumber(std::string_view text) {
   if (marker == std::string_view::npos && mantissa <= 15) {
     // Digits of fewer than 2^53 and a power of ten that are both exact: one
     // correctly rounded division is the value from_chars would read.
-    static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     std::uint64_t digits = 0;
     int places = -1;  // after the point, once it is passed
     for (std::size_t k = start; k < i; ++k) {
@@ -169,7 +172,6 @@ std::string FreeForm(double v, int significant, char expChar, double largest) {
 // enough that no other decimal of as many places reads back as `a`. 0 when
 // that cannot be shown, and for 0.
 std::uint64_t ExactUnits(double a, int places) {
-  static constexpr double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
   if (places < 0 || places > 10) return 0;
   const double ten = kTens[places];
   const auto f = static_cast<float>(a);
