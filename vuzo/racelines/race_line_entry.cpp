@@ -75,16 +75,14 @@ class LineEntry {
   // linked behind lies in dog.dat and is this greyhound's own (or one of its
   // deleted lines), so that the relink cuts no other greyhound's chain. A
   // new greyhound's first line is linked behind nothing. Refused: a beep.
+  // Each time this is asked the display has just walked the chain (menu B
+  // selects the greyhound, and a save ends by showing the lines again), so
+  // its LastLineForeign tells of the line at slot LineCount.
   bool LineCanBeAdded() {
     const int n = w_.LineCount;
-    if (n == 0 ? !Adding() : n < data::kMaxLines && LastLineMayBeLinkedTo()) return true;
+    if (n == 0 ? !Adding() : n < data::kMaxLines && !w_.LastLineForeign) return true;
     pf_.Beep();
     return false;
-  }
-  bool LastLineMayBeLinkedTo() {
-    data::RaceLine last;
-    return data::ReadRaceLine(pf_.files, last, w_.LineRecordNumbers[w_.LineCount]) &&
-           data::MayLinkTo(last, w_.CurrentName);
   }
 
   // The track preference that the greyhound's newest line had.
