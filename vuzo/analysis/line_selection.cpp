@@ -18,9 +18,6 @@ namespace {
 
 constexpr int kDefaultLines = 4;
 
-const char kListingHeader[] =
-    "Race Date Prf R/N Crs  Post-Finish  LWB  Run Time Grd IMO Comments           Ln#";
-
 // Lists the runner's lines while walking its chain once; the lines walked
 // stay in call.walked for the choice, the sums and the penalty. The line
 // that ends the walk (the last, or one that is not the runner's) counts.
@@ -36,7 +33,7 @@ void ListLines(AnalysisCall& call, int post) {
   s.SetForeground(4);
   s.Print(std::string(80, static_cast<char>(178)));
   s.SetForeground(11);
-  s.Print(kListingHeader);
+  s.Print(kRaceLineHeader);
   const std::string& name = st.PostNames[post];
   const data::WalkResult walk = data::WalkChain(pf.files, st.RaceLineBuffer, w.CurrentFirstLine, w.LineRecordNumbers,
                                     data::kMaxLines, [&](int k) {

@@ -30,9 +30,6 @@ const char* const kItemLabels[] = {
     "10) Track Pref. I,M,O : ",
 };
 
-const char kLineHeader[] =
-    "Race Date Prf R/N Crs  Post-Finish  LWB  Run Time Grd IMO Comments           Ln#";
-
 }  // namespace
 
 // One race line in the display's columns, ending the line. The stored fields
@@ -125,7 +122,7 @@ void ShowRaceLines(platform::Platform& pf, VuzoState& st) {
   data::RaceLineWalk& w = st.Walk;
   pf.Locate(14, 1);
   s.Color(10, 1);
-  s.PrintLine(kLineHeader);
+  s.PrintLine(kRaceLineHeader);
   s.SetTextArea(15, 22);
   s.Color(7, 1);
 

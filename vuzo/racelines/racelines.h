@@ -26,6 +26,10 @@ struct RaceLineLayout {
   bool plainLineNumber = false;
 };
 
+// The heading of the columns that PrintRaceLine fills.
+inline constexpr char kRaceLineHeader[] =
+    "Race Date Prf R/N Crs  Post-Finish  LWB  Run Time Grd IMO Comments           Ln#";
+
 // One race line in the race-line display's columns with its line number,
 // at the cursor in the colours in force, ending the line.
 void PrintRaceLine(platform::Screen& s, const data::RaceLine& line, int number,
