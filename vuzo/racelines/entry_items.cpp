@@ -146,6 +146,12 @@ void PrintItem(platform::Platform& pf, int n, std::string_view text) {
   pf.screen.PrintLine(text);
 }
 
+void PrintCareerTotals(platform::Platform& pf, VuzoState& st) {
+  for (int t = item::kStarts; t <= item::kShows; ++t) {
+    PrintItem(pf, t, platform::FormatInteger(data::CareerTotal(st.Walk, t)));
+  }
+}
+
 std::string ReadItem(platform::Platform& pf, VuzoState& st, int n) {
   const ScreenPlace at = ItemPlace(n);
   pf.screen.ShowCursor(true);

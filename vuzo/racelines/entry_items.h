@@ -31,6 +31,8 @@ void ToggleTag(platform::Platform& pf, VuzoState& st);
 
 // Prints `text` at the item's place in the colours in force, ending the line.
 void PrintItem(platform::Platform& pf, int item, std::string_view text);
+// The walk state's career totals at items 14 to 17, the same way.
+void PrintCareerTotals(platform::Platform& pf, VuzoState& st);
 
 // Reads item `item` at its place with its routine: shows the cursor, prints
 // 15 blanks there, puts the cursor back and reads (the date entry for item 3,

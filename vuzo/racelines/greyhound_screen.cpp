@@ -149,8 +149,7 @@ void ShowRaceLines(platform::Platform& pf, VuzoState& st) {
 
   s.ResetTextArea();
   s.SetForeground(14);
-  const std::int16_t totals[] = {w.CareerStarts, w.CareerWins, w.CareerPlaces, w.CareerShows};
-  for (int i = 0; i < 4; ++i) PrintItem(pf, 14 + i, platform::FormatInteger(totals[i]));
+  PrintCareerTotals(pf, st);
   // The name as stored, shown as PrintItem would show it.
   const ScreenPlace name = ItemPlace(data::item::kName);
   pf.Locate(name.row, name.col);

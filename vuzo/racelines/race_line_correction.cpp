@@ -201,9 +201,7 @@ void ChooseLineToModify(platform::Platform& pf, VuzoState& st) {
   st.RaceLineBuffer = data::RaceLine::Decode(*bytes);
   LoadItems(st);
   for (int i = 1; i <= item::kLastTyped; ++i) ShowStoredItem(pf, i, st.EntryField[i]);
-  for (int i = item::kStarts; i <= item::kShows; ++i) {
-    PrintItem(pf, i, platform::FormatInteger(data::CareerTotal(st.Walk, i)));
-  }
+  PrintCareerTotals(pf, st);
 }
 
 void CorrectRaceLines(platform::Platform& pf, VuzoState& st) {

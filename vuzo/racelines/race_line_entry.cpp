@@ -236,9 +236,7 @@ class LineEntry {
       return false;
     }
     data::SetWalkTotals(w_, totals);
-    for (int t = item::kStarts; t <= item::kShows; ++t) {
-      PrintItem(pf_, t, platform::FormatInteger(data::CareerTotal(w_, t)));
-    }
+    PrintCareerTotals(pf_, st_);
     return true;
   }
 
