@@ -110,9 +110,7 @@ class ResultsPosting {
   bool TakeRunners(std::int64_t tipRecords) {
     bool found = false;
     for (std::int64_t rec = 1; rec <= tipRecords; ++rec) {
-      const std::optional<platform::Bytes> bytes = pf_.files.Get(kAnsweredTipFile, rec);
-      if (!bytes) return false;
-      st_.TipBuffer = data::TipRecord::Decode(*bytes);
+      if (!ReadAnsweredTipRecord(pf_.files, rec, st_.TipBuffer)) return false;
       const data::TipRecord& t = st_.TipBuffer;
       if (t.raceNumber != r_.PostRaceNumber) continue;
       if (t.posted == "Y") {

@@ -104,9 +104,7 @@ class TipSheet {
   bool Load(TipSheetTables& tables) {
     const std::int64_t count = data::WholeRecords(pf_.files, kAnsweredTipFile);
     for (std::int64_t r = 1; r <= count; ++r) {
-      const std::optional<platform::Bytes> bytes = pf_.files.Get(kAnsweredTipFile, r);
-      if (!bytes) return false;
-      st_.TipBuffer = data::TipRecord::Decode(*bytes);
+      if (!ReadAnsweredTipRecord(pf_.files, r, st_.TipBuffer)) return false;
       const data::TipRecord& t = st_.TipBuffer;
       tables.StoreTip(t.raceNumber, t.standing, t.post, t.name, t.course);
     }

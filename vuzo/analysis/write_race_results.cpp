@@ -1,6 +1,5 @@
 #include "vuzo/analysis/write_race_results.h"
 
-#include <optional>
 #include <string>
 
 #include "data/career_totals.h"
@@ -26,9 +25,7 @@ bool NamesAGreyhound(std::string_view name) {
 // through TipBuffer, before anything else is written.
 bool MarkRacePosted(platform::FileTable& files, VuzoState& st, std::int16_t race, std::int64_t tipRecords) {
   for (std::int64_t r = 1; r <= tipRecords; ++r) {
-    const std::optional<platform::Bytes> bytes = files.Get(kAnsweredTipFile, r);
-    if (!bytes) return false;
-    st.TipBuffer = data::TipRecord::Decode(*bytes);
+    if (!ReadAnsweredTipRecord(files, r, st.TipBuffer)) return false;
     if (st.TipBuffer.raceNumber != race) continue;
     st.TipBuffer.posted = "Y";
     if (!files.Put(kAnsweredTipFile, r, st.TipBuffer.Encode())) return false;
