@@ -57,7 +57,8 @@ std::string TipFileName(std::string_view dataPathPrefix, std::string_view racing
   const std::string_view month = racingDate.substr(0, 2);
   const std::string_view day = racingDate.size() > 3 ? racingDate.substr(3, 2) : std::string_view();
   std::string name(dataPathPrefix);
-  name += "tipsht\\tip";
+  name += kTipFolder;
+  name += "\\tip";
   name += month;
   name += '-';
   name += day;

@@ -38,6 +38,9 @@ struct TipRecord {
   platform::Bytes Encode() const;
 };
 
+// The folder, under the data path, of the tip files and of the results log.
+inline constexpr char kTipFolder[] = "tipsht";
+
 // The extensions of the tip files: the analysis names the matinee file
 // ".MAT", the tip sheet and results posting ".Mat" (the same file, as names
 // are matched without regard to case); any other performance is ".dat".

@@ -9,8 +9,6 @@
 namespace vuzo {
 namespace {
 
-// The stage at which a missing "tipsht" folder is made on demand.
-
 // The first character of a text, a blank when it is empty.
 std::string FirstCharacter(const std::string& text) { return text.empty() ? " " : text.substr(0, 1); }
 

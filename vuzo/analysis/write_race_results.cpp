@@ -104,7 +104,7 @@ bool WriteRaceResults(platform::Platform& pf, VuzoState& st, const RaceResults& 
   log.finishOrder = results.PostFinishOrder.substr(0, 5);
 
   platform::OwnedFile logFile(files, kResultsLogFile);
-  if (!files.OpenRandom(kResultsLogFile, st.DataPathPrefix + "tipsht\\results.fil",
+  if (!files.OpenRandom(kResultsLogFile, st.DataPathPrefix + data::kTipFolder + "\\results.fil",
                         data::kResultRecordLength))
     return false;
   return files.Put(kResultsLogFile, data::WholeRecords(files, kResultsLogFile) + 1, log.Encode());

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/tip_record.h"
 #include "platform/pc_keys.h"
 #include "screenlib/message_box.h"
 #include "vuzo/state/codes.h"
@@ -45,7 +46,7 @@ platform::Answer HandleRuntimeError(platform::Platform& pf, VuzoState& st, int e
         // The tip files' folder is made on demand. When it cannot be made
         // (the data path itself is missing) retrying could never succeed.
         std::string folder = st.DataPathPrefix;
-        folder.append("tipsht");
+        folder.append(data::kTipFolder);
         if (pf.files.TryMakeDir(folder) == 0) return platform::Answer::Retry;
       }
       screenlib::ShowMessage(pf, error);
