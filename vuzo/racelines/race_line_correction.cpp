@@ -190,15 +190,13 @@ void ChooseLineToModify(platform::Platform& pf, VuzoState& st) {
   }
   pf.Locate(22, 15);
   s.Print(std::string(36, ' '));
-  auto bytes = pf.files.Get(data::kDogDatFile, st.Walk.LineRecordNumbers[chosen]);
-  if (!bytes) {
+  if (!data::ReadRaceLine(pf.files, st.RaceLineBuffer, st.Walk.LineRecordNumbers[chosen])) {
     // The read failed and the error handler went on: nothing to correct.
     st.ChosenLine = 0;
     st.StatusCode = status::kNoLineChosen;
     return;
   }
   st.ChosenLine = static_cast<std::int16_t>(chosen);
-  st.RaceLineBuffer = data::RaceLine::Decode(*bytes);
   LoadItems(st);
   for (int i = 1; i <= item::kLastTyped; ++i) ShowStoredItem(pf, i, st.EntryField[i]);
   PrintCareerTotals(pf, st);
