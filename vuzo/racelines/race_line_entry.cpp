@@ -45,15 +45,9 @@ class LineEntry {
     int p = 1;
     if (LineCanBeAdded()) {
       DefaultOffer();
-      for (;;) {
-        switch (Items(p)) {
-          case Next::End:
-            break;
-          case Next::Prompt:
-            if (AcceptPrompt(p)) continue;  // an item chosen there, or a line saved
-            break;
-        }
-        break;
+      // The items up to the accept prompt, again while the prompt chooses an
+      // item or saves a line.
+      while (Items(p) == Next::Prompt && AcceptPrompt(p)) {
       }
     }
     Skip(item::kName) = Skip(item::kKennelNumber) = 'N';
