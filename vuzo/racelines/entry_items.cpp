@@ -146,6 +146,13 @@ void PrintItem(platform::Platform& pf, int n, std::string_view text) {
   pf.screen.PrintLine(text);
 }
 
+void PrintStoredItem(platform::Platform& pf, int n, std::string_view text) {
+  const ScreenPlace at = ItemPlace(n);
+  pf.Locate(at.row, at.col);
+  pf.screen.PrintGlyphs(text);
+  pf.screen.NewLine();
+}
+
 void PrintCareerTotals(platform::Platform& pf, VuzoState& st) {
   for (int t = item::kStarts; t <= item::kShows; ++t) {
     PrintItem(pf, t, platform::FormatInteger(data::CareerTotal(st.Walk, t)));

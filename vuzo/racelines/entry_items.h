@@ -31,6 +31,11 @@ void ToggleTag(platform::Platform& pf, VuzoState& st);
 
 // Prints `text` at the item's place in the colours in force, ending the line.
 void PrintItem(platform::Platform& pf, int item, std::string_view text);
+// A stored value shown at the item's place the same way, its bytes as
+// glyphs: the Enter character that older files hold in items that kept it,
+// or another control byte of a record, neither moves the cursor over the
+// labels nor rings the bell.
+void PrintStoredItem(platform::Platform& pf, int item, std::string_view text);
 // The walk state's career totals at items 14 to 17, the same way.
 void PrintCareerTotals(platform::Platform& pf, VuzoState& st);
 

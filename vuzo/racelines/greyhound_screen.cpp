@@ -150,11 +150,7 @@ void ShowRaceLines(platform::Platform& pf, VuzoState& st) {
   s.ResetTextArea();
   s.SetForeground(14);
   PrintCareerTotals(pf, st);
-  // The name as stored, shown as PrintItem would show it.
-  const ScreenPlace name = ItemPlace(data::item::kName);
-  pf.Locate(name.row, name.col);
-  s.PrintGlyphs(w.CurrentName);
-  s.NewLine();
+  PrintStoredItem(pf, data::item::kName, w.CurrentName);
   PrintItem(pf, 2, platform::FormatInteger(w.CurrentKennelNumber));
   w.TotalsKnown = 1;
 }

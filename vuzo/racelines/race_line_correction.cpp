@@ -37,17 +37,6 @@ bool NothingTyped(const VuzoState& st, int n, const std::string& answer) {
   return n == item::kOdds && answer == kEmptyAmount;
 }
 
-// A stored value shown at its item's place. Older files hold the Enter
-// character in items that kept it (and other control bytes may stand in a
-// record): shown as blanks, they neither move the cursor over the labels nor
-// ring the bell. The item itself keeps its bytes.
-void ShowStoredItem(platform::Platform& pf, int n, std::string text) {
-  for (char& c : text) {
-    if (c == 7 || c == 9 || c == 10 || c == 13) c = ' ';
-  }
-  PrintItem(pf, n, text);
-}
-
 // The chosen line's fields into the items, the tag and the totals.
 void LoadItems(VuzoState& st) {
   data::LoadItems(st.RaceLineBuffer, st.EntryField);
@@ -89,7 +78,7 @@ Next ItemPass(platform::Platform& pf, VuzoState& st, int p) {
       case ItemKey::Back:
       case ItemKey::First:
         st.EntryField[p] = before;
-        ShowStoredItem(pf, p, before);
+        PrintStoredItem(pf, p, before);
         p = key == ItemKey::First ? 1 : p - 1;
         continue;
       case ItemKey::Value:
@@ -97,7 +86,7 @@ Next ItemPass(platform::Platform& pf, VuzoState& st, int p) {
     }
     if (NothingTyped(st, p, answer)) {
       st.EntryField[p] = before;
-      ShowStoredItem(pf, p, before);
+      PrintStoredItem(pf, p, before);
       return Next::Prompt;
     }
     switch (CheckItem(pf, st, p, ItemRules::Correction)) {
@@ -198,7 +187,7 @@ void ChooseLineToModify(platform::Platform& pf, VuzoState& st) {
   }
   st.ChosenLine = static_cast<std::int16_t>(chosen);
   LoadItems(st);
-  for (int i = 1; i <= item::kLastTyped; ++i) ShowStoredItem(pf, i, st.EntryField[i]);
+  for (int i = 1; i <= item::kLastTyped; ++i) PrintStoredItem(pf, i, st.EntryField[i]);
   PrintCareerTotals(pf, st);
 }
 
