@@ -1,7 +1,7 @@
 #include "utilities/oldlines/archived_lines.h"
 
-#include <algorithm>
 #include <optional>
+#include <string_view>
 
 #include "data/archived_race_line.h"
 #include "data/data_files.h"
@@ -12,28 +12,19 @@ namespace oldlines {
 namespace {
 
 constexpr std::size_t kNameWidth = 18;
-// Records read in one call while scanning.
-constexpr std::int64_t kRun = 4096;
 
 // The scan: every record, in record order, whose name contains the search
 // text is printed, until a printed one is a greyhound's last (`nextLine` 0)
 // or the file ends. The last record printed, if any.
 std::optional<data::ArchivedRaceLine> PrintMatchingLines(platform::Platform& pf, const std::string& text) {
   std::optional<data::ArchivedRaceLine> last;
-  const std::int64_t count = data::WholeRecords(pf.files, kArchiveFile);
-  for (std::int64_t first = 1; first <= count; first += kRun) {
-    const std::int64_t n = std::min(kRun, count - first + 1);
-    const std::optional<platform::Bytes> run = pf.files.GetRecords(kArchiveFile, first, n);
-    if (!run) return last;
-    for (std::int64_t i = 0; i < n; ++i) {
-      const auto from = run->begin() + static_cast<std::ptrdiff_t>(i * data::kArchivedLineLength);
-      if (!platform::Contains(std::string(from, from + kNameWidth), text)) continue;
-      last = data::ArchivedRaceLine::Decode(platform::Bytes(from, from + data::kArchivedLineLength));
-      pf.printer.PrintLine(
-          data::PrintedRaceLine(last->line, first + i, data::RunningTimeUnit::Hundredths));
-      if (last->nextLine == 0) return last;
-    }
-  }
+  data::ScanRecords(
+      pf.files, kArchiveFile, data::kArchivedLineLength, 1, [&](std::int64_t record, std::string_view bytes) {
+        if (!platform::Contains(bytes.substr(0, kNameWidth), text)) return false;
+        last = data::ArchivedRaceLine::Decode(platform::Bytes(bytes.begin(), bytes.end()));
+        pf.printer.PrintLine(data::PrintedRaceLine(last->line, record, data::RunningTimeUnit::Hundredths));
+        return last->nextLine == 0;
+      });
   return last;
 }
 
