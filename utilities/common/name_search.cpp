@@ -17,10 +17,15 @@ SearchOutcome FindGreyhoundInIndex(platform::Platform& pf, UtilityState& st, Uti
   if (st.SearchText.empty()) return SearchOutcome::Empty;
   st.MatchRecord = data::FindGreyhound(pf.files, st.SearchText, st.IndexBuffer);
   if (st.MatchRecord != 0) return SearchOutcome::Found;
-  s.Locate(v.notFoundRow, v.notFoundCol);
-  s.PrintLine("Name was not matched .... re-enter ");
-  screenlib::WaitAnyKey(pf);
+  ShowNameNotMatched(pf, which);
   return SearchOutcome::NotFound;
+}
+
+void ShowNameNotMatched(platform::Platform& pf, Utility which) {
+  const UtilityScreen& v = ScreenOf(which);
+  pf.screen.Locate(v.notFoundRow, v.notFoundCol);
+  pf.screen.PrintLine("Name was not matched .... re-enter ");
+  screenlib::WaitAnyKey(pf);
 }
 
 void RunNameLoop(platform::Platform& pf, UtilityState& st, Utility which, const Operation& operation) {

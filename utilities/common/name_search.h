@@ -17,9 +17,12 @@ enum class SearchOutcome { Empty, NotFound, Found };
 // and looks the greyhound up: the first index entry, in record order, whose
 // 18-character name contains the line upper-cased. Found: SearchText,
 // MatchRecord and IndexBuffer hold the search and the entry. Not found:
-// "Name was not matched .... re-enter " at the program's not-found place,
-// then one key. Empty: nothing was typed.
+// ShowNameNotMatched. Empty: nothing was typed.
 SearchOutcome FindGreyhoundInIndex(platform::Platform& pf, UtilityState& st, Utility which);
+
+// "Name was not matched .... re-enter " at `which`'s not-found place in the
+// colours in force, then one key.
+void ShowNameNotMatched(platform::Platform& pf, Utility which);
 
 // How a program's operation on a found greyhound ended.
 enum class OperationEnd {

@@ -4,7 +4,6 @@
 
 #include "data/chain.h"
 #include "screenlib/keys.h"
-#include "utilities/common/utility_screen.h"
 
 namespace utilities {
 namespace {
@@ -26,11 +25,8 @@ bool IsOwnHead(platform::Platform& pf, UtilityState& st) {
 
 OperationEnd RebuildChain(platform::Platform& pf, UtilityState& st) {
   platform::Screen& s = pf.screen;
-  const UtilityScreen& v = ScreenOf(Utility::Linecheck);
   if (!IsOwnHead(pf, st)) {
-    s.Locate(v.notFoundRow, v.notFoundCol);
-    s.PrintLine("Name was not matched .... re-enter ");
-    screenlib::WaitAnyKey(pf);
+    ShowNameNotMatched(pf, Utility::Linecheck);
     return OperationEnd::Refused;
   }
 
