@@ -31,8 +31,8 @@ void LoadUtilitySet(platform::Platform& pf, UtilityState& st);
 // when all files have been closed, with the same CurrentSetNumber.
 void OpenUtilityFiles(platform::Platform& pf, UtilityState& st);
 
-// Closes all files and starts vuzo. Returns only when the start failed and
-// an error handler went on.
+// Closes all files and starts vuzo: every utility's way back. Returns only
+// when the start failed and an error handler went on.
 void StartVuzo(platform::Platform& pf);
 
 }  // namespace utilities

@@ -7,6 +7,7 @@
 
 #include "platform/text.h"
 #include "screenlib/windows.h"
+#include "utilities/common/utility_files.h"
 
 namespace manview {
 namespace {
@@ -80,8 +81,7 @@ int ViewManual(platform::Platform& pf, ManviewState& st) {
     else if (key == k.KeyUp) ShowManualPage(pf, st, f - 1);
     else if (key == k.KeyDown) ShowManualPage(pf, st, f + 1);
     else if (key == k.KeyEsc) {
-      pf.files.CloseAll();
-      pf.launcher.Start("vuzo");
+      utilities::StartVuzo(pf);
       return 0;
     }
   }

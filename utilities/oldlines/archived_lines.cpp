@@ -7,6 +7,7 @@
 #include "data/data_files.h"
 #include "data/race_line_format.h"
 #include "platform/text.h"
+#include "utilities/common/utility_files.h"
 
 namespace oldlines {
 namespace {
@@ -43,8 +44,7 @@ int PrintArchivedLines(platform::Platform& pf, OldlinesState& st) {
     s.Print("Enter Dog's name : ");
     const std::string typed = pf.keyboard.LineInput();
     if (typed.empty()) {
-      pf.files.CloseAll();
-      pf.launcher.Start("vuzo");
+      utilities::StartVuzo(pf);
       return 0;
     }
     st.SearchText = platform::UpperCase(typed);

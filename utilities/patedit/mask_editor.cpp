@@ -8,6 +8,7 @@
 #include "data/data_files.h"
 #include "platform/text.h"
 #include "screenlib/windows.h"
+#include "utilities/common/utility_files.h"
 
 namespace patedit {
 namespace {
@@ -111,8 +112,7 @@ int EditPickMasks(platform::Platform& pf, PateditState& st) {
     EditField(pf, keys, row, kPatternColumn, kPatternWidth, mask.pattern);
   }
   SaveMasks(pf, st);
-  pf.files.CloseAll();
-  pf.launcher.Start("vuzo");
+  utilities::StartVuzo(pf);
   return 0;
 }
 
