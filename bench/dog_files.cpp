@@ -9,7 +9,7 @@
 #include "data/index_entry.h"
 #include "data/race_line.h"
 #include "paired.h"
-#include "platform/text.h"
+#include "support/dog_files.h"
 
 namespace bench {
 namespace {
@@ -28,34 +28,11 @@ void Append(platform::Bytes& file, const platform::Bytes& record) {
   file.insert(file.end(), record.begin(), record.end());
 }
 
-data::RaceLine Line(const std::string& name, std::int32_t next) {
-  data::RaceLine r;
-  const auto set = [](std::string& field, const char* text) {
-    field = platform::FitText(text, field.size());
-  };
-  set(r.name, name.c_str());
-  set(r.year, "95");
-  set(r.raceDate, "03/01/95");
-  set(r.raceNumber, " 7");
-  set(r.postToFinish, "21331");
-  set(r.runningTime, "30.45");
-  set(r.lengthWonBy, "-2");
-  set(r.grade, "B");
-  set(r.odds, "4.50");
-  set(r.tag, " ");
-  set(r.trackPref, "M");
-  set(r.course, "3");
-  set(r.performance, "E");
-  set(r.comments, "BUMPED AT THE TURN");
-  r.kennelNumber = 7;
-  r.nextLine = next;
-  return r;
-}
-
 }  // namespace
 
-DogFiles::DogFiles(int greyhounds)
-    : greyhounds_(greyhounds), paths_(settings_, folder_.Path().string()), files_(errors_, paths_) {
+DogFiles::DogFiles(int greyhounds) : greyhounds_(greyhounds) {
+  using testing_support::Entry;
+  using testing_support::Line;
   lastName_ = std::string(kWords[kWordCount - 2]) + " " + kWords[kWordCount - 1];
   // dog.dat: record 1 reserved, one line for each greyhound but the last, and
   // the last one's ten lines spread evenly among them.
@@ -74,20 +51,14 @@ DogFiles::DogFiles(int greyhounds)
     const int a = greyhound % kWordCount, b = (greyhound / kWordCount) % kWordCount;
     std::string name = std::string(kWords[a]) + " " + kWords[b];
     if (name == lastName_) name = std::string(kWords[a]) + " " + kWords[0];
-    data::IndexEntry entry;
-    entry.name = platform::FitText(name, 18);
-    entry.firstLine = record;
-    Append(idx, entry.Encode());
-    Append(dat, Line(name, 0).Encode());
+    Append(idx, Entry(name, record).Encode());
+    Append(dat, Line(name).Encode());
     ++greyhound;
   }
-  data::IndexEntry last;
-  last.name = platform::FitText(lastName_, 18);
-  last.firstLine = chain_.front();
-  Append(idx, last.Encode());
-  folder_.WriteFile(data::kDogDatName, dat);
-  folder_.WriteFile(data::kDogIdxName, idx);
-  if (!data::OpenDogDat(files_, "") || !data::OpenDogIdx(files_, ""))
+  Append(idx, Entry(lastName_, chain_.front()).Encode());
+  files_.Folder().WriteFile(data::kDogDatName, dat);
+  files_.Folder().WriteFile(data::kDogIdxName, idx);
+  if (!data::OpenDogDat(Files(), "") || !data::OpenDogIdx(Files(), ""))
     throw std::runtime_error("cannot open the dog files");
 }
 

@@ -6,11 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/errors.h"
 #include "platform/files.h"
-#include "platform/paths.h"
-#include "platform/settings.h"
-#include "support/temp_folder.h"
+#include "support/folder_files.h"
 
 namespace bench {
 
@@ -18,8 +15,8 @@ class DogFiles {
  public:
   explicit DogFiles(int greyhounds);
 
-  platform::FileTable& Files() { return files_; }
-  std::string Folder() const { return folder_.Path().string(); }
+  platform::FileTable& Files() { return files_.Files(); }
+  std::string Folder() const { return files_.Folder().Path().string(); }
   int Greyhounds() const { return greyhounds_; }
   // The name typed for the last greyhound: no earlier name contains it.
   const std::string& LastName() const { return lastName_; }
@@ -27,14 +24,10 @@ class DogFiles {
   const std::vector<std::int32_t>& Chain() const { return chain_; }
 
  private:
-  testing_support::TempFolder folder_;
+  testing_support::FolderFiles files_;
   int greyhounds_;
   std::string lastName_;
   std::vector<std::int32_t> chain_;
-  platform::Settings settings_;
-  platform::Errors errors_;
-  platform::Paths paths_;
-  platform::FileTable files_;
 };
 
 // The seconds that `read` of the host's pread takes for the whole of `path`
