@@ -15,6 +15,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "support/pseudo_terminal.h"
+
 namespace bench {
 namespace {
 
@@ -45,18 +47,14 @@ double FirstFrame(const std::string& program, const std::string& marker, const s
 TerminalProgram::TerminalProgram(const std::string& program, const std::string& folder) {
   const std::string bin = ProgramFolder();
   const std::string path = bin + "/" + program;
-  master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-  if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0)
-    throw std::runtime_error("no pseudo-terminal");
+  const testing_support::PseudoTerminal pt = testing_support::OpenPseudoTerminal();
+  master_ = pt.master;
+  if (master_ < 0 || pt.slaveName.empty()) throw std::runtime_error("no pseudo-terminal");
   // The slave is opened here, so that it is open from the start until the
   // program (and whatever it started) has closed it: then reading the master
   // tells that the program has ended.
-  const int slave = ::open(::ptsname(master_), O_RDWR | O_NOCTTY);
+  const int slave = ::open(pt.slaveName.c_str(), O_RDWR | O_NOCTTY);
   if (slave < 0) throw std::runtime_error("no pseudo-terminal");
-  struct winsize ws {};
-  ws.ws_row = 25;
-  ws.ws_col = 80;
-  ::ioctl(master_, TIOCSWINSZ, &ws);
 
   // Everything the child needs is made before the fork.
   std::vector<std::string> env = {"TERM=xterm-256color", "LC_ALL=C.UTF-8", "PATH=" + bin + ":/usr/bin:/bin"};

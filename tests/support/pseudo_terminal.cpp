@@ -11,7 +11,7 @@ namespace testing_support {
 
 PseudoTerminal OpenPseudoTerminal(int rows, int cols) {
   PseudoTerminal pt;
-  pt.master = ::posix_openpt(O_RDWR | O_NOCTTY);
+  pt.master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
   EXPECT_GE(pt.master, 0);
   if (pt.master < 0) return pt;
   EXPECT_EQ(::grantpt(pt.master), 0);

@@ -11,8 +11,9 @@ struct PseudoTerminal {
 };
 
 // Opens a pseudo-terminal's master (read and write, not as the controlling
-// terminal), ready for its slave to be opened, with a window of `rows` x
-// `cols`. Each step that fails is a test failure.
+// terminal, closed in a program that a child process executes), ready for
+// its slave to be opened, with a window of `rows` x `cols`. Each step that
+// fails is a test failure.
 PseudoTerminal OpenPseudoTerminal(int rows = 25, int cols = 80);
 
 // Sets the window size of the terminal behind `fd`.
