@@ -17,7 +17,7 @@
 #include "screenlib/keys.h"
 #include "support/dog_files.h"
 #include "support/scripted_run.h"
-#include "vuzo/state/error_handler.h"
+#include "support/vuzo_start_up.h"
 #include "vuzo/state/vuzo_state.h"
 
 namespace racelines_test {
@@ -25,15 +25,8 @@ namespace racelines_test {
 using testing_support::Concat;
 using testing_support::Entry;
 using testing_support::Line;
-
-// What start-up leaves for the race-line operations: the key codes, the
-// year 95, no entry item skipped, the runtime error handler in force.
-inline void StartUpDefaults(platform::Platform& pf, vuzo::VuzoState& st) {
-  screenlib::InitKeyCodes(st.KeyCodeTable);
-  st.CurrentYear = "95";
-  st.EntrySkipFlags = std::string(15, 'N');
-  vuzo::InstallRuntimeErrorHandler(pf, st);
-}
+// The start-up defaults of the race-line operations.
+using testing_support::StartUpDefaults;
 
 // Opens dog.dat as file 1 and dog.idx as file 2, as the menus find them.
 inline void OpenDataFiles(platform::Platform& pf) { testing_support::OpenDogFiles(pf.files); }
