@@ -42,8 +42,9 @@ void DrawUtilityWindow(platform::Platform& pf, Utility which) {
 void DrawUtilityScreen(platform::Platform& pf, Utility which) {
   const UtilityScreen& v = ScreenOf(which);
   platform::Screen& s = pf.screen;
-  // pinfirst's listing narrows the text area to rows 3 to 24.
-  if (which == Utility::Pinfirst) s.ResetTextArea();
+  // pinfirst's listing narrows the text area to rows 3 to 24; the other
+  // programs leave it whole.
+  s.ResetTextArea();
   s.Clear();
   s.Color(v.fill.fg, v.fill.bg);
   s.Locate(1, 1);

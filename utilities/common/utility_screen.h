@@ -34,10 +34,10 @@ struct UtilityScreen {
 // The values of `which`.
 const UtilityScreen& ScreenOf(Utility which);
 
-// Draws the common screen of `which`: for pinfirst first the whole screen
-// made the text area again, then the screen cleared, 2000 medium shades from
-// row 1, column 1, the window, the top bar with "KESTRANE Utilities" and the
-// title. The name prompt is FindGreyhoundInIndex's.
+// Draws the common screen of `which`: the whole screen made the text area
+// again (pinfirst's listing narrows it), then the screen cleared, 2000 medium
+// shades from row 1, column 1, the window, the top bar with "KESTRANE
+// Utilities" and the title. The name prompt is FindGreyhoundInIndex's.
 void DrawUtilityScreen(platform::Platform& pf, Utility which);
 
 // Draws `which`'s window again (cleared, framed, no title); afterwards the
