@@ -5,6 +5,7 @@
 // race lines goes through here.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "data/data_files.h"
@@ -25,6 +26,26 @@ bool LinkInFile(std::int64_t link, std::int64_t wholeRecords);
 // cross-linked dog.dat, a firstLine naming another greyhound's line) or
 // nobody's, and relinking it would cut that chain: it is never written.
 bool MayLinkTo(const RaceLine& line, std::string_view name);
+
+// Which lines of a chain walk, taken in walk order, are the greyhound's:
+// lines it may be linked to (MayLinkTo), so long as no line of another
+// greyhound came before them. Once the walk has met another greyhound's
+// line it has run into that greyhound's chain, whose deleted lines are no
+// more this greyhound's than its others: no later line is offered, linked
+// to, marked or rewritten for this greyhound.
+class ChainOwner {
+ public:
+  explicit ChainOwner(std::string_view name) : name_(name) {}
+  // The walk's next line: whether it is the greyhound's.
+  bool Owns(const RaceLine& line) {
+    if (!metForeign_ && !MayLinkTo(line, name_)) metForeign_ = true;
+    return !metForeign_;
+  }
+
+ private:
+  std::string name_;
+  bool metForeign_ = false;
+};
 
 // How a chain walk ended, at the line read last.
 enum class WalkEnd {

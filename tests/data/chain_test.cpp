@@ -196,6 +196,26 @@ TEST(MayLinkTo, OnlyTheGreyhoundsOwnOrDeletedLines) {
   EXPECT_TRUE(data::MayLinkTo(line, std::string(18, '*')));
 }
 
+// Along a walk, the greyhound's own and deleted lines are its own until the
+// first line of another greyhound; from there on no line is, deleted or
+// bearing its name.
+TEST(ChainOwner, NoLineAfterAnotherGreyhoundsLineIsTheGreyhounds) {
+  const std::string bob = platform::FitText("BOB", 18);
+  data::ChainOwner owner(bob);
+  const struct {
+    std::string lineName;
+    bool owned;
+  } walk[] = {
+      {bob, true}, {data::kDeletedLineMark, true}, {bob, true}, {platform::FitText("ALF", 18), false},
+      {data::kDeletedLineMark, false}, {bob, false},
+  };
+  for (const auto& step : walk) {
+    data::RaceLine line = Line("X");
+    line.name = step.lineName;
+    EXPECT_EQ(owner.Owns(line), step.owned) << step.lineName;
+  }
+}
+
 TEST_F(ChainTest, FirstAppendToAnEmptyFileReservesRecordOne) {
   WriteDat({});
   WriteIdx({});

@@ -44,16 +44,18 @@ void ShowLine(platform::Screen& s, int row, int col, std::int32_t record, const 
 // (two columns of 20 on rows 3 to 22), asking before each further page. A
 // link outside records 2 to the last, or to a line already listed, ends the
 // listing at the line that holds it. Returns the record numbers listed that
-// may become the first line: the greyhound's own lines and its deleted ones,
-// not the lines of another greyhound that a cross-linked chain runs into.
+// may become the first line: the greyhound's own lines and its deleted ones
+// up to the first line of another greyhound that a cross-linked chain runs
+// into, none from there on.
 std::unordered_set<std::int32_t> ListChain(platform::Platform& pf, UtilityState& st,
                                            std::int32_t firstLine) {
   platform::Screen& s = pf.screen;
   std::unordered_set<std::int32_t> listed;
   int row = kAreaTop;
   int col = 1;
+  data::ChainOwner owner(st.IndexBuffer.name);
   data::FollowChain(pf.files, st.RaceLineBuffer, firstLine, [&](std::int32_t record, bool linksOn) {
-    if (data::MayLinkTo(st.RaceLineBuffer, st.IndexBuffer.name)) listed.insert(record);
+    if (owner.Owns(st.RaceLineBuffer)) listed.insert(record);
     ShowLine(s, row, col, record, st.RaceLineBuffer);
     if (++row > kLastListRow) {
       row = kAreaTop;

@@ -213,10 +213,14 @@ TEST(Pinfirst, ANumberNotListedBeepsAndIsAskedAgain) {
 
 // A chain that runs on into another greyhound's lines lists them as it
 // links them, but none of them can become this greyhound's first line: that
-// would cross-link the two and write into the other greyhound's line.
+// would cross-link the two and write into the other greyhound's line. That
+// holds for the other greyhound's deleted line (record 5) as well, although
+// a deleted line of this greyhound's own could be taken.
 TEST(Pinfirst, AnotherGreyhoundsLineInTheChainIsListedButNeverTaken) {
   UtilityRun u;
-  u.WriteDat({Reserved(), Line("BOLD STAR", 3), Line("BOLD STAR", 4), Line("BOBBY JOE", 5), Line("BOBBY JOE")});
+  data::RaceLine deleted = Line("BOBBY JOE");
+  deleted.name = data::kDeletedLineMark;
+  u.WriteDat({Reserved(), Line("BOLD STAR", 3), Line("BOLD STAR", 4), Line("BOBBY JOE", 5), deleted});
   u.WriteIdx({Entry("BOLD STAR", 2), Entry("BOBBY JOE", 4)});
   const platform::Bytes dat = u.DatBytes();
   u.Type({"bold star"});
