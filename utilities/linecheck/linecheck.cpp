@@ -1,6 +1,7 @@
 #include "utilities/linecheck/linecheck.h"
 
 #include <string>
+#include <vector>
 
 #include "data/chain.h"
 #include "screenlib/keys.h"
@@ -30,19 +31,22 @@ OperationEnd RebuildChain(platform::Platform& pf, UtilityState& st) {
     return OperationEnd::Refused;
   }
 
-  // Every record after the first line is read once, in runs; each line of
-  // the name is linked behind the one before it.
+  // Every record after the first line is read once, in runs, for the lines
+  // of the name; then the links are written from the last line back to the
+  // first. Written so, the lines already relinked always form the end of
+  // the rebuilt chain, ending in 0: a write that fails part way leaves the
+  // head on its old links, never a circle.
   const std::string name = st.IndexBuffer.name;
-  std::int32_t previous = st.IndexBuffer.firstLine;
-  bool ok = true;
-  data::ScanRaceLines(pf.files, previous + 1, [&](std::int64_t record, std::string_view lineName) {
-    if (lineName != name) return false;
-    const auto r = static_cast<std::int32_t>(record);
-    ok = data::LinkLine(pf.files, st.RaceLineBuffer, previous, r);
-    previous = r;
-    return !ok;
+  std::vector<std::int32_t> chain{st.IndexBuffer.firstLine};
+  data::ScanRaceLines(pf.files, chain.front() + 1, [&](std::int64_t record, std::string_view lineName) {
+    if (lineName == name) chain.push_back(static_cast<std::int32_t>(record));
+    return false;
   });
-  if (ok) data::LinkLine(pf.files, st.RaceLineBuffer, previous, 0);
+  std::int32_t next = 0;
+  for (auto line = chain.rbegin(); line != chain.rend(); ++line) {
+    if (!data::LinkLine(pf.files, st.RaceLineBuffer, *line, next)) break;
+    next = *line;
+  }
 
   pf.files.CloseAll();
   s.Color(1, 3);

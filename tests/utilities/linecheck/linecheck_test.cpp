@@ -141,4 +141,19 @@ TEST(Linecheck, AFailedWriteAtAnyPointLeavesEveryChainWhole) {
   EXPECT_EQ(writes, 3);
 }
 
+// A chain out of record order (3, 10, 6, 12) rebuilt into record order (3,
+// 6, 10, 12) with each write failing in turn: no point of the rebuild leaves
+// a circle (relinking 3 and 6 first would leave 10 pointing back at 6).
+TEST(Linecheck, AFailedWriteNeverLeavesACircleInAChainOutOfOrder) {
+  const int writes = utilities_test::FailEachWriteOfUtility(utilities::LinecheckMain, [](testing_support::ScriptedRun& run) {
+    std::vector<data::RaceLine> recs(12, Line("BOBBY JOE"));
+    recs[0] = Reserved();
+    for (auto [record, next] : {std::pair{3, 10}, {10, 6}, {6, 12}, {12, 0}}) recs[record - 1] = Line("BOLD STAR", next);
+    testing_support::WriteDat(run.Folder(), recs);
+    testing_support::WriteIdx(run.Folder(), {Entry("BOLD STAR", 3)});
+    run.Console().Type("bold star\rx\r");
+  });
+  EXPECT_EQ(writes, 4);
+}
+
 }  // namespace
