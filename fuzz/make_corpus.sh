@@ -105,6 +105,19 @@ seed utilities_run pinreset "\3" "sandy\r\r" "${DATA[@]}"
 seed utilities_run patedit "\4" "3\rNEW LABEL\r1-2,2-3\r5\r\rx\r$ESC" "${DATA[@]}"
 seed utilities_run safecopy "\5" "y\r1\rn\rA\r 2\rz\rA\r \r\r" "${DATA[@]}"
 
+# A cross-linked dog.dat: MIDNIGHT EXPRESS's first line (record 8) links
+# into BLUE COMET's chain at record 6. Neither a line added, a posting nor a
+# new first line may link into the other chain.
+cp "$demo/dog.dat" "$work/crossed.dat"
+printf '\x06\x00\x00\x00' | dd of="$work/crossed.dat" bs=1 seek=$((7 * 124 + 112)) conv=notrunc status=none
+CROSSED=("@$work/crossed.dat" "@$demo/dog.idx" "@$demo/factor.fil" "@$demo/default.fac" "@$demo/autopick.msk")
+seed vuzo_run crossed "bmidnight\r1108256\r11111\r3\r3062\ra\r210\r\r3\rm\rWIRE TO WIRE\r$F1\r$ESC" "${CROSSED[@]}"
+seed posting crossed "$POST" "@$tips" "" "@$work/crossed.dat" "@$demo/dog.idx"
+seed utilities_run crossed "\0" "midnight\r6\r10\r\r" "${CROSSED[@]}"
+# The command line's set number and the system date (month, day, year).
+seed vuzo_run set2 "i?\r\r$ESC" "${DATA[@]}" "" "" "2" "\x02\x1c\x07\xe3"
+seed utilities_run set2 "\0" "comet\r2\r\r" "${DATA[@]}" "2" "\x0b\x1e\x07\xe3"
+
 head -c $((124 * 3)) "$demo/dog.dat" | tail -c 124 >"$work/line"
 seed records demo "@$work/line" "@$demo/dog.dat" "@$demo/dog.idx" "comet"
 

@@ -5,13 +5,16 @@
 //
 // Input: sections (support/fuzz_input.h) 1, the key script (from the racing
 // date on); 2, the tip file of 03/15 evening; 3, "tipsht/results.fil"; 4,
-// dog.dat; 5, dog.idx. An empty section is no file.
+// dog.dat; 5, dog.idx; 6, the system date (fuzzing::SystemDate). An empty
+// section is no file.
 //
 // Properties: no crash, hang or sanitizer report; afterwards no link of the
-// dog files names a record past the end of dog.dat that did not before, and
-// neither the dog files nor the tip file nor the results log was cut or left
-// holding part of a record.
+// dog files names a record past the end of dog.dat, no chain runs in a
+// circle and no line is reached from two index entries that did not before,
+// and neither the dog files nor the tip file nor the results log was cut or
+// left holding part of a record.
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -37,10 +40,10 @@ void CheckRecords(const std::string& name, std::size_t before, int length) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::vector<std::string> s = fuzzing::Sections(data, size, 5);
-  fuzzing::ProgramRun run(fuzzing::KeyScript(s[0]));
+  const std::vector<std::string> s = fuzzing::Sections(data, size, 6);
+  fuzzing::ProgramRun run(fuzzing::KeyScript(s[0]), fuzzing::SystemDate(s[5]));
   const char* names[] = {"", "tipsht/tip03-15.dat", "tipsht/results.fil", "dog.dat", "dog.idx"};
-  for (std::size_t k = 1; k < s.size(); ++k)
+  for (std::size_t k = 1; k < std::size(names); ++k)
     if (!s[k].empty()) fuzzing::WriteFolderFile(names[k], s[k]);
   const fuzzing::DogFiles before = fuzzing::ReadDogFiles(fuzzing::FuzzFolder());
 
@@ -52,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vuzo::PostRaceResults(pf, st);
   });
   pf.files.CloseAll();
-  fuzzing::CheckNoNewLinksPastEnd(before, fuzzing::ReadDogFiles(fuzzing::FuzzFolder()));
+  fuzzing::CheckNoNewLinkFaults(before, fuzzing::ReadDogFiles(fuzzing::FuzzFolder(), &before));
   CheckRecords(names[1], s[1].size(), data::kTipRecordLength);
   CheckRecords(names[2], s[2].size(), data::kResultRecordLength);
   return 0;

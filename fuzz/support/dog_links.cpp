@@ -32,9 +32,69 @@ struct Folder {
   platform::Bytes dat, idx;
 };
 
+// The links of a folder's files; a link counts from 1 for its source.
+void ReadLinks(const Folder& f, FolderChains& c) {
+  for (std::size_t at = 0; at + data::kRaceLineLength <= f.dat.size(); at += data::kRaceLineLength) {
+    c.nextLine.push_back(platform::GetInt32(f.dat, at + 112));
+    c.lineName.push_back(platform::GetText(f.dat, at, 18));
+  }
+  for (std::size_t at = 0; at + data::kIndexEntryLength <= f.idx.size(); at += data::kIndexEntryLength) {
+    c.firstLine.push_back(platform::GetInt32(f.idx, at + 18));
+    c.entryName.push_back(platform::GetText(f.idx, at, 18));
+  }
+}
+
+// Walks each entry's chain over the lines of dog.dat (records 2 to the
+// last) until a link leaves them, is one of `cut`'s links past the end, or
+// names a line walked already: a circle.
+void JudgeChains(const std::string& dir, const DogFiles* cut, FolderChains& c) {
+  const auto records = static_cast<std::int64_t>(c.nextLine.size());
+  auto follows = [&](const char* file, std::int64_t from, std::int64_t link) {
+    return link >= 2 && link <= records && !(cut && cut->pastEnd.count({dir, file, from, link}));
+  };
+  for (std::int64_t e = 1; e <= static_cast<std::int64_t>(c.firstLine.size()); ++e) {
+    std::int64_t r = c.firstLine[static_cast<std::size_t>(e - 1)];
+    std::set<std::int64_t> walked;
+    if (!follows("idx", e, r)) continue;
+    for (;;) {
+      if (!walked.insert(r).second) {
+        c.circles.insert(e);
+        break;
+      }
+      const std::int64_t next = c.nextLine[static_cast<std::size_t>(r - 1)];
+      if (!follows("dat", r, next)) break;
+      r = next;
+    }
+  }
+}
+
+// Whether a link from a line (or entry) named `from` to a line named `to`
+// keeps to one greyhound.
+bool OneGreyhound(const std::string& from, const std::string& to) {
+  const bool removed = from.size() == 18 && from[17] == '*' && from.compare(0, 17, to, 0, 17) == 0;
+  return from == to || removed || from == data::kDeletedLineMark || to == data::kDeletedLineMark;
+}
+
+void CheckNoNewJoins(const std::string& dir, const FolderChains& before, const FolderChains& after) {
+  for (bool entry : {true, false}) {
+    const std::vector<std::int64_t>& was = entry ? before.firstLine : before.nextLine;
+    const std::vector<std::int64_t>& links = entry ? after.firstLine : after.nextLine;
+    const std::vector<std::string>& names = entry ? after.entryName : after.lineName;
+    for (std::size_t at = 0; at < links.size(); ++at) {
+      const std::int64_t link = links[at];
+      if ((at < was.size() && was[at] == link) || link < 2 || link > static_cast<std::int64_t>(after.lineName.size()))
+        continue;
+      const std::string& to = after.lineName[static_cast<std::size_t>(link - 1)];
+      if (!OneGreyhound(names[at], to))
+        Fail(std::string(entry ? "entry " : "record ") + std::to_string(at + 1) + " of dog." + (entry ? "idx" : "dat") +
+             " in " + dir + " (" + names[at] + ") now links to record " + std::to_string(link) + " (" + to + ")");
+    }
+  }
+}
+
 }  // namespace
 
-DogFiles ReadDogFiles(const fs::path& root) {
+DogFiles ReadDogFiles(const fs::path& root, const DogFiles* before) {
   std::map<std::string, Folder> folders;
   DogFiles out;
   std::error_code ec;
@@ -65,17 +125,28 @@ DogFiles ReadDogFiles(const fs::path& root) {
       const std::int32_t first = platform::GetInt32(f.idx, e * data::kIndexEntryLength + 18);
       if (first > records) out.pastEnd.emplace(dir, "idx", static_cast<std::int64_t>(e + 1), first);
     }
+    FolderChains& c = out.chains[dir];
+    ReadLinks(f, c);
+    JudgeChains(dir, before, c);
   }
   return out;
 }
 
-void CheckNoNewLinksPastEnd(const DogFiles& before, const DogFiles& after) {
+void CheckNoNewLinkFaults(const DogFiles& before, const DogFiles& after) {
   for (const auto& link : after.pastEnd) {
-    if (!before.pastEnd.count(link)) {
-      const auto& [dir, file, record, value] = link;
-      Fail("record " + std::to_string(record) + " of dog." + file + " in " + dir + " now links to record " +
-           std::to_string(value) + ", past the end of dog.dat");
-    }
+    if (before.pastEnd.count(link)) continue;
+    const auto& [dir, file, record, value] = link;
+    Fail("record " + std::to_string(record) + " of dog." + file + " in " + dir + " now links to record " +
+         std::to_string(value) + ", past the end of dog.dat");
+  }
+  static const FolderChains kNone;
+  for (const auto& [dir, chains] : after.chains) {
+    const auto found = before.chains.find(dir);
+    const FolderChains& was = found == before.chains.end() ? kNone : found->second;
+    for (std::int64_t e : chains.circles)
+      if (!was.circles.count(e))
+        Fail("the chain of entry " + std::to_string(e) + " of dog.idx in " + dir + " now runs in a circle");
+    CheckNoNewJoins(dir, was, chains);
   }
   for (const auto& file : after.sizes) {
     const std::string& path = file.first;

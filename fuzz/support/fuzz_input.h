@@ -25,6 +25,11 @@ inline platform::Bytes AsBytes(std::string_view s) { return platform::Bytes(s.be
 // The key texts of a key script.
 std::vector<std::string> KeyScript(std::string_view script);
 
+// The system date ("MM-DD-YYYY") a section stands for: 03-15-1995 when it
+// is empty, else its first bytes as the month (1-12), the day (1-31) and the
+// year (0-9999).
+std::string SystemDate(std::string_view section);
+
 // `bytes` in reads as a terminal or a pipe gives them: each byte of `sizes`
 // in turn, modulo `largest`, plus 1 is the length of the next read (1 each
 // when `sizes` is empty).

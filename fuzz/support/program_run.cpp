@@ -47,7 +47,7 @@ void EmptyFolder() {
 
 }  // namespace
 
-ProgramRun::ProgramRun(const std::vector<std::string>& keys) {
+ProgramRun::ProgramRun(const std::vector<std::string>& keys, std::string date) {
   EmptyFolder();
   for (const std::string& k : keys) console_.Keys({k});
   platform::PlatformConfig config;
@@ -56,7 +56,7 @@ ProgramRun::ProgramRun(const std::vector<std::string>& keys) {
   config.currentDir = FuzzFolder().string();
   config.programDir = (FuzzFolder() / "bin").string();
   config.searchPath = "";
-  config.fixedDate = "03-15-1995";
+  config.fixedDate = std::move(date);
   pf_ = std::make_unique<platform::Platform>(console_, std::move(config));
   pf_->shell.RecordOnly();
   pf_->shell.RecordArgv([](const std::vector<std::string>&, const std::string&) { return 0; });

@@ -6,8 +6,8 @@
 // The folder is the current folder and drive C: (so no path leaves it: ".."
 // stops at the drive's root), the programs' folder is its empty "bin" (a
 // program start by name finds nothing, error 53), the printer appends to
-// "printer.txt" in it, drive A: is its folder "drive_a", the date is
-// 03-15-1995 and commands are recorded, not run. With VUZO_FUZZ_KEEP set,
+// "printer.txt" in it, drive A: is its folder "drive_a", the date is the
+// one given and commands are recorded, not run. With VUZO_FUZZ_KEEP set,
 // each run's files and last screen are copied to the folder it names.
 #include <filesystem>
 #include <functional>
@@ -35,8 +35,9 @@ enum class RunEnd { Returned, Ended, Started, KeysRanOut, BackToMainMenu };
 
 class ProgramRun {
  public:
-  // Empties the folder and builds a platform on it; `keys` is the key script.
-  explicit ProgramRun(const std::vector<std::string>& keys);
+  // Empties the folder and builds a platform on it; `keys` is the key script
+  // and `date` the system date ("MM-DD-YYYY").
+  explicit ProgramRun(const std::vector<std::string>& keys, std::string date = "03-15-1995");
   ~ProgramRun();
   ProgramRun(const ProgramRun&) = delete;
   ProgramRun& operator=(const ProgramRun&) = delete;
