@@ -178,9 +178,11 @@ class ResultsPosting {
     pf_.Locate(row, 26);
     const std::string answer = screenlib::ReadKeyOrText(pf_, k_);
     if (answer == k_.KeyEsc) return Calls::Cancelled;
-    if (changing && (answer == k_.KeyEnter || answer.empty())) return Calls::Kept;
-    // A key's code is no call: the three calls are blanks then.
-    TakeCalls(r_.FinCalls[p], r_.PostFinishOrder, p, screenlib::IsKeyCode(k_, answer) ? "   " : answer);
+    // A key's code is no call: the three calls are blanks when a key ended
+    // the answer, and key codes typed into it are dropped.
+    const std::string typed = screenlib::IsKeyCode(k_, answer) ? "   " : screenlib::WithoutKeyCodes(answer);
+    if (changing && (answer == k_.KeyEnter || typed.empty())) return Calls::Kept;
+    TakeCalls(r_.FinCalls[p], r_.PostFinishOrder, p, typed);
     pf_.Locate(row, 26);
     s_.Print(std::string(7, ' '));
     const std::string& calls = r_.FinCalls[p];

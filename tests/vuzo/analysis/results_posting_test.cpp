@@ -327,6 +327,40 @@ TEST_F(PostingTest, AFinisherWhoseChainEndsInAnotherGreyhoundsLineGetsNoLine) {
   EXPECT_EQ(data::ResultRecord::Decode(log).finisherName[3], std::string(18, '\0'));
 }
 
+// Two-character key codes typed into the calls (shift-tab) are dropped, on
+// the screen's fields and in the race line: only the typed characters reach
+// postToFinish, and the zero bytes that a short answer leaves stay.
+// Changing a row from the save prompt, calls of key codes alone keep the
+// row's calls, as Enter does, and go on to its lengths won by and time.
+TEST_F(PostingTest, KeyCodesTypedIntoTheCallsAreNotStored) {
+  Meeting();
+  Type("k031595E\r3\r52318467\r");
+  TypeRow({keys::kShiftTab, "4", "3", "\r"}, "3", "3045", K("450\r"), "GOOD");
+  TypeRow({keys::kShiftTab, "\r"}, "2.5", "3050", K("1200\r"), "LATE RUN");
+  TypeRow(K("111\r"), "1.5", "3100", K("900\r"), "WIDE");
+  TypePlainRows(4);
+  Type("0\r");
+  const std::size_t atSave = run.Queued();
+  Type("3\r");
+  Keys({keys::kShiftTab, "\r"});
+  Type("7\r3300");
+  Keys({keys::F(1)});
+  Type("0\r");
+  ASSERT_EQ(StartVuzo().kind, Outcome::KeysRanOut);
+  EXPECT_TRUE(run.Messages().empty());
+
+  const platform::Screen& s = run.ShownAt(atSave);
+  const std::string z(1, '\0');
+  EXPECT_EQ(platform::RowText(s, 7, 26, 38), "4   3   " + z + "   1");
+  EXPECT_EQ(platform::RowText(s, 8, 26, 38), z + "   " + z + "   " + z + "   2");
+  auto line = [this](int r) { return testing_support::DatRecord(run.Folder(), r); };
+  EXPECT_EQ(line(9).postToFinish, "543" + z + "1");
+  EXPECT_EQ(line(10).postToFinish, "2" + z + z + z + "2");
+  EXPECT_EQ(line(11).postToFinish, "31113");
+  EXPECT_EQ(line(11).lengthWonBy, "7   ");
+  EXPECT_EQ(line(11).runningTime, "33.00");
+}
+
 // The checks of the grid: lengths above 40 give message 5 (40 passes), a
 // running time below 10 message 3 (Enter alone and Esc too), and the same
 // field is asked again.
