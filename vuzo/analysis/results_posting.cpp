@@ -105,15 +105,17 @@ class ResultsPosting {
   }
 
   // The race's tip records, in file order, through TipBuffer: each runner
-  // to the place its post finished in. False after message 21 (a record of
-  // the race already posted) or 22 (no record of the race).
+  // to the place its post finished in. False after message 21 (the race's
+  // first record marked posted) or 22 (no record of the race). The posting
+  // marks that record last, so a race whose later records alone are marked
+  // was stopped while it was being marked and is taken to be finished.
   bool TakeRunners(std::int64_t tipRecords) {
     bool found = false;
     for (std::int64_t rec = 1; rec <= tipRecords; ++rec) {
       if (!ReadAnsweredTipRecord(pf_.files, rec, st_.TipBuffer)) return false;
       const data::TipRecord& t = st_.TipBuffer;
       if (t.raceNumber != r_.PostRaceNumber) continue;
-      if (t.posted == "Y") {
+      if (!found && t.posted == "Y") {
         screenlib::ShowMessage(pf_, msg::kAlreadyPosted);
         return false;
       }

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -75,12 +76,21 @@ class PostingMeeting : public posting_test::VuzoRun {
     testing_support::WriteIdx(
         run.Folder(), {Entry("ACE", 8), Entry("ALPHA", 2), Entry("BRAVO SEVENTEEN C", 3), Entry("CHARLIE", 4),
                        Entry("ZERO FIRST", 0), Entry("BEYOND THE END", 999)});
-    WriteTipFile("03-15",
-                 {Tip(2, 1, 1, "OTHER RACE"), Tip(2, 2, 2, "ANOTHER"), Tip(3, 1, 5, "ALPHA"),
-                  Tip(3, 2, 2, "BRAVO SEVENTEEN C"), Tip(3, 3, 3, "CHARLIE"), Tip(3, 4, 1, "NOT INDEXED"),
-                  Tip(3, 5, 8, ""), Tip(3, 6, 4, "ZERO FIRST"), Tip(3, 7, 6, "BEYOND THE END")});
+    WriteTipFile("03-15", MeetingTips());
     datBefore = run.ReadFile("dog.dat");
     tipsBefore = run.ReadFile("tipsht/tip03-15.dat");
+  }
+  // Race 2's two records, then race 3's seven (records 3 to 9).
+  static std::vector<data::TipRecord> MeetingTips() {
+    return {Tip(2, 1, 1, "OTHER RACE"),
+            Tip(2, 2, 2, "ANOTHER"),
+            Tip(3, 1, 5, "ALPHA"),
+            Tip(3, 2, 2, "BRAVO SEVENTEEN C"),
+            Tip(3, 3, 3, "CHARLIE"),
+            Tip(3, 4, 1, "NOT INDEXED"),
+            Tip(3, 5, 8, ""),
+            Tip(3, 6, 4, "ZERO FIRST"),
+            Tip(3, 7, 6, "BEYOND THE END")};
   }
 
   void TypeRow(const std::vector<std::string>& calls, const std::string& lwb, const std::string& time,
@@ -130,6 +140,19 @@ class PostingMeeting : public posting_test::VuzoRun {
     return l;
   }
 
+  // The new lines of ALPHA, BRAVO SEVENTEEN C and CHARLIE (index entries 2
+  // to 4) as TypeRace makes them.
+  std::vector<data::RaceLine> RaceLines() {
+    data::RaceLine alpha = Posted(LastLine("ALPHA", 11, "M"), "54321", "-3  ", "30.45", "4.50 ", "GOOD");
+    alpha.starts = 13, alpha.wins = 4;
+    data::RaceLine bravo =
+        Posted(LastLine("BRAVO SEVENTEEN C", 12, "O"), "21112", "2.5 ", "30.50", "12.00", "LATE RUN");
+    bravo.starts = 13, bravo.places = 3;
+    data::RaceLine charlie = Posted(LastLine("CHARLIE", 13, " "), "3   3", "1.5 ", "31.00", "     ", "WIDE");
+    charlie.starts = 13, charlie.shows = 2, charlie.trackPref = "I";
+    return {alpha, bravo, charlie};
+  }
+
   Bytes datBefore, tipsBefore;
 };
 
@@ -142,23 +165,30 @@ Bytes MarkedPosted(Bytes tips, int first, int last) {
   return tips;
 }
 
-// results.fil's record as its bytes lie: names of places 1 to 3.
-Bytes ExpectedResult(bool namesPosted, const std::string& order, const std::vector<std::int64_t>& pays) {
+// results.fil's record as its bytes lie: the names by place (with them the
+// date and the grade of race 3), the first five posts and the payouts.
+Bytes ResultBytes(const std::map<int, std::string>& names, const std::string& order,
+                  const std::vector<std::int64_t>& pays) {
   Bytes b(data::kResultRecordLength, 0);
   auto put = [&b](std::size_t at, const std::string& text) {
     std::copy(text.begin(), text.end(), b.begin() + static_cast<long>(at));
   };
-  if (namesPosted) {
+  if (!names.empty()) {
     put(0, "03/15/95 ");
     put(11, "B ");
-    put(36, platform::FitText("ALPHA", 18));
-    put(54, "BRAVO SEVENTEEN C ");
-    put(72, platform::FitText("CHARLIE", 18));
   }
+  for (const auto& [place, name] : names)
+    put(18 + 18 * static_cast<std::size_t>(place), platform::FitText(name, 18));
   put(13, order);
   for (std::size_t k = 0; k < pays.size(); ++k) platform::PutInt64(b, 198 + 8 * k, pays[k] * 10000);
   return b;
 }
+
+// The record of the meeting's race 3 with its three finishers in the index.
+Bytes MeetingResult(const std::vector<std::int64_t>& pays) {
+  return ResultBytes({{1, "ALPHA"}, {2, "BRAVO SEVENTEEN C"}, {3, "CHARLIE"}}, "52318", pays);
+}
+const std::vector<std::int64_t> kPays = {12, 30, 5, 4, 6, 3, 4, 2};
 
 TEST_F(PostingTest, ThreeFinishersInInterleavedChains) {
   Meeting();
@@ -174,16 +204,8 @@ TEST_F(PostingTest, ThreeFinishersInInterleavedChains) {
   // names its new line, the other records are as they were.
   const Bytes dat = run.ReadFile("dog.dat");
   ASSERT_EQ(dat.size(), 11u * data::kRaceLineLength);
-  data::RaceLine alpha = Posted(LastLine("ALPHA", 11, "M"), "54321", "-3  ", "30.45", "4.50 ", "GOOD");
-  alpha.starts = 13, alpha.wins = 4;
-  data::RaceLine bravo =
-      Posted(LastLine("BRAVO SEVENTEEN C", 12, "O"), "21112", "2.5 ", "30.50", "12.00", "LATE RUN");
-  bravo.starts = 13, bravo.places = 3;
-  data::RaceLine charlie = Posted(LastLine("CHARLIE", 13, " "), "3   3", "1.5 ", "31.00", "     ", "WIDE");
-  charlie.starts = 13, charlie.shows = 2, charlie.trackPref = "I";
-  EXPECT_EQ(RecordOf(dat, 9, 124), alpha.Encode());
-  EXPECT_EQ(RecordOf(dat, 10, 124), bravo.Encode());
-  EXPECT_EQ(RecordOf(dat, 11, 124), charlie.Encode());
+  const std::vector<data::RaceLine> lines = RaceLines();
+  for (int r = 9; r <= 11; ++r) EXPECT_EQ(RecordOf(dat, r, 124), lines[r - 9].Encode()) << r;
   Bytes relinked = datBefore;
   platform::PutInt32(relinked, 4 * 124 + 112, 9);   // ALPHA's last line, record 5
   platform::PutInt32(relinked, 6 * 124 + 112, 10);  // BRAVO's, record 7
@@ -192,7 +214,7 @@ TEST_F(PostingTest, ThreeFinishersInInterleavedChains) {
   EXPECT_EQ(run.ReadFile("dog.idx").size(), 6u * 22) << "the index is not written";
 
   EXPECT_EQ(run.ReadFile("tipsht/tip03-15.dat"), MarkedPosted(tipsBefore, 3, 9));
-  EXPECT_EQ(run.ReadFile("tipsht/results.fil"), ExpectedResult(true, "52318", {12, 30, 5, 4, 6, 3, 4, 2}));
+  EXPECT_EQ(run.ReadFile("tipsht/results.fil"), MeetingResult(kPays));
   EXPECT_EQ(st.Walk.CurrentKennelNumber, 0);
   EXPECT_EQ(st.RaceGrade, "B");
   for (int f : {5, 10}) EXPECT_FALSE(pf().files.IsOpen(f)) << f;
@@ -259,7 +281,7 @@ TEST_F(PostingTest, SavePromptNoughtAndRowChanges) {
   EXPECT_EQ(testing_support::DatRecord(run.Folder(), 10).odds, "12.00") << "odds are not changed";
   EXPECT_EQ(testing_support::DatRecord(run.Folder(), 11).postToFinish, "37773");
   EXPECT_EQ(testing_support::DatRecord(run.Folder(), 11).runningTime, "31.00");
-  EXPECT_EQ(run.ReadFile("tipsht/results.fil"), ExpectedResult(true, "52318", {0, 30, 5, 4, 6, 3, 4, 2}));
+  EXPECT_EQ(run.ReadFile("tipsht/results.fil"), MeetingResult({0, 30, 5, 4, 6, 3, 4, 2}));
 }
 
 TEST_F(PostingTest, EscWritesNothing) {
@@ -325,6 +347,71 @@ TEST_F(PostingTest, AFinisherWhoseChainEndsInAnotherGreyhoundsLineGetsNoLine) {
   const Bytes log = run.ReadFile("tipsht/results.fil");
   ASSERT_EQ(log.size(), static_cast<std::size_t>(data::kResultRecordLength));
   EXPECT_EQ(data::ResultRecord::Decode(log).finisherName[3], std::string(18, '\0'));
+}
+
+// A greyhound at two places of a race (two tip records of one name) gets
+// one line, for the first of them; the results record names it at both.
+TEST_F(PostingTest, AGreyhoundAtTwoPlacesGetsOneLine) {
+  Meeting();
+  WriteTipFile("03-15", {Tip(3, 1, 5, "ALPHA"), Tip(3, 2, 2, "ALPHA"), Tip(3, 3, 3, "CHARLIE")});
+  TypeRace();
+  TypePayouts();
+  Keys({keys::F(1)});
+  Type("0\r");
+  ASSERT_EQ(StartVuzo().kind, Outcome::KeysRanOut);
+  const Bytes dat = run.ReadFile("dog.dat");
+  ASSERT_EQ(dat.size(), 10u * data::kRaceLineLength);
+  EXPECT_EQ(RecordOf(dat, 9, 124), RaceLines()[0].Encode());
+  EXPECT_EQ(RecordOf(dat, 10, 124), RaceLines()[2].Encode());
+  Bytes relinked = datBefore;
+  platform::PutInt32(relinked, 4 * 124 + 112, 9);   // ALPHA's last line, record 5
+  platform::PutInt32(relinked, 3 * 124 + 112, 10);  // CHARLIE's, record 4
+  EXPECT_EQ(Bytes(dat.begin(), dat.begin() + 8 * 124), relinked);
+  EXPECT_EQ(run.ReadFile("tipsht/results.fil"),
+            ResultBytes({{1, "ALPHA"}, {2, "ALPHA"}, {3, "CHARLIE"}}, "52318", kPays));
+}
+
+// Message 21 is decided by the mark of the race's first record in file
+// order (records 2 to 4 are race 3's, 4 from a second analysis): a race
+// whose later records alone are marked, as a stopped marking leaves it, is
+// posted and all its records marked; one whose first record is marked
+// (posted, or analysed again after it was posted) is refused, with nothing
+// written.
+TEST(PostingRefusal, ByTheMarkOfTheRacesFirstRecord) {
+  const struct {
+    std::set<int> marked;
+    bool refused;
+  } cases[] = {{{}, false}, {{1}, false}, {{4}, false}, {{3, 4}, false}, {{2}, true}, {{2, 3}, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.marked));
+    PostingMeeting t;
+    t.Meeting();
+    t.WriteTipFile("03-15", {Tip(2, 1, 1, "OTHER RACE"), Tip(3, 1, 5, "ALPHA"),
+                             Tip(3, 2, 2, "BRAVO SEVENTEEN C"), Tip(3, 1, 5, "ALPHA")});
+    Bytes marked = t.run.ReadFile("tipsht/tip03-15.dat");
+    for (int r : c.marked) marked = MarkedPosted(marked, r, r);
+    t.run.WriteFile("tipsht/tip03-15.dat", marked);
+    t.Type("k031595E\r3\r52318467\r");
+    if (c.refused) {
+      t.Type(" 0\r");
+    } else {
+      t.TypePlainRows(1);
+      t.TypeNoPayoutsSaveAndLeave();
+    }
+    ASSERT_EQ(t.StartVuzo().kind, Outcome::KeysRanOut);
+    if (c.refused) {
+      EXPECT_EQ(t.run.Messages(), std::vector<std::string>{kMessage21});
+      EXPECT_EQ(t.run.ReadFile("dog.dat"), t.datBefore);
+      EXPECT_EQ(t.run.ReadFile("tipsht/tip03-15.dat"), marked);
+      EXPECT_FALSE(t.run.FileExists("tipsht/results.fil"));
+    } else {
+      EXPECT_TRUE(t.run.Messages().empty());
+      EXPECT_EQ(testing_support::DatRecords(t.run.Folder()), 10u) << "ALPHA's and BRAVO's lines";
+      EXPECT_EQ(t.run.ReadFile("tipsht/tip03-15.dat"), MarkedPosted(marked, 2, 4));
+      EXPECT_EQ(t.run.ReadFile("tipsht/results.fil").size(),
+                static_cast<std::size_t>(data::kResultRecordLength));
+    }
+  }
 }
 
 // Two-character key codes typed into the calls (shift-tab) are dropped, on
@@ -418,7 +505,7 @@ TEST_F(PostingTest, ResultsRecordAfterAPartialRecord) {
   const Bytes after = run.ReadFile("tipsht/results.fil");
   ASSERT_EQ(after.size(), 2u * data::kResultRecordLength);
   EXPECT_EQ(RecordOf(after, 1, data::kResultRecordLength), Bytes(data::kResultRecordLength, 0x33));
-  EXPECT_EQ(RecordOf(after, 2, data::kResultRecordLength), ExpectedResult(false, "52318", {}));
+  EXPECT_EQ(RecordOf(after, 2, data::kResultRecordLength), ResultBytes({}, "52318", {}));
 }
 
 // Record numbers are 32-bit: a chain beyond record 32767 is walked and
@@ -463,20 +550,61 @@ TEST_F(PostingTest, ACareerTotalAtItsLimitIsAnOverflow) {
   EXPECT_FALSE(pf().files.IsOpen(5));
 }
 
+// The lines of race 3 of 03/15/95 in the chain of index entry `entry`, as
+// the chain walks from the entry (at most 200 lines).
+std::vector<data::RaceLine> LinesOfRace(const testing_support::ScriptedRun& run, int entry) {
+  std::vector<data::RaceLine> found;
+  std::int32_t r = testing_support::IdxRecord(run.Folder(), entry).firstLine;
+  for (int n = 0; r != 0 && n < 200; ++n) {
+    const data::RaceLine line = testing_support::DatRecord(run.Folder(), r);
+    if (line.raceDate == "03/15/95 " && line.raceNumber == "3 ") found.push_back(line);
+    r = line.nextLine;
+  }
+  return found;
+}
+
 // A failure at each write of the posting, in turn, through the shared
-// checker: the seven marks of the race, each finisher's new line and its
-// relink, the results record. Besides what the checker judges, the posting
-// stops at the failure (message 61, back to the race number): the race is
-// marked up to the failed write, no line is written before every mark is,
-// no results record after a failure, and files 5 and 10 are closed again.
-TEST(PostingFailures, AFailureAtEachWriteLeavesEveryChainWhole) {
+// checker: each finisher's new line and its relink, the results record,
+// then the seven marks of the race from its last record back to its first.
+// A stopped posting has marked at most a tail of the race's records, and
+// only once every line and the results record are written. Posting the race
+// again (vuzo started anew) then finishes it: each finisher in the index has
+// exactly one line of the race, results.fil one record of it, every record
+// of the race is marked, and a third posting is refused with message 21.
+TEST(PostingFailures, AStoppedPostingIsFinishedByPostingTheRaceAgain) {
   const testing_support::SavedFiles files{
       "dog.dat",
       "dog.idx",
       {{"tipsht/tip03-15.dat", data::kTipRecordLength}, {"tipsht/results.fil", data::kResultRecordLength}}};
   constexpr int kMarks = 7;
-  const int writes =
-      testing_support::FailEachWriteInTurn(files, [](testing_support::ScriptedRun& run, const std::function<void()>& armed) {
+  constexpr int kLastOfRace = 9;
+  const Bytes tipsMarked = MarkedPosted(Concat(PostingMeeting::MeetingTips()), 3, 9);
+  auto postAgain = [&](testing_support::ScriptedRun& run, int k) {
+    SCOPED_TRACE("write " + std::to_string(k) + " failed");
+    run.Rebuild();
+    const std::size_t shownBefore = run.Messages().size();
+    PostingMeeting t(run);
+    t.TypeRace();
+    t.TypePayouts();
+    t.Keys({keys::F(1)});
+    t.Type("3\r52318467\r 0\r");  // the race again: message 21, a key for it
+    ASSERT_EQ(t.StartVuzo().kind, Outcome::KeysRanOut);
+    EXPECT_EQ(std::vector<std::string>(run.Messages().begin() + static_cast<long>(shownBefore),
+                                       run.Messages().end()),
+              std::vector<std::string>{kMessage21});
+    const std::vector<data::RaceLine> expected = t.RaceLines();
+    for (int entry = 2; entry <= 4; ++entry) {
+      const std::vector<data::RaceLine> got = LinesOfRace(run, entry);
+      ASSERT_EQ(got.size(), 1u) << "index entry " << entry;
+      EXPECT_EQ(got[0].Encode(), expected[static_cast<std::size_t>(entry - 2)].Encode())
+          << "index entry " << entry;
+    }
+    EXPECT_EQ(run.ReadFile("tipsht/results.fil"), MeetingResult(kPays));
+    EXPECT_EQ(run.ReadFile("tipsht/tip03-15.dat"), tipsMarked);
+  };
+  const int writes = testing_support::FailEachWriteInTurn(
+      files,
+      [](testing_support::ScriptedRun& run, const std::function<void()>& armed) {
         PostingMeeting t(run);
         t.Meeting();
         t.TypeRace();
@@ -488,18 +616,21 @@ TEST(PostingFailures, AFailureAtEachWriteLeavesEveryChainWhole) {
         if (!run.P().files.WriteFailurePending()) {  // a write failed
           const Bytes tips = run.ReadFile("tipsht/tip03-15.dat");
           int marked = 0;
-          while (marked < kMarks && tips[static_cast<std::size_t>((2 + marked) * data::kTipRecordLength + 95)] == 'Y')
+          while (marked < kMarks &&
+                 tips[static_cast<std::size_t>((kLastOfRace - 1 - marked) * data::kTipRecordLength + 95)] ==
+                     'Y')
             ++marked;
-          EXPECT_EQ(tips, MarkedPosted(t.tipsBefore, 3, 2 + marked));
-          if (marked < kMarks) {
-            EXPECT_EQ(run.ReadFile("dog.dat"), t.datBefore);
+          EXPECT_EQ(tips, MarkedPosted(t.tipsBefore, kLastOfRace + 1 - marked, kLastOfRace));
+          if (marked > 0) {
+            EXPECT_EQ(testing_support::DatRecords(run.Folder()), 11u) << "a mark before every line";
+            EXPECT_EQ(run.ReadFile("tipsht/results.fil"), MeetingResult(kPays)) << "a mark before the record";
           }
-          EXPECT_TRUE(run.ReadFile("tipsht/results.fil").empty());
         }
         for (int f : {5, 10}) EXPECT_FALSE(run.P().files.IsOpen(f));
         for (int f : {1, 2}) EXPECT_TRUE(run.P().files.IsOpen(f));
-      });
-  EXPECT_EQ(writes, kMarks + 3 * 2 + 1);
+      },
+      testing_support::SawDiskFullMessage, postAgain);
+  EXPECT_EQ(writes, 3 * 2 + 1 + kMarks);
 }
 
 }  // namespace
