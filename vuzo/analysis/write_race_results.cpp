@@ -47,16 +47,25 @@ enum class ChainTakes {
   NoLine,       // nothing: see FinisherChain
 };
 
-// Walks the chain of the index entry to its last line (left in `buffer`,
-// its record in `last`). A chain takes no line when its first line lies
-// outside dog.dat or its last line is another greyhound's (a cross-linked
-// dog.dat: that line is never linked to).
+// Walks the chain of the index entry once, to its last line (left in
+// `buffer`, its record in `last`). A chain takes no line when its first line
+// lies outside dog.dat, when its last line is not the greyhound's
+// (data::ChainOwner: another greyhound's line, or any line after one), or
+// when it already holds the 90 lines that the walk state has room for: a
+// line beyond them would never be shown nor used.
 ChainTakes FinisherChain(platform::FileTable& files, data::RaceLine& buffer, const data::IndexEntry& entry,
                          const RaceResults& results, std::string_view racingDate, std::int32_t& last) {
-  last = data::FindLastLine(files, buffer, entry.firstLine);
-  if (last == 0 || !data::MayLinkTo(buffer, entry.name)) return ChainTakes::NoLine;
+  data::ChainOwner owner(entry.name);
+  int lines = 0;
+  bool owned = true;
+  last = data::FollowChain(files, buffer, entry.firstLine, [&](std::int32_t, bool) {
+    ++lines;
+    owned = owner.Owns(buffer);
+    return owned;
+  });
+  if (last == 0 || !owned) return ChainTakes::NoLine;
   if (IsPostedLineOfRace(buffer, entry.name, results, racingDate)) return ChainTakes::HasRaceLine;
-  return ChainTakes::NewLine;
+  return lines < data::kMaxLines ? ChainTakes::NewLine : ChainTakes::NoLine;
 }
 
 // The finisher of place p: its new line appended to its chain (written

@@ -414,6 +414,89 @@ TEST(PostingRefusal, ByTheMarkOfTheRacesFirstRecord) {
   }
 }
 
+// LONG RUN's chain of `lines` lines at records 2 on, each linking to the
+// next, behind the reserved record 1.
+std::vector<data::RaceLine> LongRun(int lines) {
+  std::vector<data::RaceLine> dat = {data::RaceLine{}};
+  for (int i = 1; i <= lines; ++i) dat.push_back(testing_support::Line("LONG RUN", i < lines ? i + 2 : 0));
+  return dat;
+}
+
+// A line of race 3 of 03/15/95, the evening, as posting it writes those
+// fields.
+data::RaceLine OfTheRace(data::RaceLine l, const std::string& performance = "E") {
+  l.raceDate = "03/15/95 ";
+  l.raceNumber = "3 ";
+  l.performance = performance;
+  return l;
+}
+
+// Which chains take the winner's line: those that walk to a last line of
+// its own, hold fewer than 90 lines and do not already end in its line of
+// the race. A chain of 90 lines (which the display shows whole, and no
+// more), one whose first line lies outside dog.dat, or one that runs into
+// another greyhound's line (even when a deleted line follows) gets none, and
+// place 1 of the results record stays zero bytes; a chain that ends in its
+// line of the race gets no second one but is named there.
+TEST(PostingChains, WhichChainsTakeANewLine) {
+  std::vector<data::RaceLine> ofTheRace = LongRun(90);
+  ofTheRace.back() = OfTheRace(ofTheRace.back());
+  std::vector<data::RaceLine> atMatinee = LongRun(2);
+  atMatinee.back() = OfTheRace(atMatinee.back(), "M");
+  std::vector<data::RaceLine> intoAnother = LongRun(3);
+  intoAnother[2].name = platform::FitText("OTHER DOG", 18);
+  intoAnother[3].name = data::kDeletedLineMark;
+  const struct {
+    const char* what;
+    std::vector<data::RaceLine> dat;
+    std::int32_t firstLine;
+    bool takesLine, named;
+  } cases[] = {
+      {"89 lines", LongRun(89), 2, true, true},
+      {"90 lines", LongRun(90), 2, false, false},
+      {"90 lines, the last of this race", ofTheRace, 2, false, true},
+      {"the last of race 3 of that date at a matinee", atMatinee, 2, true, true},
+      {"a deleted line after another greyhound's", intoAnother, 2, false, false},
+      {"the first line past the end", LongRun(3), 5, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PostingMeeting t;
+    testing_support::WriteDat(t.run.Folder(), c.dat);
+    testing_support::WriteIdx(t.run.Folder(), {Entry("LONG RUN", c.firstLine)});
+    t.WriteTipFile("03-15", {Tip(3, 1, 5, "LONG RUN")});
+    const Bytes before = t.run.ReadFile("dog.dat");
+    t.Type("k031595E\r3\r52318467\r");
+    t.TypeRow(K("432\r"), "3", "3045", K("450\r"), "");
+    t.TypePlainRows(2);
+    t.TypeNoPayoutsSaveAndLeave();
+    ASSERT_EQ(t.StartVuzo().kind, Outcome::KeysRanOut);
+    EXPECT_TRUE(t.run.Messages().empty());
+    const Bytes dat = t.run.ReadFile("dog.dat");
+    if (c.takesLine) {
+      const int lastLine = static_cast<int>(c.dat.size());
+      data::RaceLine posted = OfTheRace(c.dat.back());
+      posted.postToFinish = "54321";
+      ASSERT_EQ(dat.size(), before.size() + data::kRaceLineLength);
+      Bytes relinked = before;
+      platform::PutInt32(relinked, static_cast<std::size_t>(lastLine - 1) * 124 + 112, lastLine + 1);
+      EXPECT_EQ(Bytes(dat.begin(), dat.begin() + static_cast<long>(before.size())), relinked);
+      const data::RaceLine added = data::RaceLine::Decode(RecordOf(dat, lastLine + 1, 124));
+      EXPECT_EQ(added.name, platform::FitText("LONG RUN", 18));
+      EXPECT_EQ(added.raceDate + added.raceNumber + added.postToFinish + added.performance,
+                "03/15/95 3 54321E");
+      EXPECT_EQ(added.starts, 13);
+      EXPECT_EQ(added.nextLine, 0);
+    } else {
+      EXPECT_EQ(dat, before);
+    }
+    EXPECT_EQ(
+        t.run.ReadFile("tipsht/results.fil"),
+        ResultBytes(c.named ? std::map<int, std::string>{{1, "LONG RUN"}} : std::map<int, std::string>{},
+                    "52318", {}));
+  }
+}
+
 // Two-character key codes typed into the calls (shift-tab) are dropped, on
 // the screen's fields and in the race line: only the typed characters reach
 // postToFinish, and the zero bytes that a short answer leaves stay.
