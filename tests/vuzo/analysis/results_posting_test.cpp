@@ -214,6 +214,8 @@ TEST_F(PostingTest, ThreeFinishersInInterleavedChains) {
   EXPECT_EQ(run.ReadFile("dog.idx").size(), 6u * 22) << "the index is not written";
 
   EXPECT_EQ(run.ReadFile("tipsht/tip03-15.dat"), MarkedPosted(tipsBefore, 3, 9));
+  EXPECT_EQ(st.TipBuffer.Encode(), RecordOf(MarkedPosted(tipsBefore, 3, 9), 9, data::kTipRecordLength))
+      << "TipBuffer holds the tip file's last record, marked";
   EXPECT_EQ(run.ReadFile("tipsht/results.fil"), MeetingResult(kPays));
   EXPECT_EQ(st.Walk.CurrentKennelNumber, 0);
   EXPECT_EQ(st.RaceGrade, "B");
