@@ -51,6 +51,18 @@ bool IsKeyCode(const KeyCodeTable& k, std::string_view answer) {
   return false;
 }
 
+std::string WithoutKeyCodes(std::string_view answer) {
+  std::string typed;
+  for (std::size_t i = 0; i < answer.size(); ++i) {
+    if (answer[i] == '\0') {
+      ++i;  // the key's second character goes with it
+      continue;
+    }
+    typed += answer[i];
+  }
+  return typed;
+}
+
 std::string WaitKey(platform::Platform& pf) { return pf.keyboard.WaitKey(); }
 
 void WaitAnyKey(platform::Platform& pf) { pf.keyboard.WaitKey(); }

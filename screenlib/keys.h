@@ -18,6 +18,10 @@ void InitKeyCodes(KeyCodeTable& table);
 // Whether an answer of ReadKeyOrText is a key's code (Enter alone, Esc, a
 // cursor, editing or function key) rather than typed text.
 bool IsKeyCode(const KeyCodeTable& table, std::string_view answer);
+// An answer of ReadKeyOrText without the two-character key codes typed into
+// it (character 0 and the character after it, such as shift-tab, which it
+// keeps as typed): only the characters typed remain.
+std::string WithoutKeyCodes(std::string_view answer);
 // The next key, one or two characters.
 std::string WaitKey(platform::Platform& pf);
 // Waits for a key and forgets it.

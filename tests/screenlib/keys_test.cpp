@@ -106,6 +106,27 @@ TEST_F(KeysTest, EveryCursorEditingAndFunctionKeyReturnsAtOnce) {
     EXPECT_FALSE(screenlib::IsKeyCode(table, text)) << "typed text is no key code";
 }
 
+// The answer of shift-tab, 1 and Enter read through ReadKeyOrText, then as
+// WithoutKeyCodes leaves each answer: a code cut short by Backspace (its
+// character 0 alone) goes too.
+TEST_F(KeysTest, WithoutKeyCodesKeepsOnlyTheTypedCharacters) {
+  Keys({k::kShiftTab, "1", k::kShiftTab, "\b", "\r"});
+  const std::string read = Read();
+  EXPECT_EQ(read, k::kShiftTab + "1" + std::string(1, '\0'));
+  EXPECT_EQ(screenlib::WithoutKeyCodes(read), "1");
+  const struct {
+    std::string answer, typed;
+  } cases[] = {
+      {"", ""},
+      {"432", "432"},
+      {k::kShiftTab, ""},
+      {"4" + k::kShiftTab + "3" + k::kShiftTab, "43"},
+      {k::Extended(133) + "2" + k::Extended(119), "2"},  // F11, Ctrl-Home
+      {"43" + std::string(1, '\0'), "43"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(screenlib::WithoutKeyCodes(c.answer), c.typed) << c.answer;
+}
+
 TEST_F(KeysTest, EchoIsInTheColoursInForceAndStaysWhenASpecialKeyEnds) {
   screen().Color(14, 1);
   screen().Locate(5, 10);

@@ -178,7 +178,8 @@ bool EndedWithDiskFull(const ScriptedRun&, const Outcome& outcome) {
          outcome.message.find(platform::ConditionText(platform::err::kDiskFull)) != std::string::npos;
 }
 
-int FailEachWriteInTurn(const SavedFiles& saved, const SaveRun& save, const SawFailure& sawFailure) {
+int FailEachWriteInTurn(const SavedFiles& saved, const SaveRun& save, const SawFailure& sawFailure,
+                        const AfterFailedRun& afterFailed) {
   struct Failed {
     int k;
     Snapshot before, after;
@@ -215,6 +216,7 @@ int FailEachWriteInTurn(const SavedFiles& saved, const SaveRun& save, const SawF
     }
     EXPECT_TRUE(sawFailure(run, outcome)) << when << "the user was not told";
     failed.push_back({k, std::move(before), std::move(after)});
+    if (afterFailed) afterFailed(run, k);
   }
   ADD_FAILURE() << "the save had not completed after " << kMostWrites << " writes";
   return kMostWrites;

@@ -50,9 +50,16 @@ bool EndedWithDiskFull(const ScriptedRun& run, const Outcome& outcome);
 // and keys left over are no fault.
 using SaveRun = std::function<void(ScriptedRun& run, const std::function<void()>& armed)>;
 
+// Called after a failed run has been judged, with write k failing no more:
+// what the run left can be taken further in its folder (a save made again
+// and what it must then leave).
+using AfterFailedRun = std::function<void(ScriptedRun& run, int k)>;
+
 // Fails each write of the save in turn and judges what every run leaves, as
-// above. Returns the number of writes of the whole save.
+// above; after each failed run, `afterFailed` when given. Returns the number
+// of writes of the whole save.
 int FailEachWriteInTurn(const SavedFiles& files, const SaveRun& save,
-                        const SawFailure& sawFailure = SawDiskFullMessage);
+                        const SawFailure& sawFailure = SawDiskFullMessage,
+                        const AfterFailedRun& afterFailed = {});
 
 }  // namespace testing_support

@@ -105,15 +105,17 @@ class ResultsPosting {
   }
 
   // The race's tip records, in file order, through TipBuffer: each runner
-  // to the place its post finished in. False after message 21 (a record of
-  // the race already posted) or 22 (no record of the race).
+  // to the place its post finished in. False after message 21 (the race's
+  // first record marked posted) or 22 (no record of the race). The posting
+  // marks that record last, so a race whose later records alone are marked
+  // was stopped while it was being marked and is taken to be finished.
   bool TakeRunners(std::int64_t tipRecords) {
     bool found = false;
     for (std::int64_t rec = 1; rec <= tipRecords; ++rec) {
       if (!ReadAnsweredTipRecord(pf_.files, rec, st_.TipBuffer)) return false;
       const data::TipRecord& t = st_.TipBuffer;
       if (t.raceNumber != r_.PostRaceNumber) continue;
-      if (t.posted == "Y") {
+      if (!found && t.posted == "Y") {
         screenlib::ShowMessage(pf_, msg::kAlreadyPosted);
         return false;
       }
@@ -178,9 +180,11 @@ class ResultsPosting {
     pf_.Locate(row, 26);
     const std::string answer = screenlib::ReadKeyOrText(pf_, k_);
     if (answer == k_.KeyEsc) return Calls::Cancelled;
-    if (changing && (answer == k_.KeyEnter || answer.empty())) return Calls::Kept;
-    // A key's code is no call: the three calls are blanks then.
-    TakeCalls(r_.FinCalls[p], r_.PostFinishOrder, p, screenlib::IsKeyCode(k_, answer) ? "   " : answer);
+    // A key's code is no call: the three calls are blanks when a key ended
+    // the answer, and key codes typed into it are dropped.
+    const std::string typed = screenlib::IsKeyCode(k_, answer) ? "   " : screenlib::WithoutKeyCodes(answer);
+    if (changing && (answer == k_.KeyEnter || typed.empty())) return Calls::Kept;
+    TakeCalls(r_.FinCalls[p], r_.PostFinishOrder, p, typed);
     pf_.Locate(row, 26);
     s_.Print(std::string(7, ' '));
     const std::string& calls = r_.FinCalls[p];

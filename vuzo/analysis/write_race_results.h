@@ -1,7 +1,7 @@
 #pragma once
-// The posting of one race's results: the race marked posted in its tip
-// file, a new race line for each finisher in the index, and a record of the
-// race in the results log.
+// The posting of one race's results: a new race line for each finisher in
+// the index, a record of the race in the results log, and the race marked
+// posted in its tip file.
 #include <cstdint>
 #include <string_view>
 
@@ -22,10 +22,13 @@ bool MakePostedLine(data::RaceLine& line, std::string_view indexName, const Race
                     std::string_view racingDate, std::string_view raceGrade);
 
 // Posts the race, the tip file being open as file 5 with `tipRecords` whole
-// records: marks its records posted, reopens dog.dat and dog.idx, appends
-// each finisher's new line (written before its chain is relinked to it) and
-// appends the race to results.fil. Stops at the first failed write, so that
-// no chain points at a record that was never written; false then.
+// records: reopens dog.dat and dog.idx, appends each finisher's new line
+// (written before its chain is relinked to it), appends the race to
+// results.fil and marks its tip records posted, last. Stops at the first
+// failed write, so that no chain points at a record that was never written;
+// false then. Posting the race again finishes it: a finisher whose chain
+// already ends in its line of the race gets no second one, and a results
+// record like the log's last is not written twice.
 bool WriteRaceResults(platform::Platform& pf, VuzoState& st, const RaceResults& results,
                       std::int64_t tipRecords);
 

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -75,12 +76,21 @@ class PostingMeeting : public posting_test::VuzoRun {
     testing_support::WriteIdx(
         run.Folder(), {Entry("ACE", 8), Entry("ALPHA", 2), Entry("BRAVO SEVENTEEN C", 3), Entry("CHARLIE", 4),
                        Entry("ZERO FIRST", 0), Entry("BEYOND THE END", 999)});
-    WriteTipFile("03-15",
-                 {Tip(2, 1, 1, "OTHER RACE"), Tip(2, 2, 2, "ANOTHER"), Tip(3, 1, 5, "ALPHA"),
-                  Tip(3, 2, 2, "BRAVO SEVENTEEN C"), Tip(3, 3, 3, "CHARLIE"), Tip(3, 4, 1, "NOT INDEXED"),
-                  Tip(3, 5, 8, ""), Tip(3, 6, 4, "ZERO FIRST"), Tip(3, 7, 6, "BEYOND THE END")});
+    WriteTipFile("03-15", MeetingTips());
     datBefore = run.ReadFile("dog.dat");
     tipsBefore = run.ReadFile("tipsht/tip03-15.dat");
+  }
+  // Race 2's two records, then race 3's seven (records 3 to 9).
+  static std::vector<data::TipRecord> MeetingTips() {
+    return {Tip(2, 1, 1, "OTHER RACE"),
+            Tip(2, 2, 2, "ANOTHER"),
+            Tip(3, 1, 5, "ALPHA"),
+            Tip(3, 2, 2, "BRAVO SEVENTEEN C"),
+            Tip(3, 3, 3, "CHARLIE"),
+            Tip(3, 4, 1, "NOT INDEXED"),
+            Tip(3, 5, 8, ""),
+            Tip(3, 6, 4, "ZERO FIRST"),
+            Tip(3, 7, 6, "BEYOND THE END")};
   }
 
   void TypeRow(const std::vector<std::string>& calls, const std::string& lwb, const std::string& time,
@@ -130,6 +140,19 @@ class PostingMeeting : public posting_test::VuzoRun {
     return l;
   }
 
+  // The new lines of ALPHA, BRAVO SEVENTEEN C and CHARLIE (index entries 2
+  // to 4) as TypeRace makes them.
+  std::vector<data::RaceLine> RaceLines() {
+    data::RaceLine alpha = Posted(LastLine("ALPHA", 11, "M"), "54321", "-3  ", "30.45", "4.50 ", "GOOD");
+    alpha.starts = 13, alpha.wins = 4;
+    data::RaceLine bravo =
+        Posted(LastLine("BRAVO SEVENTEEN C", 12, "O"), "21112", "2.5 ", "30.50", "12.00", "LATE RUN");
+    bravo.starts = 13, bravo.places = 3;
+    data::RaceLine charlie = Posted(LastLine("CHARLIE", 13, " "), "3   3", "1.5 ", "31.00", "     ", "WIDE");
+    charlie.starts = 13, charlie.shows = 2, charlie.trackPref = "I";
+    return {alpha, bravo, charlie};
+  }
+
   Bytes datBefore, tipsBefore;
 };
 
@@ -142,23 +165,30 @@ Bytes MarkedPosted(Bytes tips, int first, int last) {
   return tips;
 }
 
-// results.fil's record as its bytes lie: names of places 1 to 3.
-Bytes ExpectedResult(bool namesPosted, const std::string& order, const std::vector<std::int64_t>& pays) {
+// results.fil's record as its bytes lie: the names by place (with them the
+// date and the grade of race 3), the first five posts and the payouts.
+Bytes ResultBytes(const std::map<int, std::string>& names, const std::string& order,
+                  const std::vector<std::int64_t>& pays) {
   Bytes b(data::kResultRecordLength, 0);
   auto put = [&b](std::size_t at, const std::string& text) {
     std::copy(text.begin(), text.end(), b.begin() + static_cast<long>(at));
   };
-  if (namesPosted) {
+  if (!names.empty()) {
     put(0, "03/15/95 ");
     put(11, "B ");
-    put(36, platform::FitText("ALPHA", 18));
-    put(54, "BRAVO SEVENTEEN C ");
-    put(72, platform::FitText("CHARLIE", 18));
   }
+  for (const auto& [place, name] : names)
+    put(18 + 18 * static_cast<std::size_t>(place), platform::FitText(name, 18));
   put(13, order);
   for (std::size_t k = 0; k < pays.size(); ++k) platform::PutInt64(b, 198 + 8 * k, pays[k] * 10000);
   return b;
 }
+
+// The record of the meeting's race 3 with its three finishers in the index.
+Bytes MeetingResult(const std::vector<std::int64_t>& pays) {
+  return ResultBytes({{1, "ALPHA"}, {2, "BRAVO SEVENTEEN C"}, {3, "CHARLIE"}}, "52318", pays);
+}
+const std::vector<std::int64_t> kPays = {12, 30, 5, 4, 6, 3, 4, 2};
 
 TEST_F(PostingTest, ThreeFinishersInInterleavedChains) {
   Meeting();
@@ -174,16 +204,8 @@ TEST_F(PostingTest, ThreeFinishersInInterleavedChains) {
   // names its new line, the other records are as they were.
   const Bytes dat = run.ReadFile("dog.dat");
   ASSERT_EQ(dat.size(), 11u * data::kRaceLineLength);
-  data::RaceLine alpha = Posted(LastLine("ALPHA", 11, "M"), "54321", "-3  ", "30.45", "4.50 ", "GOOD");
-  alpha.starts = 13, alpha.wins = 4;
-  data::RaceLine bravo =
-      Posted(LastLine("BRAVO SEVENTEEN C", 12, "O"), "21112", "2.5 ", "30.50", "12.00", "LATE RUN");
-  bravo.starts = 13, bravo.places = 3;
-  data::RaceLine charlie = Posted(LastLine("CHARLIE", 13, " "), "3   3", "1.5 ", "31.00", "     ", "WIDE");
-  charlie.starts = 13, charlie.shows = 2, charlie.trackPref = "I";
-  EXPECT_EQ(RecordOf(dat, 9, 124), alpha.Encode());
-  EXPECT_EQ(RecordOf(dat, 10, 124), bravo.Encode());
-  EXPECT_EQ(RecordOf(dat, 11, 124), charlie.Encode());
+  const std::vector<data::RaceLine> lines = RaceLines();
+  for (int r = 9; r <= 11; ++r) EXPECT_EQ(RecordOf(dat, r, 124), lines[r - 9].Encode()) << r;
   Bytes relinked = datBefore;
   platform::PutInt32(relinked, 4 * 124 + 112, 9);   // ALPHA's last line, record 5
   platform::PutInt32(relinked, 6 * 124 + 112, 10);  // BRAVO's, record 7
@@ -192,7 +214,9 @@ TEST_F(PostingTest, ThreeFinishersInInterleavedChains) {
   EXPECT_EQ(run.ReadFile("dog.idx").size(), 6u * 22) << "the index is not written";
 
   EXPECT_EQ(run.ReadFile("tipsht/tip03-15.dat"), MarkedPosted(tipsBefore, 3, 9));
-  EXPECT_EQ(run.ReadFile("tipsht/results.fil"), ExpectedResult(true, "52318", {12, 30, 5, 4, 6, 3, 4, 2}));
+  EXPECT_EQ(st.TipBuffer.Encode(), RecordOf(MarkedPosted(tipsBefore, 3, 9), 9, data::kTipRecordLength))
+      << "TipBuffer holds the tip file's last record, marked";
+  EXPECT_EQ(run.ReadFile("tipsht/results.fil"), MeetingResult(kPays));
   EXPECT_EQ(st.Walk.CurrentKennelNumber, 0);
   EXPECT_EQ(st.RaceGrade, "B");
   for (int f : {5, 10}) EXPECT_FALSE(pf().files.IsOpen(f)) << f;
@@ -259,7 +283,7 @@ TEST_F(PostingTest, SavePromptNoughtAndRowChanges) {
   EXPECT_EQ(testing_support::DatRecord(run.Folder(), 10).odds, "12.00") << "odds are not changed";
   EXPECT_EQ(testing_support::DatRecord(run.Folder(), 11).postToFinish, "37773");
   EXPECT_EQ(testing_support::DatRecord(run.Folder(), 11).runningTime, "31.00");
-  EXPECT_EQ(run.ReadFile("tipsht/results.fil"), ExpectedResult(true, "52318", {0, 30, 5, 4, 6, 3, 4, 2}));
+  EXPECT_EQ(run.ReadFile("tipsht/results.fil"), MeetingResult({0, 30, 5, 4, 6, 3, 4, 2}));
 }
 
 TEST_F(PostingTest, EscWritesNothing) {
@@ -327,6 +351,188 @@ TEST_F(PostingTest, AFinisherWhoseChainEndsInAnotherGreyhoundsLineGetsNoLine) {
   EXPECT_EQ(data::ResultRecord::Decode(log).finisherName[3], std::string(18, '\0'));
 }
 
+// A greyhound at two places of a race (two tip records of one name) gets
+// one line, for the first of them; the results record names it at both.
+TEST_F(PostingTest, AGreyhoundAtTwoPlacesGetsOneLine) {
+  Meeting();
+  WriteTipFile("03-15", {Tip(3, 1, 5, "ALPHA"), Tip(3, 2, 2, "ALPHA"), Tip(3, 3, 3, "CHARLIE")});
+  TypeRace();
+  TypePayouts();
+  Keys({keys::F(1)});
+  Type("0\r");
+  ASSERT_EQ(StartVuzo().kind, Outcome::KeysRanOut);
+  const Bytes dat = run.ReadFile("dog.dat");
+  ASSERT_EQ(dat.size(), 10u * data::kRaceLineLength);
+  EXPECT_EQ(RecordOf(dat, 9, 124), RaceLines()[0].Encode());
+  EXPECT_EQ(RecordOf(dat, 10, 124), RaceLines()[2].Encode());
+  Bytes relinked = datBefore;
+  platform::PutInt32(relinked, 4 * 124 + 112, 9);   // ALPHA's last line, record 5
+  platform::PutInt32(relinked, 3 * 124 + 112, 10);  // CHARLIE's, record 4
+  EXPECT_EQ(Bytes(dat.begin(), dat.begin() + 8 * 124), relinked);
+  EXPECT_EQ(run.ReadFile("tipsht/results.fil"),
+            ResultBytes({{1, "ALPHA"}, {2, "ALPHA"}, {3, "CHARLIE"}}, "52318", kPays));
+}
+
+// Message 21 is decided by the mark of the race's first record in file
+// order (records 2 to 4 are race 3's, 4 from a second analysis): a race
+// whose later records alone are marked, as a stopped marking leaves it, is
+// posted and all its records marked; one whose first record is marked
+// (posted, or analysed again after it was posted) is refused, with nothing
+// written.
+TEST(PostingRefusal, ByTheMarkOfTheRacesFirstRecord) {
+  const struct {
+    std::set<int> marked;
+    bool refused;
+  } cases[] = {{{}, false}, {{1}, false}, {{4}, false}, {{3, 4}, false}, {{2}, true}, {{2, 3}, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.marked));
+    PostingMeeting t;
+    t.Meeting();
+    t.WriteTipFile("03-15", {Tip(2, 1, 1, "OTHER RACE"), Tip(3, 1, 5, "ALPHA"),
+                             Tip(3, 2, 2, "BRAVO SEVENTEEN C"), Tip(3, 1, 5, "ALPHA")});
+    Bytes marked = t.run.ReadFile("tipsht/tip03-15.dat");
+    for (int r : c.marked) marked = MarkedPosted(marked, r, r);
+    t.run.WriteFile("tipsht/tip03-15.dat", marked);
+    t.Type("k031595E\r3\r52318467\r");
+    if (c.refused) {
+      t.Type(" 0\r");
+    } else {
+      t.TypePlainRows(1);
+      t.TypeNoPayoutsSaveAndLeave();
+    }
+    ASSERT_EQ(t.StartVuzo().kind, Outcome::KeysRanOut);
+    if (c.refused) {
+      EXPECT_EQ(t.run.Messages(), std::vector<std::string>{kMessage21});
+      EXPECT_EQ(t.run.ReadFile("dog.dat"), t.datBefore);
+      EXPECT_EQ(t.run.ReadFile("tipsht/tip03-15.dat"), marked);
+      EXPECT_FALSE(t.run.FileExists("tipsht/results.fil"));
+    } else {
+      EXPECT_TRUE(t.run.Messages().empty());
+      EXPECT_EQ(testing_support::DatRecords(t.run.Folder()), 10u) << "ALPHA's and BRAVO's lines";
+      EXPECT_EQ(t.run.ReadFile("tipsht/tip03-15.dat"), MarkedPosted(marked, 2, 4));
+      EXPECT_EQ(t.run.ReadFile("tipsht/results.fil").size(),
+                static_cast<std::size_t>(data::kResultRecordLength));
+    }
+  }
+}
+
+// LONG RUN's chain of `lines` lines at records 2 on, each linking to the
+// next, behind the reserved record 1.
+std::vector<data::RaceLine> LongRun(int lines) {
+  std::vector<data::RaceLine> dat = {data::RaceLine{}};
+  for (int i = 1; i <= lines; ++i) dat.push_back(testing_support::Line("LONG RUN", i < lines ? i + 2 : 0));
+  return dat;
+}
+
+// A line of race 3 of 03/15/95, the evening, as posting it writes those
+// fields.
+data::RaceLine OfTheRace(data::RaceLine l, const std::string& performance = "E") {
+  l.raceDate = "03/15/95 ";
+  l.raceNumber = "3 ";
+  l.performance = performance;
+  return l;
+}
+
+// Which chains take the winner's line: those that walk to a last line of
+// its own, hold fewer than 90 lines and do not already end in its line of
+// the race. A chain of 90 lines (which the display shows whole, and no
+// more), one whose first line lies outside dog.dat, or one that runs into
+// another greyhound's line (even when a deleted line follows) gets none, and
+// place 1 of the results record stays zero bytes; a chain that ends in its
+// line of the race gets no second one but is named there.
+TEST(PostingChains, WhichChainsTakeANewLine) {
+  std::vector<data::RaceLine> ofTheRace = LongRun(90);
+  ofTheRace.back() = OfTheRace(ofTheRace.back());
+  std::vector<data::RaceLine> atMatinee = LongRun(2);
+  atMatinee.back() = OfTheRace(atMatinee.back(), "M");
+  std::vector<data::RaceLine> intoAnother = LongRun(3);
+  intoAnother[2].name = platform::FitText("OTHER DOG", 18);
+  intoAnother[3].name = data::kDeletedLineMark;
+  const struct {
+    const char* what;
+    std::vector<data::RaceLine> dat;
+    std::int32_t firstLine;
+    bool takesLine, named;
+  } cases[] = {
+      {"89 lines", LongRun(89), 2, true, true},
+      {"90 lines", LongRun(90), 2, false, false},
+      {"90 lines, the last of this race", ofTheRace, 2, false, true},
+      {"the last of race 3 of that date at a matinee", atMatinee, 2, true, true},
+      {"a deleted line after another greyhound's", intoAnother, 2, false, false},
+      {"the first line past the end", LongRun(3), 5, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PostingMeeting t;
+    testing_support::WriteDat(t.run.Folder(), c.dat);
+    testing_support::WriteIdx(t.run.Folder(), {Entry("LONG RUN", c.firstLine)});
+    t.WriteTipFile("03-15", {Tip(3, 1, 5, "LONG RUN")});
+    const Bytes before = t.run.ReadFile("dog.dat");
+    t.Type("k031595E\r3\r52318467\r");
+    t.TypeRow(K("432\r"), "3", "3045", K("450\r"), "");
+    t.TypePlainRows(2);
+    t.TypeNoPayoutsSaveAndLeave();
+    ASSERT_EQ(t.StartVuzo().kind, Outcome::KeysRanOut);
+    EXPECT_TRUE(t.run.Messages().empty());
+    const Bytes dat = t.run.ReadFile("dog.dat");
+    if (c.takesLine) {
+      const int lastLine = static_cast<int>(c.dat.size());
+      data::RaceLine posted = OfTheRace(c.dat.back());
+      posted.postToFinish = "54321";
+      ASSERT_EQ(dat.size(), before.size() + data::kRaceLineLength);
+      Bytes relinked = before;
+      platform::PutInt32(relinked, static_cast<std::size_t>(lastLine - 1) * 124 + 112, lastLine + 1);
+      EXPECT_EQ(Bytes(dat.begin(), dat.begin() + static_cast<long>(before.size())), relinked);
+      const data::RaceLine added = data::RaceLine::Decode(RecordOf(dat, lastLine + 1, 124));
+      EXPECT_EQ(added.name, platform::FitText("LONG RUN", 18));
+      EXPECT_EQ(added.raceDate + added.raceNumber + added.postToFinish + added.performance,
+                "03/15/95 3 54321E");
+      EXPECT_EQ(added.starts, 13);
+      EXPECT_EQ(added.nextLine, 0);
+    } else {
+      EXPECT_EQ(dat, before);
+    }
+    EXPECT_EQ(
+        t.run.ReadFile("tipsht/results.fil"),
+        ResultBytes(c.named ? std::map<int, std::string>{{1, "LONG RUN"}} : std::map<int, std::string>{},
+                    "52318", {}));
+  }
+}
+
+// Two-character key codes typed into the calls (shift-tab) are dropped, on
+// the screen's fields and in the race line: only the typed characters reach
+// postToFinish, and the zero bytes that a short answer leaves stay.
+// Changing a row from the save prompt, calls of key codes alone keep the
+// row's calls, as Enter does, and go on to its lengths won by and time.
+TEST_F(PostingTest, KeyCodesTypedIntoTheCallsAreNotStored) {
+  Meeting();
+  Type("k031595E\r3\r52318467\r");
+  TypeRow({keys::kShiftTab, "4", "3", "\r"}, "3", "3045", K("450\r"), "GOOD");
+  TypeRow({keys::kShiftTab, "\r"}, "2.5", "3050", K("1200\r"), "LATE RUN");
+  TypeRow(K("111\r"), "1.5", "3100", K("900\r"), "WIDE");
+  TypePlainRows(4);
+  Type("0\r");
+  const std::size_t atSave = run.Queued();
+  Type("3\r");
+  Keys({keys::kShiftTab, "\r"});
+  Type("7\r3300");
+  Keys({keys::F(1)});
+  Type("0\r");
+  ASSERT_EQ(StartVuzo().kind, Outcome::KeysRanOut);
+  EXPECT_TRUE(run.Messages().empty());
+
+  const platform::Screen& s = run.ShownAt(atSave);
+  const std::string z(1, '\0');
+  EXPECT_EQ(platform::RowText(s, 7, 26, 38), "4   3   " + z + "   1");
+  EXPECT_EQ(platform::RowText(s, 8, 26, 38), z + "   " + z + "   " + z + "   2");
+  auto line = [this](int r) { return testing_support::DatRecord(run.Folder(), r); };
+  EXPECT_EQ(line(9).postToFinish, "543" + z + "1");
+  EXPECT_EQ(line(10).postToFinish, "2" + z + z + z + "2");
+  EXPECT_EQ(line(11).postToFinish, "31113");
+  EXPECT_EQ(line(11).lengthWonBy, "7   ");
+  EXPECT_EQ(line(11).runningTime, "33.00");
+}
+
 // The checks of the grid: lengths above 40 give message 5 (40 passes), a
 // running time below 10 message 3 (Enter alone and Esc too), and the same
 // field is asked again.
@@ -384,7 +590,7 @@ TEST_F(PostingTest, ResultsRecordAfterAPartialRecord) {
   const Bytes after = run.ReadFile("tipsht/results.fil");
   ASSERT_EQ(after.size(), 2u * data::kResultRecordLength);
   EXPECT_EQ(RecordOf(after, 1, data::kResultRecordLength), Bytes(data::kResultRecordLength, 0x33));
-  EXPECT_EQ(RecordOf(after, 2, data::kResultRecordLength), ExpectedResult(false, "52318", {}));
+  EXPECT_EQ(RecordOf(after, 2, data::kResultRecordLength), ResultBytes({}, "52318", {}));
 }
 
 // Record numbers are 32-bit: a chain beyond record 32767 is walked and
@@ -429,20 +635,61 @@ TEST_F(PostingTest, ACareerTotalAtItsLimitIsAnOverflow) {
   EXPECT_FALSE(pf().files.IsOpen(5));
 }
 
+// The lines of race 3 of 03/15/95 in the chain of index entry `entry`, as
+// the chain walks from the entry (at most 200 lines).
+std::vector<data::RaceLine> LinesOfRace(const testing_support::ScriptedRun& run, int entry) {
+  std::vector<data::RaceLine> found;
+  std::int32_t r = testing_support::IdxRecord(run.Folder(), entry).firstLine;
+  for (int n = 0; r != 0 && n < 200; ++n) {
+    const data::RaceLine line = testing_support::DatRecord(run.Folder(), r);
+    if (line.raceDate == "03/15/95 " && line.raceNumber == "3 ") found.push_back(line);
+    r = line.nextLine;
+  }
+  return found;
+}
+
 // A failure at each write of the posting, in turn, through the shared
-// checker: the seven marks of the race, each finisher's new line and its
-// relink, the results record. Besides what the checker judges, the posting
-// stops at the failure (message 61, back to the race number): the race is
-// marked up to the failed write, no line is written before every mark is,
-// no results record after a failure, and files 5 and 10 are closed again.
-TEST(PostingFailures, AFailureAtEachWriteLeavesEveryChainWhole) {
+// checker: each finisher's new line and its relink, the results record,
+// then the seven marks of the race from its last record back to its first.
+// A stopped posting has marked at most a tail of the race's records, and
+// only once every line and the results record are written. Posting the race
+// again (vuzo started anew) then finishes it: each finisher in the index has
+// exactly one line of the race, results.fil one record of it, every record
+// of the race is marked, and a third posting is refused with message 21.
+TEST(PostingFailures, AStoppedPostingIsFinishedByPostingTheRaceAgain) {
   const testing_support::SavedFiles files{
       "dog.dat",
       "dog.idx",
       {{"tipsht/tip03-15.dat", data::kTipRecordLength}, {"tipsht/results.fil", data::kResultRecordLength}}};
   constexpr int kMarks = 7;
-  const int writes =
-      testing_support::FailEachWriteInTurn(files, [](testing_support::ScriptedRun& run, const std::function<void()>& armed) {
+  constexpr int kLastOfRace = 9;
+  const Bytes tipsMarked = MarkedPosted(Concat(PostingMeeting::MeetingTips()), 3, 9);
+  auto postAgain = [&](testing_support::ScriptedRun& run, int k) {
+    SCOPED_TRACE("write " + std::to_string(k) + " failed");
+    run.Rebuild();
+    const std::size_t shownBefore = run.Messages().size();
+    PostingMeeting t(run);
+    t.TypeRace();
+    t.TypePayouts();
+    t.Keys({keys::F(1)});
+    t.Type("3\r52318467\r 0\r");  // the race again: message 21, a key for it
+    ASSERT_EQ(t.StartVuzo().kind, Outcome::KeysRanOut);
+    EXPECT_EQ(std::vector<std::string>(run.Messages().begin() + static_cast<long>(shownBefore),
+                                       run.Messages().end()),
+              std::vector<std::string>{kMessage21});
+    const std::vector<data::RaceLine> expected = t.RaceLines();
+    for (int entry = 2; entry <= 4; ++entry) {
+      const std::vector<data::RaceLine> got = LinesOfRace(run, entry);
+      ASSERT_EQ(got.size(), 1u) << "index entry " << entry;
+      EXPECT_EQ(got[0].Encode(), expected[static_cast<std::size_t>(entry - 2)].Encode())
+          << "index entry " << entry;
+    }
+    EXPECT_EQ(run.ReadFile("tipsht/results.fil"), MeetingResult(kPays));
+    EXPECT_EQ(run.ReadFile("tipsht/tip03-15.dat"), tipsMarked);
+  };
+  const int writes = testing_support::FailEachWriteInTurn(
+      files,
+      [](testing_support::ScriptedRun& run, const std::function<void()>& armed) {
         PostingMeeting t(run);
         t.Meeting();
         t.TypeRace();
@@ -454,18 +701,21 @@ TEST(PostingFailures, AFailureAtEachWriteLeavesEveryChainWhole) {
         if (!run.P().files.WriteFailurePending()) {  // a write failed
           const Bytes tips = run.ReadFile("tipsht/tip03-15.dat");
           int marked = 0;
-          while (marked < kMarks && tips[static_cast<std::size_t>((2 + marked) * data::kTipRecordLength + 95)] == 'Y')
+          while (marked < kMarks &&
+                 tips[static_cast<std::size_t>((kLastOfRace - 1 - marked) * data::kTipRecordLength + 95)] ==
+                     'Y')
             ++marked;
-          EXPECT_EQ(tips, MarkedPosted(t.tipsBefore, 3, 2 + marked));
-          if (marked < kMarks) {
-            EXPECT_EQ(run.ReadFile("dog.dat"), t.datBefore);
+          EXPECT_EQ(tips, MarkedPosted(t.tipsBefore, kLastOfRace + 1 - marked, kLastOfRace));
+          if (marked > 0) {
+            EXPECT_EQ(testing_support::DatRecords(run.Folder()), 11u) << "a mark before every line";
+            EXPECT_EQ(run.ReadFile("tipsht/results.fil"), MeetingResult(kPays)) << "a mark before the record";
           }
-          EXPECT_TRUE(run.ReadFile("tipsht/results.fil").empty());
         }
         for (int f : {5, 10}) EXPECT_FALSE(run.P().files.IsOpen(f));
         for (int f : {1, 2}) EXPECT_TRUE(run.P().files.IsOpen(f));
-      });
-  EXPECT_EQ(writes, kMarks + 3 * 2 + 1);
+      },
+      testing_support::SawDiskFullMessage, postAgain);
+  EXPECT_EQ(writes, 3 * 2 + 1 + kMarks);
 }
 
 }  // namespace
