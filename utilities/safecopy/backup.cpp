@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/data_files.h"
@@ -11,6 +12,7 @@
 #include "utilities/common/utility_files.h"
 #include "utilities/common/utility_screen.h"
 #include "utilities/safecopy/archivers.h"
+#include "utilities/safecopy/drive_copy.h"
 
 namespace safecopy {
 namespace {
@@ -27,6 +29,12 @@ constexpr int kClosingPauseMs = 1000;
 struct SetBackUpFailed {
   std::string first, second;
 };
+
+// A copy that failed on `error`: "Copy failed: " and its condition text,
+// then `second`.
+SetBackUpFailed CopyFailed(int error, std::string second) {
+  return {"Copy failed: " + platform::ConditionText(error), std::move(second)};
+}
 
 void PrintLineAt(platform::Platform& pf, int row, const std::string& text) {
   pf.Locate(row, kTextColumn);
@@ -68,39 +76,6 @@ class SavedFolder {
   platform::Paths& paths_;
   std::string saved_;
 };
-
-// `name` in the folder `drive` names ("A:", "C:\BACKUP").
-std::string Target(const std::string& drive, const std::string& name) {
-  const char last = drive.back();
-  return last == ':' || last == '\\' || last == '/' ? drive + name : drive + "\\" + name;
-}
-
-// Copies the file `name` of the current folder to `target`, byte for byte;
-// 0 or the PC error number of the first failure. The failures stay here:
-// a failed copy is an outcome of the back-up, not a run-time error.
-int CopyFile(platform::Platform& pf, const std::string& name, const std::string& target) {
-  int error = 0;
-  platform::ScopedHandler taken(pf.errors, [&error](int e) {
-    if (error == 0) error = e;
-    return platform::Answer::NextStep;
-  });
-  const int in = pf.files.FreeFile();
-  if (!pf.files.OpenRandom(in, name, 1)) return error;
-  platform::OwnedFile source(pf.files, in);
-  const std::int64_t length = pf.files.Length(in);
-  platform::Bytes bytes;
-  if (length > 0) {
-    std::optional<platform::Bytes> got = pf.files.GetRecords(in, 1, length);
-    if (!got) return error;
-    bytes = std::move(*got);
-  }
-  if (error) return error;
-  const int out = pf.files.FreeFile();
-  if (!pf.files.OpenOutput(out, target)) return error;
-  platform::OwnedFile copy(pf.files, out);
-  pf.files.Print(out, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-  return error;
-}
 
 // The drive to copy to: a drive letter (":" is added to a letter alone) or
 // a PC path, naming a folder that exists; asked again until it does. An
@@ -164,11 +139,11 @@ void BackUpSet(platform::Platform& pf, SafecopyState& st, const Archiver* archiv
     const char* pattern = archiver ? archiver->pattern : kDogFiles;
     const std::vector<std::string> files = pf.files.Matching(pattern);
     if (files.empty())
-      throw SetBackUpFailed{"Copy failed: " + platform::ConditionText(platform::err::kFileNotFound),
-                            std::string("No ") + pattern + " file in the data directory"};
-    for (const std::string& name : files)
-      if (int e = CopyFile(pf, name, Target(*drive, name)))
-        throw SetBackUpFailed{"Copy failed: " + platform::ConditionText(e), name + " was not copied to " + *drive};
+      throw CopyFailed(platform::err::kFileNotFound,
+                       std::string("No ") + pattern + " file in the data directory");
+    if (const std::optional<CopyFailure> failed = CopyToDrive(pf, files, *drive))
+      throw CopyFailed(failed->error, failed->driveKept ? "The drive keeps its previous back-up"
+                                                        : failed->file + " was not copied to " + *drive);
 
     PrintLineAt(pf, 15, "Copy is complete..remove and label this diskette");
     PrintLineAt(pf, 16, "as DOG DATA directory-" + setText + " " + pf.Date());

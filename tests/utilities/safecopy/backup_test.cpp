@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "platform/scripted_console.h"
 #include "support/scripted_run.h"
 #include "support/stand_in.h"
+#include "support/write_failures.h"
 #include "utilities/safecopy/backup.h"
 
 namespace {
@@ -28,9 +30,50 @@ using testing_support::Row;
 
 Bytes Text(const std::string& s) { return Bytes(s.begin(), s.end()); }
 
-// The folder of the run: set 1 keeps its files there, sets 2 and 3 share
+// The folder of a run: set 1 keeps its files there, sets 2 and 3 share
 // C:\DATA\ (drive C: is the folder c), set 4 names C:\NOWHERE\, which does
-// not exist; drive A: is the folder a.
+// not exist; drive A: is the folder a. A stand-in vuzo, and every screen
+// kept.
+void LayOut(testing_support::ScriptedRun& run) {
+  run.Config().settings.values["VUZO_DRIVE_C"] = (run.Dir() / "c").string();
+  run.Config().settings.values["VUZO_DRIVE_A"] = (run.Dir() / "a").string();
+  run.Rebuild();
+  run.KeepScreens();
+  testing_support::AddStandIn(run, "vuzo");
+  fs::create_directories(run.Dir() / "a");
+  Bytes sets;
+  for (const char* path : {"", "C:\\DATA\\", "C:\\DATA\\", "C:\\NOWHERE\\"}) {
+    data::FactorSet set;
+    set.dataPath = platform::FitText(path, 29);
+    const Bytes b = set.Encode();
+    sets.insert(sets.end(), b.begin(), b.end());
+  }
+  run.WriteFile("factor.fil", sets);
+  run.WriteFile("dog.dat", Text("home race lines"));
+  run.WriteFile("dog.idx", Text("home index"));
+  run.WriteFile("c/DATA/dog.dat", Text(std::string("data race lines\0\r\n\x1a", 19)));
+  run.WriteFile("c/DATA/DOG.IDX", Text("data index"));
+  run.WriteFile("c/DATA/other.dat", Text("not a dog file"));
+}
+
+// Typed lines, each ended by Enter.
+void TypeLines(testing_support::ScriptedRun& run, std::initializer_list<std::string> lines) {
+  for (const std::string& line : lines) {
+    run.Console().Type(line);
+    run.Console().Keys({platform::keys::kEnter});
+  }
+}
+
+// The names in a folder of the run, in byte order.
+std::vector<std::string> NamesIn(const testing_support::ScriptedRun& run, const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(run.Dir() / folder))
+    names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// LayOut, the shell recording the archivers' argument vectors.
 struct Safecopy {
   testing_support::ScriptedRun run;
   safecopy::SafecopyState st;
@@ -39,25 +82,7 @@ struct Safecopy {
   int exitStatus = 0;                          // what the archivers give
 
   Safecopy() {
-    run.Config().settings.values["VUZO_DRIVE_C"] = (run.Dir() / "c").string();
-    run.Config().settings.values["VUZO_DRIVE_A"] = (run.Dir() / "a").string();
-    run.Rebuild();
-    run.KeepScreens();
-    testing_support::AddStandIn(run, "vuzo");
-    fs::create_directories(run.Dir() / "a");
-    Bytes sets;
-    for (const char* path : {"", "C:\\DATA\\", "C:\\DATA\\", "C:\\NOWHERE\\"}) {
-      data::FactorSet set;
-      set.dataPath = platform::FitText(path, 29);
-      const Bytes b = set.Encode();
-      sets.insert(sets.end(), b.begin(), b.end());
-    }
-    run.WriteFile("factor.fil", sets);
-    run.WriteFile("dog.dat", Text("home race lines"));
-    run.WriteFile("dog.idx", Text("home index"));
-    run.WriteFile("c/DATA/dog.dat", Text(std::string("data race lines\0\r\n\x1a", 19)));
-    run.WriteFile("c/DATA/DOG.IDX", Text("data index"));
-    run.WriteFile("c/DATA/other.dat", Text("not a dog file"));
+    LayOut(run);
     run.P().shell.RecordArgv([this](const std::vector<std::string>& args, const std::string& dir) {
       argv.push_back(args);
       argvDir.push_back(dir);
@@ -65,12 +90,7 @@ struct Safecopy {
     });
   }
   // Typed lines, each ended by Enter.
-  void Type(std::initializer_list<std::string> lines) {
-    for (const std::string& line : lines) {
-      run.Console().Type(line);
-      run.Console().Keys({platform::keys::kEnter});
-    }
-  }
+  void Type(std::initializer_list<std::string> lines) { TypeLines(run, lines); }
   void Key() { run.Console().Keys({"x"}); }
   std::size_t Mark() const { return run.Queued(); }
   const platform::Screen& ShownAt(std::size_t mark) const { return run.ShownAt(mark); }
@@ -78,12 +98,7 @@ struct Safecopy {
     return run.Run([&] { safecopy::BackUpDataFiles(run.P(), st, commandLine); });
   }
   Bytes A(const std::string& name) const { return run.ReadFile("a/" + name); }
-  std::vector<std::string> OnDriveA() const {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(run.Dir() / "a")) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
+  std::vector<std::string> OnDriveA() const { return NamesIn(run, "a"); }
 };
 
 TEST(Backup, FirstScreenAndTheSetQuestion) {
@@ -264,19 +279,70 @@ TEST(Backup, FailingArchiverIsSaidWithItsExitStatus) {
   EXPECT_TRUE(b.OnDriveA().empty());
 }
 
+// A folder in the place of either copy fails the copy before anything on
+// the drive changes: the previous back-up stays as it was, no temporary is
+// left, and the window says so.
 TEST(Backup, FailedCopyIsSaidInsteadOfCopyComplete) {
-  Safecopy b;
-  fs::create_directories(b.run.Dir() / "a" / "dog.dat");  // no file can be written there
-  b.Type({"", "1", "n", "a"});
-  b.Key();
-  const std::size_t said = b.Mark();
-  b.Key();
-  b.Type({""});
-  ASSERT_EQ(b.Start().kind, Outcome::Started);
-  const platform::Screen& s = b.ShownAt(said);
-  ExpectText(s, 15, 15, "Copy failed: Path/File access error", 0, 2);
-  ExpectText(s, 16, 15, "dog.dat was not copied to a:", 0, 2);
-  EXPECT_EQ(b.run.P().paths.CurrentDir(), b.run.Dir().string());
+  struct Case {
+    const char* folder;  // on the drive in the place of this copy
+    const char* kept;    // the other copy, which stays as it was
+    const char* bytes;
+  };
+  for (const Case& c : {Case{"dog.dat", "dog.idx", "old index"}, Case{"dog.idx", "dog.dat", "old lines"}}) {
+    Safecopy b;
+    b.run.WriteFile(std::string("a/") + c.kept, Text(c.bytes));
+    fs::create_directories(b.run.Dir() / "a" / c.folder);  // no file can be written there
+    const std::vector<std::string> before = b.OnDriveA();
+    b.Type({"", "1", "n", "a"});
+    b.Key();
+    const std::size_t said = b.Mark();
+    b.Key();
+    b.Type({""});
+    ASSERT_EQ(b.Start().kind, Outcome::Started);
+    const platform::Screen& s = b.ShownAt(said);
+    ExpectText(s, 15, 15, "Copy failed: Path/File access error", 0, 2);
+    ExpectText(s, 16, 15, "The drive keeps its previous back-up", 0, 2);
+    EXPECT_EQ(b.OnDriveA(), before) << c.folder;
+    EXPECT_EQ(b.A(c.kept), Text(c.bytes)) << c.folder;
+    EXPECT_EQ(b.run.P().paths.CurrentDir(), b.run.Dir().string());
+  }
+}
+
+// A failure at each write of the copy, in turn (the shared checker): the
+// drive keeps its previous back-up byte for byte, with the failure said, or
+// holds the new one whole; no temporary is left on it either way.
+TEST(BackupFailures, TheDriveKeepsItsPreviousBackUpOrHoldsTheNewOneWhole) {
+  bool told = false;
+  const int writes = testing_support::FailEachWriteInTurn(
+      {"", "", {{"a/dog.dat", 1}, {"a/DOG.IDX", 1}}},
+      [&](testing_support::ScriptedRun& run, const std::function<void()>& armed) {
+        LayOut(run);
+        run.WriteFile("a/dog.dat", Text("old lines"));
+        run.WriteFile("a/DOG.IDX", Text("old index"));
+        TypeLines(run, {"", "1", "n", "a"});
+        run.Console().Keys({"x"});
+        const std::size_t said = run.Queued();
+        run.Console().Keys({"x"});
+        TypeLines(run, {""});
+        armed();
+        safecopy::SafecopyState st;
+        const Outcome out = run.Run([&] { safecopy::BackUpDataFiles(run.P(), st, ""); });
+        EXPECT_EQ(out.kind, Outcome::Started) << out.message;
+        const platform::Screen& s = run.ShownAt(said);
+        if (!run.P().files.WriteFailurePending()) {  // a write failed
+          told = Row(s, 15, 15, 68) == platform::FitText("Copy failed: Disk full", 54) &&
+                 Row(s, 16, 15, 68) == platform::FitText("The drive keeps its previous back-up", 54);
+          EXPECT_EQ(run.ReadFile("a/dog.dat"), Text("old lines"));
+          EXPECT_EQ(run.ReadFile("a/DOG.IDX"), Text("old index"));
+        } else {
+          ExpectText(s, 15, 15, "Copy is complete..remove and label this diskette", 0, 2);
+          EXPECT_EQ(run.ReadFile("a/dog.dat"), Text("home race lines"));
+          EXPECT_EQ(run.ReadFile("a/DOG.IDX"), Text("home index"));
+        }
+        EXPECT_EQ(NamesIn(run, "a"), (std::vector<std::string>{"DOG.IDX", "dog.dat"}));
+      },
+      [&](const testing_support::ScriptedRun&, const Outcome&) { return told; });
+  EXPECT_EQ(writes, 2);
 }
 
 // A drive that names no folder is refused and asked again; an empty answer
