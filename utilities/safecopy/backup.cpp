@@ -77,6 +77,30 @@ class SavedFolder {
   std::string saved_;
 };
 
+// No file of the data folder matches `pattern`.
+SetBackUpFailed NoFileToCopy(const char* pattern) {
+  return CopyFailed(platform::err::kFileNotFound,
+                    std::string("No ") + pattern + " file in the data directory");
+}
+
+// Packs the dog files of the current folder into the set's archive. With
+// none, nothing runs: an archiver given no names would pack every file of
+// the folder.
+void RunArchiver(platform::Platform& pf, const Archiver& archiver, const std::string& setText) {
+  const std::vector<std::string> dogFiles = pf.files.Matching(kDogFiles);
+  if (dogFiles.empty()) throw NoFileToCopy(kDogFiles);
+  pf.Locate(12, kTextColumn);
+  pf.screen.PrintLine(archiver.message);
+  const std::vector<std::string> argv = archiver.Arguments("vuzo" + setText, dogFiles);
+  const int status = pf.shell.RunArgv(argv, pf.paths.CurrentDir(), platform::Shell::Output::Discarded);
+  if (status == -1)
+    throw SetBackUpFailed{std::string("The archiver ") + archiver.program + " is not installed",
+                          "Nothing was copied for set " + setText};
+  if (status != 0)
+    throw SetBackUpFailed{std::string(archiver.program) + " failed, exit status " + std::to_string(status),
+                          "Nothing was copied for set " + setText};
+}
+
 // The drive to copy to: a drive letter (":" is added to a letter alone) or
 // a PC path, naming a folder that exists; asked again until it does. An
 // empty answer: none, this set's copy is left out.
@@ -117,18 +141,7 @@ void BackUpSet(platform::Platform& pf, SafecopyState& st, const Archiver* archiv
     ReadBackupPath(pf, st);
     if (!st.DataPathPrefix.empty()) pf.files.ChangeDir(st.DataPathPrefix);
 
-    if (archiver) {
-      pf.Locate(12, kTextColumn);
-      s.PrintLine(archiver->message);
-      const std::vector<std::string> argv = archiver->Arguments("vuzo" + setText, pf.files.Matching(kDogFiles));
-      const int status = pf.shell.RunArgv(argv, pf.paths.CurrentDir(), platform::Shell::Output::Discarded);
-      if (status == -1)
-        throw SetBackUpFailed{std::string("The archiver ") + archiver->program + " is not installed",
-                              "Nothing was copied for set " + setText};
-      if (status != 0)
-        throw SetBackUpFailed{std::string(archiver->program) + " failed, exit status " + std::to_string(status),
-                              "Nothing was copied for set " + setText};
-    }
+    if (archiver) RunArchiver(pf, *archiver, setText);
 
     const std::optional<std::string> drive = AskDrive(pf);
     if (!drive) return;
@@ -138,9 +151,7 @@ void BackUpSet(platform::Platform& pf, SafecopyState& st, const Archiver* archiv
 
     const char* pattern = archiver ? archiver->pattern : kDogFiles;
     const std::vector<std::string> files = pf.files.Matching(pattern);
-    if (files.empty())
-      throw CopyFailed(platform::err::kFileNotFound,
-                       std::string("No ") + pattern + " file in the data directory");
+    if (files.empty()) throw NoFileToCopy(pattern);
     if (const std::optional<CopyFailure> failed = CopyToDrive(pf, files, *drive))
       throw CopyFailed(failed->error, failed->driveKept ? "The drive keeps its previous back-up"
                                                         : failed->file + " was not copied to " + *drive);

@@ -266,6 +266,32 @@ TEST(Backup, MissingArchiverIsSaidAndNothingCopied) {
   EXPECT_TRUE(b.OnDriveA().empty());
 }
 
+// With no dog file in the data folder no archiver runs (given no names, it
+// would pack every file of the folder): the window says so, as for N, and
+// nothing is asked or written for that set.
+TEST(Backup, NoDogFileIsSaidBeforeAnyArchiverRuns) {
+  for (const char* answer : {"z", "A", "l"}) {
+    Safecopy b;
+    fs::remove(b.run.Dir() / "dog.dat");
+    fs::remove(b.run.Dir() / "dog.idx");
+    b.Type({"", "1", answer});
+    const std::size_t said = b.Mark();
+    b.Key();
+    const std::size_t next = b.Mark();
+    b.Type({""});
+    ASSERT_EQ(b.Start().kind, Outcome::Started) << answer;
+    EXPECT_TRUE(b.argv.empty()) << answer;
+    const platform::Screen& s = b.ShownAt(said);
+    EXPECT_EQ(Row(s, 12, 15, 68), std::string(54, ' ')) << answer;
+    EXPECT_EQ(Row(s, 13, 15, 68), std::string(54, ' ')) << answer;
+    ExpectText(s, 15, 15, "Copy failed: File not found", 0, 2);
+    ExpectText(s, 16, 15, "No dog.* file in the data directory", 0, 2);
+    ExpectText(s, 17, 15, "Press any key to continue ... ", 0, 2);
+    EXPECT_EQ(Row(b.ShownAt(next), 10, 15, 42), "Which data directory 1 - 4  ");
+    EXPECT_TRUE(b.OnDriveA().empty());
+  }
+}
+
 TEST(Backup, FailingArchiverIsSaidWithItsExitStatus) {
   Safecopy b;
   b.exitStatus = 12;
