@@ -1,12 +1,16 @@
 #include "utilities/safecopy/backup.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "data/data_files.h"
+#include "data/factor_set.h"
+#include "data/set_choice.h"
 #include "platform/text.h"
 #include "screenlib/keys.h"
 #include "utilities/common/utility_files.h"
@@ -124,6 +128,38 @@ std::optional<std::string> AskDrive(platform::Platform& pf) {
   }
 }
 
+// The data folders of every set of factor.fil (file 4), as the back-up of
+// each changes into it from the folder safecopy started in, the current one
+// (which is itself the folder of a set without a data path).
+std::vector<platform::FolderId> DataFolders(platform::Platform& pf) {
+  std::vector<platform::FolderId> folders;
+  data::ScanRecords(
+      pf.files, kFactorFile, data::kFactorSetLength, 1, [&](std::int64_t, std::string_view bytes) {
+        const data::FactorSet set = data::FactorSet::Decode(platform::Bytes(bytes.begin(), bytes.end()));
+        const std::string folder = BackupFolder(data::DerivePathPrefix(set.dataPath));
+        if (const std::optional<platform::FolderId> id =
+                pf.files.FolderIdentity(folder.empty() ? "." : folder))
+          folders.push_back(*id);
+        return false;
+      });
+  return folders;
+}
+
+// Copies the current folder's files of `pattern` to `drive`. A drive that is
+// the data folder of a set is refused: the copies would take the place of
+// that set's own files.
+void CopySetFiles(platform::Platform& pf, const char* pattern, const std::string& drive,
+                  const std::vector<platform::FolderId>& dataFolders) {
+  const std::vector<std::string> files = pf.files.Matching(pattern);
+  if (files.empty()) throw NoFileToCopy(pattern);
+  const std::optional<platform::FolderId> folder = pf.files.FolderIdentity(drive);
+  if (folder && std::find(dataFolders.begin(), dataFolders.end(), *folder) != dataFolders.end())
+    throw CopyFailed(platform::err::kFileAlreadyOpen, files.front() + " was not copied to " + drive);
+  if (const std::optional<CopyFailure> failed = CopyToDrive(pf, files, drive))
+    throw CopyFailed(failed->error, failed->driveKept ? "The drive keeps its previous back-up"
+                                                      : failed->file + " was not copied to " + drive);
+}
+
 // The back-up of set CurrentSetNumber: into its data folder, the archive
 // (with an archiver), the drive, the copy; back to the folder it started in.
 void BackUpSet(platform::Platform& pf, SafecopyState& st, const Archiver* archiver) {
@@ -139,6 +175,7 @@ void BackUpSet(platform::Platform& pf, SafecopyState& st, const Archiver* archiv
   try {
     pf.files.Close(kFactorFile);
     ReadBackupPath(pf, st);
+    const std::vector<platform::FolderId> dataFolders = DataFolders(pf);
     if (!st.DataPathPrefix.empty()) pf.files.ChangeDir(st.DataPathPrefix);
 
     if (archiver) RunArchiver(pf, *archiver, setText);
@@ -149,12 +186,7 @@ void BackUpSet(platform::Platform& pf, SafecopyState& st, const Archiver* archiv
     s.Print("Press any key to start copy ");
     screenlib::WaitAnyKey(pf);
 
-    const char* pattern = archiver ? archiver->pattern : kDogFiles;
-    const std::vector<std::string> files = pf.files.Matching(pattern);
-    if (files.empty()) throw NoFileToCopy(pattern);
-    if (const std::optional<CopyFailure> failed = CopyToDrive(pf, files, *drive))
-      throw CopyFailed(failed->error, failed->driveKept ? "The drive keeps its previous back-up"
-                                                        : failed->file + " was not copied to " + *drive);
+    CopySetFiles(pf, archiver ? archiver->pattern : kDogFiles, *drive, dataFolders);
 
     PrintLineAt(pf, 15, "Copy is complete..remove and label this diskette");
     PrintLineAt(pf, 16, "as DOG DATA directory-" + setText + " " + pf.Date());

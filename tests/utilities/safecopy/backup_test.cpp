@@ -9,12 +9,14 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "data/factor_set.h"
 #include "platform/bytes.h"
 #include "platform/scripted_console.h"
+#include "platform/text.h"
 #include "support/scripted_run.h"
 #include "support/stand_in.h"
 #include "support/write_failures.h"
@@ -30,6 +32,18 @@ using testing_support::Row;
 
 Bytes Text(const std::string& s) { return Bytes(s.begin(), s.end()); }
 
+// factor.fil with one set per data path given.
+Bytes Sets(std::initializer_list<const char*> dataPaths) {
+  Bytes sets;
+  for (const char* path : dataPaths) {
+    data::FactorSet set;
+    set.dataPath = platform::FitText(path, 29);
+    const Bytes b = set.Encode();
+    sets.insert(sets.end(), b.begin(), b.end());
+  }
+  return sets;
+}
+
 // The folder of a run: set 1 keeps its files there, sets 2 and 3 share
 // C:\DATA\ (drive C: is the folder c), set 4 names C:\NOWHERE\, which does
 // not exist; drive A: is the folder a. A stand-in vuzo, and every screen
@@ -41,14 +55,7 @@ void LayOut(testing_support::ScriptedRun& run) {
   run.KeepScreens();
   testing_support::AddStandIn(run, "vuzo");
   fs::create_directories(run.Dir() / "a");
-  Bytes sets;
-  for (const char* path : {"", "C:\\DATA\\", "C:\\DATA\\", "C:\\NOWHERE\\"}) {
-    data::FactorSet set;
-    set.dataPath = platform::FitText(path, 29);
-    const Bytes b = set.Encode();
-    sets.insert(sets.end(), b.begin(), b.end());
-  }
-  run.WriteFile("factor.fil", sets);
+  run.WriteFile("factor.fil", Sets({"", "C:\\DATA\\", "C:\\DATA\\", "C:\\NOWHERE\\"}));
   run.WriteFile("dog.dat", Text("home race lines"));
   run.WriteFile("dog.idx", Text("home index"));
   run.WriteFile("c/DATA/dog.dat", Text(std::string("data race lines\0\r\n\x1a", 19)));
@@ -71,6 +78,16 @@ std::vector<std::string> NamesIn(const testing_support::ScriptedRun& run, const 
     names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
+}
+
+// The dog files of a folder of the run by name, with their bytes (a
+// temporary of one, "dog.dat.tmp", among them).
+std::map<std::string, Bytes> DogFilesIn(const testing_support::ScriptedRun& run, const std::string& folder) {
+  std::map<std::string, Bytes> files;
+  for (const std::string& name : NamesIn(run, folder))
+    if (name.size() > 4 && platform::UpperCase(name.substr(0, 4)) == "DOG.")
+      files[name] = run.ReadFile(folder + "/" + name);
+  return files;
 }
 
 // LayOut, the shell recording the archivers' argument vectors.
@@ -392,6 +409,46 @@ TEST(Backup, DriveIsAskedAgainUntilItNamesAFolder) {
   EXPECT_EQ(b.run.ReadFile("c/DATA/dog.dat"), Text(std::string("data race lines\0\r\n\x1a", 19)));
   EXPECT_EQ(Row(b.ShownAt(leftOut), 10, 15, 42), "Which data directory 1 - 4  ");
   EXPECT_TRUE(b.OnDriveA().empty());
+}
+
+// A drive that is the data folder of any set, however it is spelled, is
+// refused as the set's own folder is: that set's files stay as they were.
+// Drive H: is the folder safecopy starts in, which is the folder of set 1
+// (no data path) and holds the folder of set 5's relative path "sub\".
+TEST(Backup, DriveThatIsASetsDataFolderIsRefused) {
+  struct Case {
+    const char* set;
+    const char* drive;
+    const char* firstFile;
+    const char* folder;  // of the run, the one refused
+  };
+  const Case cases[] = {
+      {"1", "C:\\DATA", "dog.dat", "c/DATA"},
+      {"1", "c:\\data\\..\\DATA\\", "dog.dat", "c/DATA"},
+      {"1", "H:", "dog.dat", "."},
+      {"2", "h:\\", "DOG.IDX", "."},
+      {"2", "H:\\SUB", "DOG.IDX", "sub"},
+      {"3", "C:\\DATA\\", "DOG.IDX", "c/DATA"},
+  };
+  for (const Case& c : cases) {
+    Safecopy b;
+    b.run.Config().settings.values["VUZO_DRIVE_H"] = b.run.Dir().string();
+    b.run.Rebuild();
+    b.run.WriteFile("factor.fil", Sets({"", "C:\\DATA\\", "C:\\DATA\\", "C:\\NOWHERE\\", "sub\\"}));
+    b.run.WriteFile("sub/dog.dat", Text("sub race lines"));
+    b.run.WriteFile("sub/dog.idx", Text("sub index"));
+    const std::map<std::string, Bytes> before = DogFilesIn(b.run, c.folder);
+    b.Type({"", c.set, "n", c.drive});
+    b.Key();
+    const std::size_t said = b.Mark();
+    b.Key();
+    b.Type({""});
+    ASSERT_EQ(b.Start().kind, Outcome::Started) << c.drive;
+    const platform::Screen& s = b.ShownAt(said);
+    ExpectText(s, 15, 15, "Copy failed: File already open", 0, 2);
+    ExpectText(s, 16, 15, std::string(c.firstFile) + " was not copied to " + c.drive, 0, 2);
+    EXPECT_EQ(DogFilesIn(b.run, c.folder), before) << c.drive;
+  }
 }
 
 // Any answer outside 1 to the number of sets beeps and is asked again.
