@@ -105,12 +105,19 @@ void RunArchiver(platform::Platform& pf, const Archiver& archiver, const std::st
                           "Nothing was copied for set " + setText};
 }
 
+// Every cell of `saved` on the screen again; the cursor and colours stay.
+void PutBackCells(platform::Screen& s, const platform::Screen& saved) {
+  for (int row = 1; row <= platform::kRows; ++row)
+    for (int col = 1; col <= platform::kCols; ++col) s.Put(row, col, saved.At(row, col));
+}
+
 // The drive to copy to: a drive letter (":" is added to a letter alone) or
 // a PC path, naming a folder that exists; asked again until it does. An
 // empty answer: none, this set's copy is left out.
 std::optional<std::string> AskDrive(platform::Platform& pf) {
   platform::Screen& s = pf.screen;
-  const std::string blanks(kTextWidth, ' ');
+  // The window before any answer, put back after a refused one.
+  const platform::Screen unanswered = s;
   for (;;) {
     pf.Locate(13, kTextColumn);
     s.Print("Enter floppy disk drive letter (A: or B:) ");
@@ -119,12 +126,13 @@ std::optional<std::string> AskDrive(platform::Platform& pf) {
     if (drive.size() == 1) drive += ':';
     if (pf.files.FolderExists(drive)) {
       pf.Locate(15, kTextColumn);
-      s.Print(blanks);
+      s.Print(std::string(kTextWidth, ' '));
       return drive;
     }
+    // The refused answer goes wherever it ran (over the frame and the
+    // shadow, onto the rows below), and with it an earlier message.
+    PutBackCells(s, unanswered);
     PrintLineAt(pf, 15, "No drive or folder " + drive + " .... re-enter ");
-    pf.Locate(13, kTextColumn);
-    s.Print(blanks);
   }
 }
 

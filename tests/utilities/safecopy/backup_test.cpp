@@ -411,6 +411,30 @@ TEST(Backup, DriveIsAskedAgainUntilItNamesAFolder) {
   EXPECT_TRUE(b.OnDriveA().empty());
 }
 
+// A refused answer goes whole, wherever it ran (over the window's frame and
+// shadow, onto the next row), and each message replaces the whole of the
+// one before: apart from the message, the screen stands as it did before
+// the first answer.
+TEST(Backup, RefusedDrivesLeaveNothingBehind) {
+  Safecopy b;
+  b.Type({"", "1", "n"});
+  const std::size_t asked = b.Mark();
+  b.Type({std::string(40, 'q')});
+  const std::size_t second = b.Mark();
+  b.Type({"b"});
+  const std::size_t third = b.Mark();
+  b.Type({"", ""});
+  ASSERT_EQ(b.Start().kind, Outcome::Started);
+  ExpectText(b.ShownAt(second), 15, 15, "No drive or folder " + std::string(35, 'q'), 0, 2);
+  const platform::Screen& before = b.ShownAt(asked);
+  const platform::Screen& s = b.ShownAt(third);
+  const std::string message = "No drive or folder b: .... re-enter ";
+  ExpectText(s, 15, 15, message, 0, 2);
+  for (int row = 1; row <= platform::kRows; ++row)
+    for (int col = row == 15 ? 15 + static_cast<int>(message.size()) : 1; col <= platform::kCols; ++col)
+      EXPECT_EQ(s.At(row, col), before.At(row, col)) << "row " << row << ", column " << col;
+}
+
 // A drive that is the data folder of any set, however it is spelled, is
 // refused as the set's own folder is: that set's files stay as they were.
 // Drive H: is the folder safecopy starts in, which is the folder of set 1
