@@ -44,7 +44,7 @@ std::optional<CopyFailure> CopyToDrive(platform::Platform& pf, const std::vector
     if (pf.files.FolderExists(target)) return CopyFailure{platform::err::kPathFileAccessError, name};
     copies.emplace_back(pf.files, target);
     const std::optional<platform::Bytes> bytes = ReadWhole(pf, name);
-    if (!bytes || !copies.back().Write(*bytes) || error) return CopyFailure{error, name};
+    if (!bytes || error || !copies.back().Write(*bytes)) return CopyFailure{error, name};
   }
   for (std::size_t i = 0; i < copies.size(); ++i)
     if (!copies[i].PutInPlace()) return CopyFailure{error, names[i], i == 0};

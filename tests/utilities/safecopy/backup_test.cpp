@@ -351,6 +351,25 @@ TEST(Backup, FailedCopyIsSaidInsteadOfCopyComplete) {
   }
 }
 
+// A failure after a copy was put in place does not say that the drive
+// keeps its previous back-up. Two dog files whose names differ only in case
+// (which a PC folder cannot hold) share one temporary on the drive, so the
+// second has none left to put in place.
+TEST(Backup, FailureAfterACopyWasPutInPlaceNamesTheFileNotCopied) {
+  Safecopy b;
+  b.run.WriteFile("DOG.DAT", Text("other race lines"));
+  b.Type({"", "1", "n", "a"});
+  b.Key();
+  const std::size_t said = b.Mark();
+  b.Key();
+  b.Type({""});
+  ASSERT_EQ(b.Start().kind, Outcome::Started);
+  const platform::Screen& s = b.ShownAt(said);
+  ExpectText(s, 15, 15, "Copy failed: File not found", 0, 2);
+  ExpectText(s, 16, 15, "dog.dat was not copied to a:", 0, 2);
+  EXPECT_EQ(b.OnDriveA(), std::vector<std::string>{"DOG.DAT"});
+}
+
 // A failure at each write of the copy, in turn (the shared checker): the
 // drive keeps its previous back-up byte for byte, with the failure said, or
 // holds the new one whole; no temporary is left on it either way.
