@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 
@@ -446,6 +447,63 @@ int FileTable::TryMakeDir(std::string_view pcPath) {
   if (where.exists) return err::kPathFileAccessError;
   if (::mkdir(where.host.c_str(), 0777) != 0) return FileErrorOf(errno, false);
   return 0;
+}
+
+namespace {
+
+// Flushes the file or folder `host` to its device; 0 or the host errno. A
+// file system that has nothing to flush (EINVAL) is no failure.
+int SyncToDevice(const std::string& host, bool folder) {
+  const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC | (folder ? O_DIRECTORY : 0));
+  if (fd < 0) return errno;
+  const int e = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
+  ::close(fd);
+  return e;
+}
+
+// The host folder that holds the entry `host`.
+std::string FolderOf(const std::string& host) {
+  const std::size_t slash = host.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : host.substr(0, slash);
+}
+
+}  // namespace
+
+bool FileTable::Replace(std::string_view fromPcPath, std::string_view toPcPath) {
+  std::string folder;
+  const bool moved = errors_.Attempt([&]() -> int {
+    const ResolvedPath from = paths_.Resolve(fromPcPath);
+    if (from.error) return from.error;
+    if (!from.exists) return err::kFileNotFound;
+    const ResolvedPath to = paths_.Resolve(toPcPath);
+    if (to.error) return to.error;
+    if (from.isDir || to.isDir) return err::kPathFileAccessError;
+    if (const int e = SyncToDevice(from.host, false)) return FileErrorOf(e, false);
+    if (::rename(from.host.c_str(), to.host.c_str()) != 0) return FileErrorOf(errno, false);
+    folder = FolderOf(to.host);
+    return 0;
+  });
+  // The rename is done: a retry flushes the folder again, nothing more.
+  return moved && errors_.Attempt([&]() -> int {
+    const int e = SyncToDevice(folder, true);
+    return e ? FileErrorOf(e, false) : 0;
+  });
+}
+
+int FileTable::TryRemove(std::string_view pcPath) {
+  const ResolvedPath where = paths_.Resolve(pcPath);
+  if (where.error) return where.error;
+  if (!where.exists) return err::kFileNotFound;
+  if (where.isDir) return err::kPathFileAccessError;
+  return ::unlink(where.host.c_str()) == 0 ? 0 : FileErrorOf(errno, false);
+}
+
+std::optional<FolderId> FileTable::FolderIdentity(std::string_view pcPath) const {
+  const ResolvedPath where = paths_.Resolve(pcPath);
+  struct stat st {};
+  if (where.error || !where.isDir || ::stat(where.host.c_str(), &st) != 0) return std::nullopt;
+  return FolderId{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
 }
 
 bool FileTable::MakeDir(std::string_view pcPath) {

@@ -18,6 +18,13 @@
 
 namespace platform {
 
+// A host folder's identity, whatever path names it: its device and inode.
+struct FolderId {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  bool operator==(const FolderId&) const = default;
+};
+
 class FileTable {
  public:
   FileTable(Errors& errors, Paths& paths) : errors_(errors), paths_(paths) {}
@@ -75,6 +82,20 @@ class FileTable {
   // The same operations returning the PC error number instead of raising it
   // (for a handler at work, which must not raise).
   int TryMakeDir(std::string_view pcPath);
+
+  // Puts the file `fromPcPath` in the place of `toPcPath` in one step: an
+  // existing target of any letter case is the one replaced, else the file
+  // takes the target's name. The file is flushed to its device first and
+  // its folder after, so that a device taken out right after keeps it. 53
+  // when the file is missing, 75 when either is a folder.
+  bool Replace(std::string_view fromPcPath, std::string_view toPcPath);
+  // Removes a file; 0 or the PC error number, never raised (for clean-up on
+  // the way out, also while a failure ends the program).
+  int TryRemove(std::string_view pcPath);
+  // The identity of the folder a PC path names, resolved as every path is
+  // (so "C:\DATA", "c:\data\" and "C:\DATA\..\DATA" give one); nullopt
+  // when it names no folder.
+  std::optional<FolderId> FolderIdentity(std::string_view pcPath) const;
 
   // Whether a PC path names an existing file / folder.
   bool Exists(std::string_view pcPath) const;

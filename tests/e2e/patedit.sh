@@ -35,6 +35,7 @@ wait_at 10 7 " A) Enter a New Greyhound " 20
 expect_field "$MSK" 101 5 0 15 "EXACTA         "
 expect_field "$MSK" 101 5 15 7 "1/2,2/1"
 [[ $(stat -c %s "$MSK") == 1515 ]] || fail "autopick.msk is not 15 records"
+[[ ! -e $MSK.tmp ]] || fail "the save left its temporary autopick.msk.tmp"
 # Only mask 5's label and pattern changed.
 diffs=$(cmp -l "$WORK/autopick.msk.before" "$MSK" | awk '$1 <= 404 || $1 > 469' || true)
 [[ -z $diffs ]] || fail "autopick.msk changed outside mask 5's label and pattern: $diffs"

@@ -29,6 +29,8 @@ label=$(cells 16 15 34)
 [[ $label =~ ^as\ DOG\ DATA\ directory-1\ [0-9]{2}-[0-9]{2}-[0-9]{4}$ ]] || fail "row 16: \"$label\""
 cmp -s "$DEMO/dog.dat" "$DEMO/drive_a/dog.dat" || fail "drive A's dog.dat differs"
 cmp -s "$DEMO/dog.idx" "$DEMO/drive_a/dog.idx" || fail "drive A's dog.idx differs"
+leftover=$(find "$DEMO/drive_a" -name '*.tmp')
+[[ -z $leftover ]] || fail "the copy left temporaries on drive A: $leftover"
 send x
 wait_at 10 15 "Which data directory 1 - 2  " 5
 send Enter

@@ -10,12 +10,16 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "support/temp_folder.h"
 
@@ -407,6 +411,68 @@ TEST_F(FilesTest, InjectedWriteFailureTellsWhetherItIsStillToCome) {
   files_.FailWrite(5, ENOSPC);
   files_.FailWrite(0, ENOSPC);
   EXPECT_FALSE(files_.WriteFailurePending());
+}
+
+// Replace puts a file in the place of another in one step: an existing
+// target of another case keeps its name, a missing one takes the name given.
+TEST_F(FilesTest, ReplacePutsTheFileInTheTargetsPlace) {
+  WriteAll("DOG.IDX", "old index");
+  WriteAll("dog.idx.tmp", "new index");
+  WriteAll("dog.dat.tmp", "new lines");
+  ASSERT_TRUE(files_.Replace("dog.idx.tmp", "dog.idx"));
+  ASSERT_TRUE(files_.Replace("DOG.DAT.TMP", "dog.dat"));
+  EXPECT_EQ(ReadAll("DOG.IDX"), "new index");
+  EXPECT_EQ(ReadAll("dog.dat"), "new lines");
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"DOG.IDX", "dog.dat"}));
+  EXPECT_TRUE(raised_.empty());
+}
+
+// A missing file is 53 and a folder on either side 75; nothing moves.
+TEST_F(FilesTest, ReplaceOfAMissingFileOrOverAFolderIsRaised) {
+  WriteAll("new.tmp", "new");
+  fs::create_directory(dir_ / "dog.dat");
+  EXPECT_FALSE(files_.Replace("none.tmp", "dog.idx"));
+  EXPECT_FALSE(files_.Replace("new.tmp", "DOG.DAT"));
+  EXPECT_FALSE(files_.Replace("dog.dat", "new.tmp"));
+  EXPECT_EQ(raised_, (std::vector<int>{53, 75, 75}));
+  EXPECT_EQ(ReadAll("new.tmp"), "new");
+  EXPECT_TRUE(fs::is_directory(dir_ / "dog.dat"));
+  EXPECT_FALSE(fs::exists(dir_ / "dog.idx"));
+}
+
+// TryRemove answers with the error number and raises nothing.
+TEST_F(FilesTest, TryRemoveAnswersTheErrorWithoutRaisingIt) {
+  WriteAll("Gone.Tmp", "x");
+  fs::create_directory(dir_ / "sub");
+  EXPECT_EQ(files_.TryRemove("gone.tmp"), 0);
+  EXPECT_FALSE(fs::exists(dir_ / "Gone.Tmp"));
+  EXPECT_EQ(files_.TryRemove("gone.tmp"), 53);
+  EXPECT_EQ(files_.TryRemove("sub"), 75);
+  EXPECT_EQ(files_.TryRemove("nowhere\\x"), 76);
+  EXPECT_TRUE(fs::is_directory(dir_ / "sub"));
+  EXPECT_TRUE(raised_.empty());
+}
+
+// Every spelling of one folder gives one identity, a drive's mapping
+// included; another folder another; a file or nothing none.
+TEST_F(FilesTest, FolderIdentityIsTheSameForEverySpellingOfAFolder) {
+  fs::create_directories(dir_ / "Data" / "sub");
+  WriteAll("Data/dog.dat", "x");
+  settings_.values["VUZO_DRIVE_X"] = (dir_ / "Data").string();
+  const std::optional<platform::FolderId> data = files_.FolderIdentity("Data");
+  ASSERT_TRUE(data);
+  for (const char* spelling : {"data\\", "DATA/", ".\\data", "data\\sub\\..", "X:", "X:\\", "x:\\SUB\\.."})
+    EXPECT_EQ(files_.FolderIdentity(spelling), data) << spelling;
+  const std::optional<platform::FolderId> sub = files_.FolderIdentity("data\\sub");
+  ASSERT_TRUE(sub);
+  EXPECT_NE(*sub, *data);
+  EXPECT_FALSE(files_.FolderIdentity("data\\dog.dat"));
+  EXPECT_FALSE(files_.FolderIdentity("nowhere"));
+  EXPECT_FALSE(files_.FolderIdentity("Y:"));
+  EXPECT_TRUE(raised_.empty());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "data/data_files.h"
 #include "platform/text.h"
 #include "screenlib/windows.h"
+#include "utilities/common/replacement.h"
 #include "utilities/common/utility_files.h"
 
 namespace patedit {
@@ -87,9 +88,34 @@ void EditField(platform::Platform& pf, const screenlib::KeyCodeTable& keys, int 
   field = platform::FitText(answer, static_cast<std::size_t>(width));
 }
 
-// All fifteen masks as records 1 to 15; records after the 15th stay.
+// Every byte of the open autopick.msk after record 15, as it is (a partial
+// last record included); nullopt when the read had no effect.
+std::optional<platform::Bytes> BytesAfterMasks(platform::Platform& pf) {
+  constexpr std::int64_t kMasksEnd = std::int64_t{data::kMaxMasks} * data::kAutoPickMaskLength;
+  const std::int64_t length = pf.files.Length(data::kMaskFile);
+  if (length <= kMasksEnd) return platform::Bytes();
+  const std::int64_t records =
+      (length - kMasksEnd + data::kAutoPickMaskLength - 1) / data::kAutoPickMaskLength;
+  std::optional<platform::Bytes> after = pf.files.GetRecords(data::kMaskFile, data::kMaxMasks + 1, records);
+  if (after) after->resize(static_cast<std::size_t>(length - kMasksEnd));
+  return after;
+}
+
+// All fifteen masks as records 1 to 15, then the bytes after them as they
+// were: the whole file written beside autopick.msk and put in its place, so
+// that a failure or a kill part way leaves the old file as it was.
 void SaveMasks(platform::Platform& pf, const PateditState& st) {
-  for (int k = 1; k <= data::kMaxMasks; ++k) pf.files.Put(data::kMaskFile, k, st.MaskTable[k].Encode());
+  const std::optional<platform::Bytes> after = BytesAfterMasks(pf);
+  if (!after) return;
+  platform::Bytes whole;
+  for (int k = 1; k <= data::kMaxMasks; ++k) {
+    const platform::Bytes record = st.MaskTable[k].Encode();
+    whole.insert(whole.end(), record.begin(), record.end());
+  }
+  whole.insert(whole.end(), after->begin(), after->end());
+  pf.files.Close(data::kMaskFile);
+  utilities::Replacement file(pf.files, data::kMaskFileName);
+  if (file.Write(whole)) file.PutInPlace();
 }
 
 }  // namespace

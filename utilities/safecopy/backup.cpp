@@ -1,16 +1,22 @@
 #include "utilities/safecopy/backup.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/data_files.h"
+#include "data/factor_set.h"
+#include "data/set_choice.h"
 #include "platform/text.h"
 #include "screenlib/keys.h"
 #include "utilities/common/utility_files.h"
 #include "utilities/common/utility_screen.h"
 #include "utilities/safecopy/archivers.h"
+#include "utilities/safecopy/drive_copy.h"
 
 namespace safecopy {
 namespace {
@@ -27,6 +33,12 @@ constexpr int kClosingPauseMs = 1000;
 struct SetBackUpFailed {
   std::string first, second;
 };
+
+// A copy that failed on `error`: "Copy failed: " and its condition text,
+// then `second`.
+SetBackUpFailed CopyFailed(int error, std::string second) {
+  return {"Copy failed: " + platform::ConditionText(error), std::move(second)};
+}
 
 void PrintLineAt(platform::Platform& pf, int row, const std::string& text) {
   pf.Locate(row, kTextColumn);
@@ -69,37 +81,34 @@ class SavedFolder {
   std::string saved_;
 };
 
-// `name` in the folder `drive` names ("A:", "C:\BACKUP").
-std::string Target(const std::string& drive, const std::string& name) {
-  const char last = drive.back();
-  return last == ':' || last == '\\' || last == '/' ? drive + name : drive + "\\" + name;
+// No file of the data folder matches `pattern`.
+SetBackUpFailed NoFileToCopy(const char* pattern) {
+  return CopyFailed(platform::err::kFileNotFound,
+                    std::string("No ") + pattern + " file in the data directory");
 }
 
-// Copies the file `name` of the current folder to `target`, byte for byte;
-// 0 or the PC error number of the first failure. The failures stay here:
-// a failed copy is an outcome of the back-up, not a run-time error.
-int CopyFile(platform::Platform& pf, const std::string& name, const std::string& target) {
-  int error = 0;
-  platform::ScopedHandler taken(pf.errors, [&error](int e) {
-    if (error == 0) error = e;
-    return platform::Answer::NextStep;
-  });
-  const int in = pf.files.FreeFile();
-  if (!pf.files.OpenRandom(in, name, 1)) return error;
-  platform::OwnedFile source(pf.files, in);
-  const std::int64_t length = pf.files.Length(in);
-  platform::Bytes bytes;
-  if (length > 0) {
-    std::optional<platform::Bytes> got = pf.files.GetRecords(in, 1, length);
-    if (!got) return error;
-    bytes = std::move(*got);
-  }
-  if (error) return error;
-  const int out = pf.files.FreeFile();
-  if (!pf.files.OpenOutput(out, target)) return error;
-  platform::OwnedFile copy(pf.files, out);
-  pf.files.Print(out, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-  return error;
+// Packs the dog files of the current folder into the set's archive. With
+// none, nothing runs: an archiver given no names would pack every file of
+// the folder.
+void RunArchiver(platform::Platform& pf, const Archiver& archiver, const std::string& setText) {
+  const std::vector<std::string> dogFiles = pf.files.Matching(kDogFiles);
+  if (dogFiles.empty()) throw NoFileToCopy(kDogFiles);
+  pf.Locate(12, kTextColumn);
+  pf.screen.PrintLine(archiver.message);
+  const std::vector<std::string> argv = archiver.Arguments("vuzo" + setText, dogFiles);
+  const int status = pf.shell.RunArgv(argv, pf.paths.CurrentDir(), platform::Shell::Output::Discarded);
+  if (status == -1)
+    throw SetBackUpFailed{std::string("The archiver ") + archiver.program + " is not installed",
+                          "Nothing was copied for set " + setText};
+  if (status != 0)
+    throw SetBackUpFailed{std::string(archiver.program) + " failed, exit status " + std::to_string(status),
+                          "Nothing was copied for set " + setText};
+}
+
+// Every cell of `saved` on the screen again; the cursor and colours stay.
+void PutBackCells(platform::Screen& s, const platform::Screen& saved) {
+  for (int row = 1; row <= platform::kRows; ++row)
+    for (int col = 1; col <= platform::kCols; ++col) s.Put(row, col, saved.At(row, col));
 }
 
 // The drive to copy to: a drive letter (":" is added to a letter alone) or
@@ -107,7 +116,8 @@ int CopyFile(platform::Platform& pf, const std::string& name, const std::string&
 // empty answer: none, this set's copy is left out.
 std::optional<std::string> AskDrive(platform::Platform& pf) {
   platform::Screen& s = pf.screen;
-  const std::string blanks(kTextWidth, ' ');
+  // The window before any answer, put back after a refused one.
+  const platform::Screen unanswered = s;
   for (;;) {
     pf.Locate(13, kTextColumn);
     s.Print("Enter floppy disk drive letter (A: or B:) ");
@@ -116,13 +126,46 @@ std::optional<std::string> AskDrive(platform::Platform& pf) {
     if (drive.size() == 1) drive += ':';
     if (pf.files.FolderExists(drive)) {
       pf.Locate(15, kTextColumn);
-      s.Print(blanks);
+      s.Print(std::string(kTextWidth, ' '));
       return drive;
     }
+    // The refused answer goes wherever it ran (over the frame and the
+    // shadow, onto the rows below), and with it an earlier message.
+    PutBackCells(s, unanswered);
     PrintLineAt(pf, 15, "No drive or folder " + drive + " .... re-enter ");
-    pf.Locate(13, kTextColumn);
-    s.Print(blanks);
   }
+}
+
+// The data folders of every set of factor.fil (file 4), as the back-up of
+// each changes into it from the folder safecopy started in, the current one
+// (which is itself the folder of a set without a data path).
+std::vector<platform::FolderId> DataFolders(platform::Platform& pf) {
+  std::vector<platform::FolderId> folders;
+  data::ScanRecords(
+      pf.files, kFactorFile, data::kFactorSetLength, 1, [&](std::int64_t, std::string_view bytes) {
+        const data::FactorSet set = data::FactorSet::Decode(platform::Bytes(bytes.begin(), bytes.end()));
+        const std::string folder = BackupFolder(data::DerivePathPrefix(set.dataPath));
+        if (const std::optional<platform::FolderId> id =
+                pf.files.FolderIdentity(folder.empty() ? "." : folder))
+          folders.push_back(*id);
+        return false;
+      });
+  return folders;
+}
+
+// Copies the current folder's files of `pattern` to `drive`. A drive that is
+// the data folder of a set is refused: the copies would take the place of
+// that set's own files.
+void CopySetFiles(platform::Platform& pf, const char* pattern, const std::string& drive,
+                  const std::vector<platform::FolderId>& dataFolders) {
+  const std::vector<std::string> files = pf.files.Matching(pattern);
+  if (files.empty()) throw NoFileToCopy(pattern);
+  const std::optional<platform::FolderId> folder = pf.files.FolderIdentity(drive);
+  if (folder && std::find(dataFolders.begin(), dataFolders.end(), *folder) != dataFolders.end())
+    throw CopyFailed(platform::err::kFileAlreadyOpen, files.front() + " was not copied to " + drive);
+  if (const std::optional<CopyFailure> failed = CopyToDrive(pf, files, drive))
+    throw CopyFailed(failed->error, failed->driveKept ? "The drive keeps its previous back-up"
+                                                      : failed->file + " was not copied to " + drive);
 }
 
 // The back-up of set CurrentSetNumber: into its data folder, the archive
@@ -140,20 +183,10 @@ void BackUpSet(platform::Platform& pf, SafecopyState& st, const Archiver* archiv
   try {
     pf.files.Close(kFactorFile);
     ReadBackupPath(pf, st);
+    const std::vector<platform::FolderId> dataFolders = DataFolders(pf);
     if (!st.DataPathPrefix.empty()) pf.files.ChangeDir(st.DataPathPrefix);
 
-    if (archiver) {
-      pf.Locate(12, kTextColumn);
-      s.PrintLine(archiver->message);
-      const std::vector<std::string> argv = archiver->Arguments("vuzo" + setText, pf.files.Matching(kDogFiles));
-      const int status = pf.shell.RunArgv(argv, pf.paths.CurrentDir(), platform::Shell::Output::Discarded);
-      if (status == -1)
-        throw SetBackUpFailed{std::string("The archiver ") + archiver->program + " is not installed",
-                              "Nothing was copied for set " + setText};
-      if (status != 0)
-        throw SetBackUpFailed{std::string(archiver->program) + " failed, exit status " + std::to_string(status),
-                              "Nothing was copied for set " + setText};
-    }
+    if (archiver) RunArchiver(pf, *archiver, setText);
 
     const std::optional<std::string> drive = AskDrive(pf);
     if (!drive) return;
@@ -161,14 +194,7 @@ void BackUpSet(platform::Platform& pf, SafecopyState& st, const Archiver* archiv
     s.Print("Press any key to start copy ");
     screenlib::WaitAnyKey(pf);
 
-    const char* pattern = archiver ? archiver->pattern : kDogFiles;
-    const std::vector<std::string> files = pf.files.Matching(pattern);
-    if (files.empty())
-      throw SetBackUpFailed{"Copy failed: " + platform::ConditionText(platform::err::kFileNotFound),
-                            std::string("No ") + pattern + " file in the data directory"};
-    for (const std::string& name : files)
-      if (int e = CopyFile(pf, name, Target(*drive, name)))
-        throw SetBackUpFailed{"Copy failed: " + platform::ConditionText(e), name + " was not copied to " + *drive};
+    CopySetFiles(pf, archiver ? archiver->pattern : kDogFiles, *drive, dataFolders);
 
     PrintLineAt(pf, 15, "Copy is complete..remove and label this diskette");
     PrintLineAt(pf, 16, "as DOG DATA directory-" + setText + " " + pf.Date());

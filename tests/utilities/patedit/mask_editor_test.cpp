@@ -2,6 +2,8 @@
 // scripted keys, checked on the cells and on the bytes of autopick.msk.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "platform/scripted_console.h"
 #include "support/scripted_run.h"
 #include "support/stand_in.h"
+#include "support/write_failures.h"
 #include "utilities/patedit/mask_editor.h"
 
 namespace {
@@ -224,6 +227,49 @@ TEST(MaskEditor, EscWithoutVuzoEndsWithFileNotFoundAfterSaving) {
   EXPECT_EQ(out.kind, Outcome::Ended);
   EXPECT_EQ(out.message, "File not found");
   EXPECT_EQ(run.ReadFile("autopick.msk").size(), 15 * kRecord);
+}
+
+// A failure at each write of the save, in turn (the shared checker), over a
+// missing file and over one of 20 records and part of a 21st, every label
+// retyped: a failed save ends with its condition text and leaves
+// autopick.msk as it was; the whole save writes the new labels and keeps
+// every byte after record 15. Neither leaves its temporary behind.
+TEST(MaskEditorFailures, AFailedSaveLeavesTheOldFileAsItWas) {
+  Bytes partial = Records(21);
+  partial.resize(20 * kRecord + 37);
+  const Bytes* const layouts[] = {nullptr, &partial};
+  for (const Bytes* file : layouts) {
+    Bytes expected = file ? *file : Bytes();
+    expected.resize(std::max(expected.size(), 15 * kRecord), 0);
+    std::string typed;
+    for (int k = 1; k <= 15; ++k) {
+      typed += std::to_string(k) + "\rM" + std::to_string(k) + "\r\r";
+      platform::PutText(expected, static_cast<std::size_t>(k - 1) * kRecord, 15, "M" + std::to_string(k));
+    }
+    bool told = false;
+    const int writes = testing_support::FailEachWriteInTurn(
+        {"", "", {{"autopick.msk", static_cast<int>(kRecord)}}},
+        [&](ScriptedRun& run, const std::function<void()>& armed) {
+          if (file) run.WriteFile("autopick.msk", *file);
+          testing_support::AddStandIn(run, "vuzo");
+          run.Console().Type(typed);
+          run.Console().Keys({keys::kEsc});
+          armed();
+          const Bytes before = run.ReadFile("autopick.msk");
+          patedit::PateditState st;
+          const Outcome out = run.Run([&] { patedit::EditPickMasks(run.P(), st); });
+          told = out.kind == Outcome::Ended && out.message == "Disk full";
+          if (told) {
+            EXPECT_EQ(run.ReadFile("autopick.msk"), before);
+          } else {
+            EXPECT_EQ(out.kind, Outcome::Started) << out.message;
+            EXPECT_EQ(run.ReadFile("autopick.msk"), expected);
+          }
+          EXPECT_FALSE(run.FileExists("autopick.msk.tmp"));
+        },
+        [&](const ScriptedRun&, const Outcome&) { return told; });
+    EXPECT_EQ(writes, 1) << (file ? "20 records and part of one" : "no file");
+  }
 }
 
 }  // namespace

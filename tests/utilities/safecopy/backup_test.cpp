@@ -7,15 +7,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "data/factor_set.h"
 #include "platform/bytes.h"
 #include "platform/scripted_console.h"
+#include "platform/text.h"
 #include "support/scripted_run.h"
 #include "support/stand_in.h"
+#include "support/write_failures.h"
 #include "utilities/safecopy/backup.h"
 
 namespace {
@@ -28,9 +32,65 @@ using testing_support::Row;
 
 Bytes Text(const std::string& s) { return Bytes(s.begin(), s.end()); }
 
-// The folder of the run: set 1 keeps its files there, sets 2 and 3 share
+// factor.fil with one set per data path given.
+Bytes Sets(std::initializer_list<const char*> dataPaths) {
+  Bytes sets;
+  for (const char* path : dataPaths) {
+    data::FactorSet set;
+    set.dataPath = platform::FitText(path, 29);
+    const Bytes b = set.Encode();
+    sets.insert(sets.end(), b.begin(), b.end());
+  }
+  return sets;
+}
+
+// The folder of a run: set 1 keeps its files there, sets 2 and 3 share
 // C:\DATA\ (drive C: is the folder c), set 4 names C:\NOWHERE\, which does
-// not exist; drive A: is the folder a.
+// not exist; drive A: is the folder a. A stand-in vuzo, and every screen
+// kept.
+void LayOut(testing_support::ScriptedRun& run) {
+  run.Config().settings.values["VUZO_DRIVE_C"] = (run.Dir() / "c").string();
+  run.Config().settings.values["VUZO_DRIVE_A"] = (run.Dir() / "a").string();
+  run.Rebuild();
+  run.KeepScreens();
+  testing_support::AddStandIn(run, "vuzo");
+  fs::create_directories(run.Dir() / "a");
+  run.WriteFile("factor.fil", Sets({"", "C:\\DATA\\", "C:\\DATA\\", "C:\\NOWHERE\\"}));
+  run.WriteFile("dog.dat", Text("home race lines"));
+  run.WriteFile("dog.idx", Text("home index"));
+  run.WriteFile("c/DATA/dog.dat", Text(std::string("data race lines\0\r\n\x1a", 19)));
+  run.WriteFile("c/DATA/DOG.IDX", Text("data index"));
+  run.WriteFile("c/DATA/other.dat", Text("not a dog file"));
+}
+
+// Typed lines, each ended by Enter.
+void TypeLines(testing_support::ScriptedRun& run, std::initializer_list<std::string> lines) {
+  for (const std::string& line : lines) {
+    run.Console().Type(line);
+    run.Console().Keys({platform::keys::kEnter});
+  }
+}
+
+// The names in a folder of the run, in byte order.
+std::vector<std::string> NamesIn(const testing_support::ScriptedRun& run, const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(run.Dir() / folder))
+    names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The dog files of a folder of the run by name, with their bytes (a
+// temporary of one, "dog.dat.tmp", among them).
+std::map<std::string, Bytes> DogFilesIn(const testing_support::ScriptedRun& run, const std::string& folder) {
+  std::map<std::string, Bytes> files;
+  for (const std::string& name : NamesIn(run, folder))
+    if (name.size() > 4 && platform::UpperCase(name.substr(0, 4)) == "DOG.")
+      files[name] = run.ReadFile(folder + "/" + name);
+  return files;
+}
+
+// LayOut, the shell recording the archivers' argument vectors.
 struct Safecopy {
   testing_support::ScriptedRun run;
   safecopy::SafecopyState st;
@@ -39,25 +99,7 @@ struct Safecopy {
   int exitStatus = 0;                          // what the archivers give
 
   Safecopy() {
-    run.Config().settings.values["VUZO_DRIVE_C"] = (run.Dir() / "c").string();
-    run.Config().settings.values["VUZO_DRIVE_A"] = (run.Dir() / "a").string();
-    run.Rebuild();
-    run.KeepScreens();
-    testing_support::AddStandIn(run, "vuzo");
-    fs::create_directories(run.Dir() / "a");
-    Bytes sets;
-    for (const char* path : {"", "C:\\DATA\\", "C:\\DATA\\", "C:\\NOWHERE\\"}) {
-      data::FactorSet set;
-      set.dataPath = platform::FitText(path, 29);
-      const Bytes b = set.Encode();
-      sets.insert(sets.end(), b.begin(), b.end());
-    }
-    run.WriteFile("factor.fil", sets);
-    run.WriteFile("dog.dat", Text("home race lines"));
-    run.WriteFile("dog.idx", Text("home index"));
-    run.WriteFile("c/DATA/dog.dat", Text(std::string("data race lines\0\r\n\x1a", 19)));
-    run.WriteFile("c/DATA/DOG.IDX", Text("data index"));
-    run.WriteFile("c/DATA/other.dat", Text("not a dog file"));
+    LayOut(run);
     run.P().shell.RecordArgv([this](const std::vector<std::string>& args, const std::string& dir) {
       argv.push_back(args);
       argvDir.push_back(dir);
@@ -65,12 +107,7 @@ struct Safecopy {
     });
   }
   // Typed lines, each ended by Enter.
-  void Type(std::initializer_list<std::string> lines) {
-    for (const std::string& line : lines) {
-      run.Console().Type(line);
-      run.Console().Keys({platform::keys::kEnter});
-    }
-  }
+  void Type(std::initializer_list<std::string> lines) { TypeLines(run, lines); }
   void Key() { run.Console().Keys({"x"}); }
   std::size_t Mark() const { return run.Queued(); }
   const platform::Screen& ShownAt(std::size_t mark) const { return run.ShownAt(mark); }
@@ -78,12 +115,7 @@ struct Safecopy {
     return run.Run([&] { safecopy::BackUpDataFiles(run.P(), st, commandLine); });
   }
   Bytes A(const std::string& name) const { return run.ReadFile("a/" + name); }
-  std::vector<std::string> OnDriveA() const {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(run.Dir() / "a")) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
+  std::vector<std::string> OnDriveA() const { return NamesIn(run, "a"); }
 };
 
 TEST(Backup, FirstScreenAndTheSetQuestion) {
@@ -251,6 +283,32 @@ TEST(Backup, MissingArchiverIsSaidAndNothingCopied) {
   EXPECT_TRUE(b.OnDriveA().empty());
 }
 
+// With no dog file in the data folder no archiver runs (given no names, it
+// would pack every file of the folder): the window says so, as for N, and
+// nothing is asked or written for that set.
+TEST(Backup, NoDogFileIsSaidBeforeAnyArchiverRuns) {
+  for (const char* answer : {"z", "A", "l"}) {
+    Safecopy b;
+    fs::remove(b.run.Dir() / "dog.dat");
+    fs::remove(b.run.Dir() / "dog.idx");
+    b.Type({"", "1", answer});
+    const std::size_t said = b.Mark();
+    b.Key();
+    const std::size_t next = b.Mark();
+    b.Type({""});
+    ASSERT_EQ(b.Start().kind, Outcome::Started) << answer;
+    EXPECT_TRUE(b.argv.empty()) << answer;
+    const platform::Screen& s = b.ShownAt(said);
+    EXPECT_EQ(Row(s, 12, 15, 68), std::string(54, ' ')) << answer;
+    EXPECT_EQ(Row(s, 13, 15, 68), std::string(54, ' ')) << answer;
+    ExpectText(s, 15, 15, "Copy failed: File not found", 0, 2);
+    ExpectText(s, 16, 15, "No dog.* file in the data directory", 0, 2);
+    ExpectText(s, 17, 15, "Press any key to continue ... ", 0, 2);
+    EXPECT_EQ(Row(b.ShownAt(next), 10, 15, 42), "Which data directory 1 - 4  ");
+    EXPECT_TRUE(b.OnDriveA().empty());
+  }
+}
+
 TEST(Backup, FailingArchiverIsSaidWithItsExitStatus) {
   Safecopy b;
   b.exitStatus = 12;
@@ -264,9 +322,42 @@ TEST(Backup, FailingArchiverIsSaidWithItsExitStatus) {
   EXPECT_TRUE(b.OnDriveA().empty());
 }
 
+// A folder in the place of either copy fails the copy before anything on
+// the drive changes: the previous back-up stays as it was, no temporary is
+// left, and the window says so.
 TEST(Backup, FailedCopyIsSaidInsteadOfCopyComplete) {
+  struct Case {
+    const char* folder;  // on the drive in the place of this copy
+    const char* kept;    // the other copy, which stays as it was
+    const char* bytes;
+  };
+  for (const Case& c : {Case{"dog.dat", "dog.idx", "old index"}, Case{"dog.idx", "dog.dat", "old lines"}}) {
+    Safecopy b;
+    b.run.WriteFile(std::string("a/") + c.kept, Text(c.bytes));
+    fs::create_directories(b.run.Dir() / "a" / c.folder);  // no file can be written there
+    const std::vector<std::string> before = b.OnDriveA();
+    b.Type({"", "1", "n", "a"});
+    b.Key();
+    const std::size_t said = b.Mark();
+    b.Key();
+    b.Type({""});
+    ASSERT_EQ(b.Start().kind, Outcome::Started);
+    const platform::Screen& s = b.ShownAt(said);
+    ExpectText(s, 15, 15, "Copy failed: Path/File access error", 0, 2);
+    ExpectText(s, 16, 15, "The drive keeps its previous back-up", 0, 2);
+    EXPECT_EQ(b.OnDriveA(), before) << c.folder;
+    EXPECT_EQ(b.A(c.kept), Text(c.bytes)) << c.folder;
+    EXPECT_EQ(b.run.P().paths.CurrentDir(), b.run.Dir().string());
+  }
+}
+
+// A failure after a copy was put in place does not say that the drive
+// keeps its previous back-up. Two dog files whose names differ only in case
+// (which a PC folder cannot hold) share one temporary on the drive, so the
+// second has none left to put in place.
+TEST(Backup, FailureAfterACopyWasPutInPlaceNamesTheFileNotCopied) {
   Safecopy b;
-  fs::create_directories(b.run.Dir() / "a" / "dog.dat");  // no file can be written there
+  b.run.WriteFile("DOG.DAT", Text("other race lines"));
   b.Type({"", "1", "n", "a"});
   b.Key();
   const std::size_t said = b.Mark();
@@ -274,9 +365,46 @@ TEST(Backup, FailedCopyIsSaidInsteadOfCopyComplete) {
   b.Type({""});
   ASSERT_EQ(b.Start().kind, Outcome::Started);
   const platform::Screen& s = b.ShownAt(said);
-  ExpectText(s, 15, 15, "Copy failed: Path/File access error", 0, 2);
+  ExpectText(s, 15, 15, "Copy failed: File not found", 0, 2);
   ExpectText(s, 16, 15, "dog.dat was not copied to a:", 0, 2);
-  EXPECT_EQ(b.run.P().paths.CurrentDir(), b.run.Dir().string());
+  EXPECT_EQ(b.OnDriveA(), std::vector<std::string>{"DOG.DAT"});
+}
+
+// A failure at each write of the copy, in turn (the shared checker): the
+// drive keeps its previous back-up byte for byte, with the failure said, or
+// holds the new one whole; no temporary is left on it either way.
+TEST(BackupFailures, TheDriveKeepsItsPreviousBackUpOrHoldsTheNewOneWhole) {
+  bool told = false;
+  const int writes = testing_support::FailEachWriteInTurn(
+      {"", "", {{"a/dog.dat", 1}, {"a/DOG.IDX", 1}}},
+      [&](testing_support::ScriptedRun& run, const std::function<void()>& armed) {
+        LayOut(run);
+        run.WriteFile("a/dog.dat", Text("old lines"));
+        run.WriteFile("a/DOG.IDX", Text("old index"));
+        TypeLines(run, {"", "1", "n", "a"});
+        run.Console().Keys({"x"});
+        const std::size_t said = run.Queued();
+        run.Console().Keys({"x"});
+        TypeLines(run, {""});
+        armed();
+        safecopy::SafecopyState st;
+        const Outcome out = run.Run([&] { safecopy::BackUpDataFiles(run.P(), st, ""); });
+        EXPECT_EQ(out.kind, Outcome::Started) << out.message;
+        const platform::Screen& s = run.ShownAt(said);
+        if (!run.P().files.WriteFailurePending()) {  // a write failed
+          told = Row(s, 15, 15, 68) == platform::FitText("Copy failed: Disk full", 54) &&
+                 Row(s, 16, 15, 68) == platform::FitText("The drive keeps its previous back-up", 54);
+          EXPECT_EQ(run.ReadFile("a/dog.dat"), Text("old lines"));
+          EXPECT_EQ(run.ReadFile("a/DOG.IDX"), Text("old index"));
+        } else {
+          ExpectText(s, 15, 15, "Copy is complete..remove and label this diskette", 0, 2);
+          EXPECT_EQ(run.ReadFile("a/dog.dat"), Text("home race lines"));
+          EXPECT_EQ(run.ReadFile("a/DOG.IDX"), Text("home index"));
+        }
+        EXPECT_EQ(NamesIn(run, "a"), (std::vector<std::string>{"DOG.IDX", "dog.dat"}));
+      },
+      [&](const testing_support::ScriptedRun&, const Outcome&) { return told; });
+  EXPECT_EQ(writes, 2);
 }
 
 // A drive that names no folder is refused and asked again; an empty answer
@@ -300,6 +428,70 @@ TEST(Backup, DriveIsAskedAgainUntilItNamesAFolder) {
   EXPECT_EQ(b.run.ReadFile("c/DATA/dog.dat"), Text(std::string("data race lines\0\r\n\x1a", 19)));
   EXPECT_EQ(Row(b.ShownAt(leftOut), 10, 15, 42), "Which data directory 1 - 4  ");
   EXPECT_TRUE(b.OnDriveA().empty());
+}
+
+// A refused answer goes whole, wherever it ran (over the window's frame and
+// shadow, onto the next row), and each message replaces the whole of the
+// one before: apart from the message, the screen stands as it did before
+// the first answer.
+TEST(Backup, RefusedDrivesLeaveNothingBehind) {
+  Safecopy b;
+  b.Type({"", "1", "n"});
+  const std::size_t asked = b.Mark();
+  b.Type({std::string(40, 'q')});
+  const std::size_t second = b.Mark();
+  b.Type({"b"});
+  const std::size_t third = b.Mark();
+  b.Type({"", ""});
+  ASSERT_EQ(b.Start().kind, Outcome::Started);
+  ExpectText(b.ShownAt(second), 15, 15, "No drive or folder " + std::string(35, 'q'), 0, 2);
+  const platform::Screen& before = b.ShownAt(asked);
+  const platform::Screen& s = b.ShownAt(third);
+  const std::string message = "No drive or folder b: .... re-enter ";
+  ExpectText(s, 15, 15, message, 0, 2);
+  for (int row = 1; row <= platform::kRows; ++row)
+    for (int col = row == 15 ? 15 + static_cast<int>(message.size()) : 1; col <= platform::kCols; ++col)
+      EXPECT_EQ(s.At(row, col), before.At(row, col)) << "row " << row << ", column " << col;
+}
+
+// A drive that is the data folder of any set, however it is spelled, is
+// refused as the set's own folder is: that set's files stay as they were.
+// Drive H: is the folder safecopy starts in, which is the folder of set 1
+// (no data path) and holds the folder of set 5's relative path "sub\".
+TEST(Backup, DriveThatIsASetsDataFolderIsRefused) {
+  struct Case {
+    const char* set;
+    const char* drive;
+    const char* firstFile;
+    const char* folder;  // of the run, the one refused
+  };
+  const Case cases[] = {
+      {"1", "C:\\DATA", "dog.dat", "c/DATA"},
+      {"1", "c:\\data\\..\\DATA\\", "dog.dat", "c/DATA"},
+      {"1", "H:", "dog.dat", "."},
+      {"2", "h:\\", "DOG.IDX", "."},
+      {"2", "H:\\SUB", "DOG.IDX", "sub"},
+      {"3", "C:\\DATA\\", "DOG.IDX", "c/DATA"},
+  };
+  for (const Case& c : cases) {
+    Safecopy b;
+    b.run.Config().settings.values["VUZO_DRIVE_H"] = b.run.Dir().string();
+    b.run.Rebuild();
+    b.run.WriteFile("factor.fil", Sets({"", "C:\\DATA\\", "C:\\DATA\\", "C:\\NOWHERE\\", "sub\\"}));
+    b.run.WriteFile("sub/dog.dat", Text("sub race lines"));
+    b.run.WriteFile("sub/dog.idx", Text("sub index"));
+    const std::map<std::string, Bytes> before = DogFilesIn(b.run, c.folder);
+    b.Type({"", c.set, "n", c.drive});
+    b.Key();
+    const std::size_t said = b.Mark();
+    b.Key();
+    b.Type({""});
+    ASSERT_EQ(b.Start().kind, Outcome::Started) << c.drive;
+    const platform::Screen& s = b.ShownAt(said);
+    ExpectText(s, 15, 15, "Copy failed: File already open", 0, 2);
+    ExpectText(s, 16, 15, std::string(c.firstFile) + " was not copied to " + c.drive, 0, 2);
+    EXPECT_EQ(DogFilesIn(b.run, c.folder), before) << c.drive;
+  }
 }
 
 // Any answer outside 1 to the number of sets beeps and is asked again.
