@@ -53,7 +53,8 @@ bool OpenFactorFile(platform::FileTable& files, int factorFile) {
 }
 
 bool OpenDogDat(platform::FileTable& files, const std::string& dataPathPrefix) {
-  return files.OpenRandom(kDogDatFile, dataPathPrefix + kDogDatName, kRaceLineLength);
+  return files.OpenRandom(kDogDatFile, dataPathPrefix + kDogDatName, kRaceLineLength,
+                          platform::FileTable::Hold::Exclusive);
 }
 
 bool OpenDogIdx(platform::FileTable& files, const std::string& dataPathPrefix) {

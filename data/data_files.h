@@ -50,7 +50,9 @@ std::int64_t ScanRecords(platform::FileTable& files, int file, int recordLength,
 // factor.fil (current folder, 184-byte records) as file `factorFile`.
 bool OpenFactorFile(platform::FileTable& files, int factorFile);
 // dog.dat as file 1 (124-byte records) / dog.idx as file 2 (22-byte records)
-// under `dataPathPrefix`.
+// under `dataPathPrefix`. dog.dat is held exclusively, and with it the data
+// folder, since dog.idx is always opened right after it: while one program
+// holds it, another's open is refused with 70.
 bool OpenDogDat(platform::FileTable& files, const std::string& dataPathPrefix);
 bool OpenDogIdx(platform::FileTable& files, const std::string& dataPathPrefix);
 // The same after closing the file first, as the writers of race lines do

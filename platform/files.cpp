@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -189,8 +190,8 @@ int FileTable::InjectedWriteFailure() {
   return failWriteErrno_;
 }
 
-bool FileTable::OpenRandom(int number, std::string_view pcPath, int recordLength) {
-  return OpenAs(number, pcPath, static_cast<int>(Mode::Random), recordLength);
+bool FileTable::OpenRandom(int number, std::string_view pcPath, int recordLength, Hold hold) {
+  return OpenAs(number, pcPath, static_cast<int>(Mode::Random), recordLength, hold == Hold::Exclusive);
 }
 
 bool FileTable::OpenInput(int number, std::string_view pcPath) {
@@ -205,14 +206,20 @@ bool FileTable::OpenAppend(int number, std::string_view pcPath) {
   return OpenAs(number, pcPath, static_cast<int>(Mode::Append), 0);
 }
 
-bool FileTable::OpenAs(int number, std::string_view pcPath, int kind, int recordLength) {
+bool FileTable::OpenAs(int number, std::string_view pcPath, int kind, int recordLength, bool exclusive) {
   const Mode mode = static_cast<Mode>(kind);
+  // A refusal for the lock is told while its failure is handled, no longer.
+  struct ClearRefusal {
+    bool& refused;
+    ~ClearRefusal() { refused = false; }
+  } clearRefusal{lockRefused_};
   const bool reading = mode == Mode::Input;  // a missing file is "file not found"
   int flags = O_RDWR | O_CREAT;
   if (mode == Mode::Input) flags = O_RDONLY;
   if (mode == Mode::Output) flags = O_WRONLY | O_CREAT | O_TRUNC;
   if (mode == Mode::Append) flags = O_WRONLY | O_CREAT;
   return errors_.Attempt([&]() -> int {
+    lockRefused_ = false;
     if (!ValidNumber(number)) return err::kBadFileNumber;
     if (open_.count(number)) return err::kFileAlreadyOpen;
     if (mode == Mode::Random && recordLength < 1) return err::kIllegalFunctionCall;
@@ -228,6 +235,14 @@ bool FileTable::OpenAs(int number, std::string_view pcPath, int kind, int record
         if (other->device == st.st_dev && other->inode == st.st_ino) return err::kFileAlreadyOpen;
     int fd = ::open(where.host.c_str(), flags | O_CLOEXEC, 0666);
     if (fd < 0) return FileErrorOf(errno, reading);
+    // Held by another open file: refused as the PC refused a file that
+    // another program had open. A host that cannot lock at all leaves the
+    // file unheld, as every file was before.
+    if (exclusive && ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+      ::close(fd);
+      lockRefused_ = true;
+      return err::kPermissionDenied;
+    }
     auto file = std::make_shared<OpenFile>();
     file->fd = fd;
     if (::fstat(fd, &st) == 0) {

@@ -32,10 +32,14 @@ class FileTable {
   FileTable(const FileTable&) = delete;
   FileTable& operator=(const FileTable&) = delete;
 
+  // Whether a random file is held for this table alone while it is open.
+  enum class Hold { Shared, Exclusive };
   // Random access with records of `recordLength` bytes; a missing file is
   // created empty. 55 when the number is open, 76 a missing folder, 70
-  // read-only, 67 no handle left.
-  bool OpenRandom(int number, std::string_view pcPath, int recordLength);
+  // read-only, 67 no handle left. Exclusive takes the file's advisory lock
+  // (flock), which another open file holding it refuses with 70; closing the
+  // file, exec and the end of the process release it.
+  bool OpenRandom(int number, std::string_view pcPath, int recordLength, Hold hold = Hold::Shared);
   // Sequential: input (53 when missing), output (created or emptied), append.
   // Output and append refuse a file that is open under any number (55), as
   // the PC does, so that it is never emptied under its reader.
@@ -70,6 +74,10 @@ class FileTable {
   bool AtEnd(int number);
   // Whole records of an open random file: its length / record length.
   std::int64_t RecordCount(int number);
+
+  // Whether the failure being handled is an open refused because another
+  // open file holds the lock (told only while that failure is handled).
+  bool OpenRefusedForLock() const { return lockRefused_; }
 
   bool IsOpen(int number) const;
   int FreeFile() const;  // the lowest number not open
@@ -123,13 +131,14 @@ class FileTable {
 
  private:
   struct OpenFile;
-  bool OpenAs(int number, std::string_view pcPath, int kind, int recordLength);
+  bool OpenAs(int number, std::string_view pcPath, int kind, int recordLength, bool exclusive = false);
   // The host error of a write that the test hook makes fail, 0 for none.
   int InjectedWriteFailure();
   Errors& errors_;
   Paths& paths_;
   int failWriteIn_ = 0;
   int failWriteErrno_ = 0;
+  bool lockRefused_ = false;
   std::map<int, std::shared_ptr<OpenFile>> open_;  // shared_ptr: OpenFile is defined in files.cpp
 };
 

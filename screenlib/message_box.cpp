@@ -40,6 +40,7 @@ const std::map<int, Message>& Messages() {
       {81, {"Kennel number must be greate than 0 ... reenter", true}},
       {90, {"All Races for this date in SETUP.TXT complete.. ", true}},
       {123, {"Check your CONFIG.SYS file for statement FILES=20", true}},
+      {170, {"Data files are in use by another program, press a key", false}},
   };
   return kMessages;
 }

@@ -14,6 +14,9 @@ export LC_ALL=C.UTF-8
 command -v tmux >/dev/null || { echo "tmux is not installed" >&2; exit 1; }
 
 SOCKET="vuzo-e2e-$$-$RANDOM"
+# The session that the helpers start and drive. A script that runs programs
+# side by side names another for a call: SESSION=two start_vuzo "$DEMO".
+SESSION=${SESSION:-e2e}
 WORK=$(mktemp -d)
 cleanup() {
   tmux -L "$SOCKET" kill-server 2>/dev/null || true
@@ -40,16 +43,16 @@ set -g default-terminal screen
 set -g remain-on-exit on
 set -g status off
 CONF
-  tmux -L "$SOCKET" -f "$WORK/tmux.conf" new-session -d -x 80 -y 25 -s e2e "$*"
+  tmux -L "$SOCKET" -f "$WORK/tmux.conf" new-session -d -x 80 -y 25 -s "$SESSION" "$*"
   local size
-  size=$(tmux -L "$SOCKET" display-message -p -t e2e '#{pane_width}x#{pane_height}')
+  size=$(tmux -L "$SOCKET" display-message -p -t "$SESSION" '#{pane_width}x#{pane_height}')
   [[ $size == 80x25 ]] || fail "pane is $size, not 80x25"
 }
 
-send() { tmux -L "$SOCKET" send-keys -t e2e "$@"; }
+send() { tmux -L "$SOCKET" send-keys -t "$SESSION" "$@"; }
 
 # The pane's 25 rows as text.
-screen_text() { tmux -L "$SOCKET" capture-pane -p -N -t e2e; }
+screen_text() { tmux -L "$SOCKET" capture-pane -p -N -t "$SESSION"; }
 
 # The text of row $1 from column $2, $3 characters long (rows and columns
 # count from 1).
@@ -96,12 +99,13 @@ make_demo() {
 
 # Starts vuzo in the pane, in the folder $1, with the built binaries first
 # on PATH, drive C: at $1/drive_c, drive A: at $1/drive_a and the printer at
-# $1/printer.txt, as make run does. A shell
-# around it writes its exit status when it ends (tmux itself does not always
-# reap the pane's process in time to report it).
+# $1/printer.txt, as make run does; with $2, that program of the system in
+# its place. A shell around it writes the exit status of the program that
+# ends the run (programs started by name replace each other) when it ends
+# (tmux itself does not always reap the pane's process in time to report it).
 start_vuzo() {
-  local dir=$1
-  start_session "cd '$dir' && export PATH='$BIN':\"\$PATH\" VUZO_DRIVE_C='$dir/drive_c' VUZO_DRIVE_A='$dir/drive_a' VUZO_PRINTER='$dir/printer.txt' && { vuzo; echo \"vuzo-status=\$?\"; sleep 600; }"
+  local dir=$1 program=${2:-vuzo}
+  start_session "cd '$dir' && export PATH='$BIN':\"\$PATH\" VUZO_DRIVE_C='$dir/drive_c' VUZO_DRIVE_A='$dir/drive_a' VUZO_PRINTER='$dir/printer.txt' && { $program; echo \"vuzo-status=\$?\"; sleep 600; }"
 }
 
 # Waits up to $4 seconds (default 5) until row $1 at column $2 reads "$3".
@@ -122,7 +126,7 @@ wait_cursor() {
   local limit=${3:-5} tries at
   tries=$((limit * 20))
   while ((tries-- > 0)); do
-    at=$(tmux -L "$SOCKET" display-message -p -t e2e '#{cursor_y} #{cursor_x}')
+    at=$(tmux -L "$SOCKET" display-message -p -t "$SESSION" '#{cursor_y} #{cursor_x}')
     [[ $at == "$(($1 - 1)) $(($2 - 1))" ]] && return 0
     sleep 0.05
   done

@@ -4,6 +4,7 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -234,6 +235,107 @@ TEST_F(FilesTest, WriteProtectedFileIs70NextStepThenRetry) {
   EXPECT_TRUE(files_.OpenRandom(1, "DOG.DAT", 4));
   EXPECT_EQ(raised_, std::vector<int>{70});
   EXPECT_EQ(*files_.Get(1, 1), B("abcd"));
+}
+
+constexpr FileTable::Hold kExclusive = FileTable::Hold::Exclusive;
+
+// An exclusive open holds the file for its table alone: another table's
+// exclusive open is refused with 70, told as a lock while that failure is
+// handled, and goes through once the holder has closed the file. Opens that
+// ask for no hold are not held back.
+TEST_F(FilesTest, AHeldFileIsRefusedWith70ForItsLockUntilClosed) {
+  WriteAll("dog.dat", "abcd");
+  FileTable other{errors_, paths_};
+  std::vector<bool> forLock;
+  errors_.Install([&](int e) {
+    raised_.push_back(e);
+    forLock.push_back(other.OpenRefusedForLock() || files_.OpenRefusedForLock());
+    return Answer::NextStep;
+  });
+  ASSERT_TRUE(files_.OpenRandom(1, "dog.dat", 4, kExclusive));
+  EXPECT_FALSE(other.OpenRandom(1, "DOG.DAT", 4, kExclusive));
+  EXPECT_EQ(raised_, std::vector<int>{70});
+  EXPECT_EQ(forLock, std::vector<bool>{true});
+  EXPECT_FALSE(other.OpenRefusedForLock());
+  EXPECT_FALSE(other.IsOpen(1));
+  EXPECT_EQ(ReadAll("dog.dat"), "abcd");
+  ASSERT_TRUE(other.OpenRandom(2, "dog.dat", 4));
+  EXPECT_EQ(*other.Get(2, 1), B("abcd"));
+  other.Close(2);
+
+  files_.Close(1);
+  EXPECT_TRUE(other.OpenRandom(1, "dog.dat", 4, kExclusive));
+  EXPECT_FALSE(files_.OpenRandom(1, "dog.dat", 4, kExclusive));
+  other.CloseAll();
+  EXPECT_TRUE(files_.OpenRandom(1, "dog.dat", 4, kExclusive));
+  EXPECT_EQ(raised_, (std::vector<int>{70, 70}));
+  EXPECT_EQ(forLock, (std::vector<bool>{true, true}));
+}
+
+// A retried open is told as a lock only while the lock is what refuses it:
+// here the holder lets go and a write protection refuses the next try.
+TEST_F(FilesTest, A70ThatIsNoLockIsNotToldAsOne) {
+  WriteAll("dog.dat", "abcd");
+  if (!WriteProtect(dir_ / "dog.dat", true) || !WriteProtect(dir_ / "dog.dat", false))
+    GTEST_SKIP() << "cannot write-protect a file here";
+  struct Unprotect {
+    fs::path p;
+    ~Unprotect() { WriteProtect(p, false); }
+  } unprotect{dir_ / "dog.dat"};
+  FileTable other{errors_, paths_};
+  ASSERT_TRUE(other.OpenRandom(1, "dog.dat", 4, kExclusive));
+  std::vector<bool> forLock;
+  errors_.Install([&](int e) {
+    raised_.push_back(e);
+    forLock.push_back(files_.OpenRefusedForLock());
+    if (raised_.size() == 1) {
+      other.CloseAll();
+      WriteProtect(dir_ / "dog.dat", true);
+    } else {
+      WriteProtect(dir_ / "dog.dat", false);
+    }
+    return Answer::Retry;
+  });
+  EXPECT_TRUE(files_.OpenRandom(1, "dog.dat", 4, kExclusive));
+  EXPECT_EQ(raised_, (std::vector<int>{70, 70}));
+  EXPECT_EQ(forLock, (std::vector<bool>{true, false}));
+}
+
+// A holder that is killed leaves the file free: the host drops the lock with
+// the process.
+TEST_F(FilesTest, AKilledHolderLeavesTheFileFree) {
+  WriteAll("dog.dat", "abcd");
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  struct Child {
+    pid_t pid;
+    ~Child() {
+      if (pid <= 0) return;
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, nullptr, 0);
+    }
+  } child{::fork()};
+  ASSERT_GE(child.pid, 0);
+  if (child.pid == 0) {
+    Errors errors;
+    errors.Install([](int) { return Answer::NextStep; });
+    Paths paths{settings_, dir_.string()};
+    FileTable files{errors, paths};
+    const char held = files.OpenRandom(1, "dog.dat", 4, kExclusive) ? 'h' : '-';
+    if (::write(ready[1], &held, 1) == 1) ::pause();
+    std::_Exit(0);
+  }
+  ::close(ready[1]);
+  char held = 0;
+  EXPECT_EQ(::read(ready[0], &held, 1), 1);
+  ::close(ready[0]);
+  ASSERT_EQ(held, 'h');
+  EXPECT_FALSE(files_.OpenRandom(1, "dog.dat", 4, kExclusive));
+  ::kill(child.pid, SIGKILL);
+  ::waitpid(child.pid, nullptr, 0);
+  child.pid = 0;
+  EXPECT_TRUE(files_.OpenRandom(1, "dog.dat", 4, kExclusive));
+  EXPECT_EQ(raised_, std::vector<int>{70});
 }
 
 TEST_F(FilesTest, WriteToAFullDeviceIs61) {

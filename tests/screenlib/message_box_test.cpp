@@ -139,6 +139,7 @@ TEST(MessageTable, TextsKeepTheirBlanks) {
       {81, "Kennel number must be greate than 0 ... reenter"},
       {90, "All Races for this date in SETUP.TXT complete.. "},
       {123, "Check your CONFIG.SYS file for statement FILES=20"},
+      {170, "Data files are in use by another program, press a key"},
   };
   for (const auto& c : cases) EXPECT_EQ(screenlib::MessageTable(c.code), c.text);
   EXPECT_EQ(screenlib::MessageTable(7), "");

@@ -9,6 +9,7 @@ namespace testing_support {
 
 std::optional<std::string> RecordingConsole::Poll(const platform::Screen& s) {
   if (keepScreens) shown.push_back(s);
+  if (onPoll) onPoll();
   if (s.At(22, 8).bg == 4 && s.At(23, 10).bg == 4) {
     std::string text = platform::TrimRight(platform::RowText(s, 23, 10, 70));
     if (messages.empty() || messages.back() != text || !inBox_) messages.push_back(text);

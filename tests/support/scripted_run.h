@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/bytes.h"
@@ -33,6 +34,7 @@ class RecordingConsole : public platform::Console {
   std::vector<std::string> messages;
   std::vector<platform::Screen> shown;  // the screen at each poll, when kept
   bool keepScreens = false;
+  std::function<void()> onPoll;  // run at each poll, before the key is taken
 
   std::optional<std::string> Poll(const platform::Screen& s) override;
   void Beep() override { keys.Beep(); }
@@ -78,6 +80,9 @@ class ScriptedRun {
   const platform::Screen& ShownAt(std::size_t keysBefore) const { return console_.shown.at(keysBefore); }
   // The keys queued so far, taken or not.
   std::size_t Queued() const { return console_.keys.KeysTaken() + console_.keys.KeysLeft(); }
+  // Runs `f` at every poll from now on, before the key is taken: for a test
+  // that changes what lies outside the program while the program waits.
+  void OnPoll(std::function<void()> f) { console_.onPoll = std::move(f); }
 
  private:
   TempFolder folder_;

@@ -50,14 +50,21 @@ void OpenSteps(platform::Platform& pf, VuzoState& st) {
   }
 }
 
-// The opening's own handler: it answers nothing, so every failure ends the
-// opening and is passed on.
-std::optional<platform::Answer> HandleOpenError(int) { return std::nullopt; }
+// The opening's own handler: data files that another program holds are
+// answered as the program-wide handler answers them (the message, then a
+// retry, or Esc back to the main menu), so that the opening goes on once
+// that program has ended; every other failure ends the opening and is
+// passed on.
+std::optional<platform::Answer> HandleOpenError(platform::Platform& pf, VuzoState& st, int error) {
+  if (DataFilesInUse(pf, error)) return HandleRuntimeError(pf, st, error);
+  return std::nullopt;
+}
 
 }  // namespace
 
 void OpenDataFiles(platform::Platform& pf, VuzoState& st) {
-  RunWithOwnHandler(pf, HandleOpenError, [&] { OpenSteps(pf, st); });
+  RunWithOwnHandler(
+      pf, [&](int error) { return HandleOpenError(pf, st, error); }, [&] { OpenSteps(pf, st); });
 }
 
 }  // namespace vuzo

@@ -44,6 +44,9 @@ inline constexpr int kKennelNumber = 81;
 inline constexpr int kSetupComplete = 90;  // all races of the date in SETUP.TXT done
 inline constexpr int kUnidentifiedError = 99;
 inline constexpr int kTooManyFiles = 123;  // for error 67: the CONFIG.SYS FILES=20 advice
+// For error 70 when the data files are refused because another program of the
+// system holds them.
+inline constexpr int kDataFilesInUse = 170;
 }  // namespace msg
 
 // AddLinesMode: what the entry screen is drawn and run for.

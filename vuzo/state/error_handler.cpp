@@ -17,6 +17,10 @@ struct OperationLeft {};
 
 }  // namespace
 
+bool DataFilesInUse(const platform::Platform& pf, int error) {
+  return error == err::kPermissionDenied && pf.files.OpenRefusedForLock();
+}
+
 void InstallRuntimeErrorHandler(platform::Platform& pf, VuzoState& st) {
   pf.errors.Install([&pf, &st](int error) { return HandleRuntimeError(pf, st, error); });
 }
@@ -33,11 +37,15 @@ platform::Answer HandleRuntimeError(platform::Platform& pf, VuzoState& st, int e
       st.StatusCode = static_cast<std::int16_t>(error);
       return platform::Answer::NextStep;
     case err::kPermissionDenied:
-    case err::kDiskNotReady:
+    case err::kDiskNotReady: {
       // Esc is the way out of a condition the user cannot clear (a file
-      // that is itself read-only); any other key tries again.
-      if (screenlib::ShowMessageWithKey(pf, error) == platform::keys::kEsc) throw platform::BackToMainMenu{};
+      // that is itself read-only, or another program that keeps the data
+      // files); any other key tries again.
+      const int message = DataFilesInUse(pf, error) ? msg::kDataFilesInUse : error;
+      if (screenlib::ShowMessageWithKey(pf, message) == platform::keys::kEsc)
+        throw platform::BackToMainMenu{};
       return platform::Answer::Retry;
+    }
     case err::kPathFileAccessError:
       screenlib::ShowMessage(pf, error);
       throw platform::BackToMainMenu{};

@@ -14,6 +14,10 @@ void InstallRuntimeErrorHandler(platform::Platform& pf, VuzoState& st);
 // step or retry, or throws BackToMainMenu / EndProgram.
 platform::Answer HandleRuntimeError(platform::Platform& pf, VuzoState& st, int error);
 
+// Whether `error` is an open of the data files refused because another
+// program of the system holds them.
+bool DataFilesInUse(const platform::Platform& pf, int error);
+
 // An operation's own handler: answers a failure, or nullopt to leave the
 // operation.
 using OwnHandler = std::function<std::optional<platform::Answer>(int error)>;

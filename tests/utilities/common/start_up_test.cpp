@@ -12,6 +12,7 @@
 #include "platform/bytes.h"
 #include "platform/text.h"
 #include "support/dog_files.h"
+#include "support/other_program.h"
 #include "support/scripted_run.h"
 #include "utilities/common/name_search.h"
 #include "utilities/common/utility_files.h"
@@ -160,6 +161,27 @@ TEST(UtilityStartUp, AMissingDataFolderEndsTheProgramWithPathNotFound) {
   EXPECT_EQ(out.kind, Outcome::Ended);
   EXPECT_EQ(out.message, "Path not found");
   EXPECT_FALSE(std::filesystem::exists(run.Dir() / "NOWHERE"));
+}
+
+// Started while another program of the system holds the data files: the
+// program ends with the condition text of 70 and has changed nothing.
+TEST(UtilityStartUp, DataFilesHeldByAnotherProgramEndTheProgramWithPermissionDenied) {
+  ScriptedRun run;
+  const Bytes idx = testing_support::Concat(std::vector{testing_support::Entry("BOLD STAR", 2)});
+  run.WriteFile("dog.idx", idx);
+  testing_support::OtherProgram other(run.Dir());
+  const Outcome out = run.Run([&] {
+    utilities::RunNameProgram(run.P(), "", utilities::Utility::Pinfirst,
+                              [](platform::Platform&, UtilityState&) {
+                                ADD_FAILURE() << "no operation can run";
+                                return utilities::OperationEnd::Refused;
+                              });
+  });
+  EXPECT_EQ(out.kind, Outcome::Ended);
+  EXPECT_EQ(out.message, "Permission denied");
+  EXPECT_FALSE(run.P().files.IsOpen(1));
+  EXPECT_EQ(run.ReadFile("dog.idx"), idx);
+  EXPECT_EQ(run.ReadFile("dog.dat"), Bytes{});
 }
 
 // After each completed operation the files are opened again with the set of

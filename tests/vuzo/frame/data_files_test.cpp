@@ -16,6 +16,7 @@
 #include "data/set_choice.h"
 #include "platform/bytes.h"
 #include "platform/scripted_console.h"
+#include "support/other_program.h"
 #include "support/scripted_run.h"
 #include "vuzo/frame/data_files.h"
 #include "vuzo/frame/start_up.h"
@@ -251,6 +252,43 @@ TEST(DataFiles, ANegativeDefaultSetComesUpOnTheMenuWithoutDataFiles) {
   EXPECT_EQ(Row(run.Screen(), 21, 27, 49), " [ESC] Ends program -3 ");
   EXPECT_FALSE(run.P().files.IsOpen(1));
   EXPECT_FALSE(run.FileExists("dog.dat"));
+}
+
+const char kInUse[] = "Data files are in use by another program, press a key";
+
+// A vuzo started while another program of the system holds the data files:
+// the opening shows their message and tries again after each key, so it goes
+// on, masks and all, once that program has ended.
+TEST(DataFiles, DataFilesHeldByAnotherProgramOpenOnceItHasEnded) {
+  ScriptedRun run;
+  vuzo::VuzoState st;
+  run.WriteFile("autopick.msk", Masks(2));
+  testing_support::OtherProgram other(run.Dir());
+  run.OnPoll([&] {
+    if (run.Console().Beeps() == 2) other.Release();
+  });
+  run.Console().Keys({"x", "x"});
+  ASSERT_EQ(run.Run([&] { vuzo::StartUp(run.P(), st, ""); }).kind, Outcome::KeysRanOut);
+  EXPECT_EQ(run.Console().Beeps(), 2);
+  EXPECT_EQ(run.Messages(), std::vector<std::string>{kInUse});
+  for (int n : {1, 2, 3}) EXPECT_TRUE(run.P().files.IsOpen(n)) << n;
+  EXPECT_EQ(st.MaskCount, 2);
+  EXPECT_EQ(Row(run.Screen(), 10, 7, 32), " A) Enter a New Greyhound ");
+}
+
+// Esc there brings the main menu up without the data files, and without
+// message 99.
+TEST(DataFiles, EscAtDataFilesHeldByAnotherProgramShowsTheMenuWithoutThem) {
+  ScriptedRun run;
+  vuzo::VuzoState st;
+  testing_support::OtherProgram other(run.Dir());
+  run.Console().Keys({platform::keys::kEsc});
+  ASSERT_EQ(run.Run([&] { vuzo::StartUp(run.P(), st, ""); }).kind, Outcome::KeysRanOut);
+  EXPECT_EQ(run.Messages(), std::vector<std::string>{kInUse});
+  EXPECT_TRUE(run.P().files.IsOpen(3));
+  EXPECT_FALSE(run.P().files.IsOpen(1));
+  EXPECT_FALSE(run.P().files.IsOpen(2));
+  EXPECT_EQ(Row(run.Screen(), 10, 7, 32), " A) Enter a New Greyhound ");
 }
 
 struct MaskCase {

@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "data/data_files.h"
 #include "platform/bytes.h"
 #include "platform/scripted_console.h"
+#include "support/other_program.h"
 #include "support/scripted_run.h"
 #include "vuzo/frame/data_files.h"
 #include "vuzo/state/error_handler.h"
@@ -56,6 +58,8 @@ struct Handled {
   std::string Shown() { return Row(run.Console().LastShown(), 23, 10, 70); }
   int Beeps() { return run.Console().Beeps(); }
 };
+
+const char kInUse[] = "Data files are in use by another program, press a key";
 
 // A text as the box shows it: blank-padded to the 61 columns inside the frame.
 std::string Boxed(const std::string& text) { return text + std::string(61 - text.size(), ' '); }
@@ -214,6 +218,47 @@ TEST(ErrorHandler, AWriteProtectedFileRetriesUntilEsc) {
   EXPECT_EQ(h.Shown(), Boxed("Diskette is write protected, replace and press a key"));
   EXPECT_EQ(h.st.StatusCode, 3);
   EXPECT_FALSE(h.P().files.IsOpen(5));
+}
+
+// dog.dat held by another program of the system: its own message in the box
+// (in place of the write-protected diskette's), then a retry after any key,
+// until Esc goes back to the main menu.
+TEST(ErrorHandler, DataFilesHeldByAnotherProgramRetryUntilEsc) {
+  Handled h;
+  testing_support::OtherProgram other(h.run.Dir());
+  h.st.StatusCode = 3;
+  h.Keys({"x", keys::kEsc});
+  bool after = false;
+  ASSERT_EQ(h.Do([&] {
+              data::OpenDogDat(h.P().files, "");
+              after = true;
+            }),
+            Way::MainMenu);
+  EXPECT_FALSE(after);
+  EXPECT_EQ(h.Beeps(), 2);  // the box once before each key
+  EXPECT_EQ(h.run.Messages(), std::vector<std::string>{kInUse});
+  testing_support::ExpectText(h.run.Console().LastShown(), 23, 10, kInUse, 15, 4);
+  EXPECT_EQ(h.Shown(), Boxed(kInUse));
+  EXPECT_EQ(h.st.StatusCode, 3);
+  EXPECT_FALSE(h.P().files.IsOpen(1));
+}
+
+// A key after the other program has ended: the open is tried again and goes
+// through.
+TEST(ErrorHandler, DataFilesHeldByAnotherProgramOpenOnceItHasEnded) {
+  Handled h;
+  testing_support::OtherProgram other(h.run.Dir());
+  h.run.OnPoll([&] {
+    if (h.Beeps() == 2) other.Release();
+  });
+  h.Keys({"x", "x"});
+  bool opened = false;
+  ASSERT_EQ(h.Do([&] { opened = data::ReopenDogDat(h.P().files, ""); }), Way::Returned);
+  EXPECT_TRUE(opened);
+  EXPECT_TRUE(h.P().files.IsOpen(1));
+  EXPECT_EQ(h.Beeps(), 2);
+  EXPECT_EQ(h.run.Messages(), std::vector<std::string>{kInUse});
+  EXPECT_EQ(h.run.Console().KeysLeft(), 0u);
 }
 
 TEST(ErrorHandler, AMissingFolderGoesBackToTheMainMenu) {
