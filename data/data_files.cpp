@@ -62,8 +62,8 @@ bool OpenDogIdx(platform::FileTable& files, const std::string& dataPathPrefix) {
 }
 
 bool ReopenDogDat(platform::FileTable& files, const std::string& dataPathPrefix) {
-  files.Close(kDogDatFile);
-  return OpenDogDat(files, dataPathPrefix);
+  return files.ReopenRandom(kDogDatFile, dataPathPrefix + kDogDatName, kRaceLineLength,
+                            platform::FileTable::Hold::Exclusive);
 }
 
 bool ReopenDogIdx(platform::FileTable& files, const std::string& dataPathPrefix) {

@@ -56,7 +56,8 @@ bool OpenFactorFile(platform::FileTable& files, int factorFile);
 bool OpenDogDat(platform::FileTable& files, const std::string& dataPathPrefix);
 bool OpenDogIdx(platform::FileTable& files, const std::string& dataPathPrefix);
 // The same after closing the file first, as the writers of race lines do
-// after their writes.
+// after their writes; dog.dat stays held across (no other program can take
+// the folder between a write and the relink after it).
 bool ReopenDogDat(platform::FileTable& files, const std::string& dataPathPrefix);
 bool ReopenDogIdx(platform::FileTable& files, const std::string& dataPathPrefix);
 // autopick.msk (current folder, 101-byte records) as file 9.

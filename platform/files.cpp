@@ -130,10 +130,27 @@ std::int64_t ReadAllAt(int fd, std::uint8_t* data, std::size_t size, std::int64_
   return static_cast<std::int64_t>(got);
 }
 
+// Whether the descriptor `fd` is of the file that `st` describes.
+bool SameFile(int fd, const struct stat& st) {
+  struct stat other {};
+  return ::fstat(fd, &other) == 0 && other.st_dev == st.st_dev && other.st_ino == st.st_ino;
+}
+
 }  // namespace
+
+// The advisory lock of a held file, on a descriptor of its own (a
+// duplicate of the one opened, so the lock is the same): a reopen of the
+// file hands it on, so that it is held without a gap.
+struct HeldLock {
+  int fd = -1;
+  ~HeldLock() {
+    if (fd >= 0) ::close(fd);
+  }
+};
 
 struct FileTable::OpenFile {
   int fd = -1;
+  std::shared_ptr<HeldLock> lock;  // a held file's lock; none for the others
   dev_t device = 0;  // the file's identity, whatever path opened it
   ino_t inode = 0;
   Mode mode = Mode::Random;
@@ -194,6 +211,18 @@ bool FileTable::OpenRandom(int number, std::string_view pcPath, int recordLength
   return OpenAs(number, pcPath, static_cast<int>(Mode::Random), recordLength, hold == Hold::Exclusive);
 }
 
+bool FileTable::ReopenRandom(int number, std::string_view pcPath, int recordLength, Hold hold) {
+  // The file is closed under its number, but its descriptor (and so its
+  // lock) lasts until the open is done; the lock goes to the new one.
+  std::shared_ptr<OpenFile> closed;
+  if (auto it = open_.find(number); it != open_.end()) {
+    closed = std::move(it->second);
+    open_.erase(it);
+  }
+  return OpenAs(number, pcPath, static_cast<int>(Mode::Random), recordLength, hold == Hold::Exclusive,
+                closed ? closed->lock : nullptr);
+}
+
 bool FileTable::OpenInput(int number, std::string_view pcPath) {
   return OpenAs(number, pcPath, static_cast<int>(Mode::Input), 0);
 }
@@ -206,7 +235,8 @@ bool FileTable::OpenAppend(int number, std::string_view pcPath) {
   return OpenAs(number, pcPath, static_cast<int>(Mode::Append), 0);
 }
 
-bool FileTable::OpenAs(int number, std::string_view pcPath, int kind, int recordLength, bool exclusive) {
+bool FileTable::OpenAs(int number, std::string_view pcPath, int kind, int recordLength, bool exclusive,
+                       const std::shared_ptr<HeldLock>& held) {
   const Mode mode = static_cast<Mode>(kind);
   // A refusal for the lock is told while its failure is handled, no longer.
   struct ClearRefusal {
@@ -235,19 +265,27 @@ bool FileTable::OpenAs(int number, std::string_view pcPath, int kind, int record
         if (other->device == st.st_dev && other->inode == st.st_ino) return err::kFileAlreadyOpen;
     int fd = ::open(where.host.c_str(), flags | O_CLOEXEC, 0666);
     if (fd < 0) return FileErrorOf(errno, reading);
-    // Held by another open file: refused as the PC refused a file that
-    // another program had open. A host that cannot lock at all leaves the
-    // file unheld, as every file was before.
-    if (exclusive && ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-      ::close(fd);
-      lockRefused_ = true;
-      return err::kPermissionDenied;
-    }
     auto file = std::make_shared<OpenFile>();
     file->fd = fd;
     if (::fstat(fd, &st) == 0) {
       file->device = st.st_dev;
       file->inode = st.st_ino;
+    }
+    if (exclusive) {
+      // The lock of the file reopened goes on; else it is taken. Held by
+      // another open file: refused as the PC refused a file that another
+      // program had open. A host that cannot lock at all leaves the file
+      // unheld, as every file was before.
+      if (held && held->fd >= 0 && SameFile(held->fd, st)) {
+        file->lock = held;
+      } else if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        file->lock = std::make_shared<HeldLock>();
+        file->lock->fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+        if (file->lock->fd < 0) return FileErrorOf(errno, reading);
+      } else if (errno == EWOULDBLOCK) {
+        lockRefused_ = true;
+        return err::kPermissionDenied;  // `file` closes the descriptor
+      }
     }
     file->mode = mode;
     file->recordLength = recordLength;

@@ -18,6 +18,9 @@
 
 namespace platform {
 
+// The advisory lock of a held file (files.cpp).
+struct HeldLock;
+
 // A host folder's identity, whatever path names it: its device and inode.
 struct FolderId {
   std::uint64_t device = 0;
@@ -40,6 +43,10 @@ class FileTable {
   // (flock), which another open file holding it refuses with 70; closing the
   // file, exec and the end of the process release it.
   bool OpenRandom(int number, std::string_view pcPath, int recordLength, Hold hold = Hold::Shared);
+  // Closes file `number` (when open) and opens it again, as Close and then
+  // OpenRandom do, but a lock it held passes to the file opened when that
+  // is the same file: no other program can take it in between.
+  bool ReopenRandom(int number, std::string_view pcPath, int recordLength, Hold hold = Hold::Shared);
   // Sequential: input (53 when missing), output (created or emptied), append.
   // Output and append refuse a file that is open under any number (55), as
   // the PC does, so that it is never emptied under its reader.
@@ -131,7 +138,8 @@ class FileTable {
 
  private:
   struct OpenFile;
-  bool OpenAs(int number, std::string_view pcPath, int kind, int recordLength, bool exclusive = false);
+  bool OpenAs(int number, std::string_view pcPath, int kind, int recordLength, bool exclusive = false,
+              const std::shared_ptr<HeldLock>& held = nullptr);
   // The host error of a write that the test hook makes fail, 0 for none.
   int InjectedWriteFailure();
   Errors& errors_;

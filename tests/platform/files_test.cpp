@@ -338,6 +338,42 @@ TEST_F(FilesTest, AKilledHolderLeavesTheFileFree) {
   EXPECT_EQ(raised_, std::vector<int>{70});
 }
 
+// A held file reopened stays held throughout: while the reopen's failure is
+// handled (a folder of its path missing until the handler makes it) and
+// after it, another table's exclusive open is refused; once the file is
+// closed it goes through. A reopen that gives up lets the file go.
+TEST_F(FilesTest, AReopenedHeldFileIsHeldWithoutAGap) {
+  WriteAll("dog.dat", "abcd");
+  Errors otherErrors;
+  otherErrors.Install([](int) { return Answer::NextStep; });
+  FileTable other{otherErrors, paths_};
+  std::vector<bool> otherOpened;
+  errors_.Install([&](int e) {
+    raised_.push_back(e);
+    otherOpened.push_back(other.OpenRandom(1, "dog.dat", 4, kExclusive));
+    fs::create_directory(dir_ / "sub");
+    return raised_.size() == 1 ? Answer::Retry : Answer::NextStep;
+  });
+  ASSERT_TRUE(files_.OpenRandom(1, "dog.dat", 4, kExclusive));
+  ASSERT_TRUE(files_.ReopenRandom(1, "sub\\..\\dog.dat", 4, kExclusive));
+  EXPECT_EQ(raised_, std::vector<int>{76});
+  EXPECT_EQ(otherOpened, std::vector<bool>{false});
+  EXPECT_EQ(*files_.Get(1, 1), B("abcd"));
+  EXPECT_FALSE(other.OpenRandom(1, "dog.dat", 4, kExclusive));
+  files_.Close(1);
+  EXPECT_TRUE(other.OpenRandom(1, "dog.dat", 4, kExclusive));
+  other.CloseAll();
+
+  errors_.Install([&](int e) {
+    raised_.push_back(e);
+    return Answer::NextStep;
+  });
+  ASSERT_TRUE(files_.OpenRandom(1, "dog.dat", 4, kExclusive));
+  EXPECT_FALSE(files_.ReopenRandom(1, "none\\dog.dat", 4, kExclusive));
+  EXPECT_FALSE(files_.IsOpen(1));
+  EXPECT_TRUE(other.OpenRandom(1, "dog.dat", 4, kExclusive));
+}
+
 TEST_F(FilesTest, WriteToAFullDeviceIs61) {
   settings_.values["VUZO_DRIVE_F"] = "/dev";
   ASSERT_TRUE(files_.OpenOutput(1, "F:\\full"));
