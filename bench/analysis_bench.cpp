@@ -35,11 +35,11 @@ constexpr int kLinesPerRunner = 8;
 // Greyhound i's name: three syllables of four letters, so that no name is
 // part of another and each card name finds its own greyhound.
 std::string NameOf(int i) {
-  static const char* const kSyllables[] = {
-      "BACO", "BELU", "BIRA", "BODE", "BUKA", "CALI", "CERO", "CIMA", "CODA", "CUNE",
-      "DARO", "DENI", "DIVA", "DOMU", "DURA", "FALE", "FERO", "FINA", "FOLK", "FURY",
-      "GALO", "GEMI", "GIRO", "GOLD", "GUSA", "HALO", "HERO", "HIKA", "HOPE", "HUMA",
-      "JADE", "JETA", "JIVE", "JOLT", "JUNO", "KALE", "KENO", "KIRA", "KOLA", "KUDO"};
+  static const char* const kSyllables[] = {"BACO", "BELU", "BIRA", "BODE", "BUKA", "CALI", "CERO", "CIMA",
+                                           "CODA", "CUNE", "DARO", "DENI", "DIVA", "DOMU", "DURA", "FALE",
+                                           "FERO", "FINA", "FOLK", "FURY", "GALO", "GEMI", "GIRO", "GOLD",
+                                           "GUSA", "HALO", "HERO", "HIKA", "HOPE", "HUMA", "JADE", "JETA",
+                                           "JIVE", "JOLT", "JUNO", "KALE", "KENO", "KIRA", "KOLA", "KUDO"};
   return std::string(kSyllables[i % 40]) + " " + kSyllables[i / 40 % 40] + " " + kSyllables[i / 1600 % 40];
 }
 

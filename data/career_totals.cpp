@@ -4,9 +4,7 @@
 
 namespace data {
 
-CareerTotals TotalsOf(const RaceLine& line) {
-  return {line.starts, line.wins, line.places, line.shows};
-}
+CareerTotals TotalsOf(const RaceLine& line) { return {line.starts, line.wins, line.places, line.shows}; }
 
 void PutTotals(RaceLine& line, const CareerTotals& totals) {
   line.starts = totals.starts;

@@ -18,17 +18,14 @@ bool ReadRaceLineVia(platform::FileTable& files, RaceLine& buffer, std::int64_t 
 
 }  // namespace
 
-bool LinkInFile(std::int64_t link, std::int64_t wholeRecords) {
-  return link >= 2 && link <= wholeRecords;
-}
+bool LinkInFile(std::int64_t link, std::int64_t wholeRecords) { return link >= 2 && link <= wholeRecords; }
 
 bool MayLinkTo(const RaceLine& line, std::string_view name) {
   return line.name == name || line.name == kDeletedLineMark;
 }
 
-WalkResult WalkChain(platform::FileTable& files, RaceLine& buffer, std::int32_t firstLine,
-                     LineSlots& slots, int maxLines, const std::function<bool(int k)>& visit,
-                     int datFile) {
+WalkResult WalkChain(platform::FileTable& files, RaceLine& buffer, std::int32_t firstLine, LineSlots& slots,
+                     int maxLines, const std::function<bool(int k)>& visit, int datFile) {
   WalkResult result;
   maxLines = std::clamp(maxLines, 1, kMaxLines);
   const std::int64_t count = WholeRecords(files, datFile);
@@ -65,8 +62,7 @@ WalkResult WalkChain(platform::FileTable& files, RaceLine& buffer, std::int32_t 
 }
 
 std::int32_t FollowChain(platform::FileTable& files, RaceLine& buffer, std::int32_t firstLine,
-                         const std::function<bool(std::int32_t record, bool linksOn)>& visit,
-                         int datFile) {
+                         const std::function<bool(std::int32_t record, bool linksOn)>& visit, int datFile) {
   const std::int64_t count = WholeRecords(files, datFile);
   std::unordered_set<std::int32_t> walked;
   std::int32_t last = 0;  // the line in `buffer`
@@ -83,16 +79,17 @@ std::int32_t FollowChain(platform::FileTable& files, RaceLine& buffer, std::int3
   return last;
 }
 
-std::int32_t FindLastLine(platform::FileTable& files, RaceLine& buffer, std::int32_t firstLine,
-                          int datFile) {
-  return FollowChain(files, buffer, firstLine, [](std::int32_t, bool) { return true; }, datFile);
+std::int32_t FindLastLine(platform::FileTable& files, RaceLine& buffer, std::int32_t firstLine, int datFile) {
+  return FollowChain(
+      files, buffer, firstLine, [](std::int32_t, bool) { return true; }, datFile);
 }
 
 std::int64_t ScanRaceLines(platform::FileTable& files, std::int64_t first,
                            const std::function<bool(std::int64_t record, std::string_view name)>& visit,
                            int datFile) {
-  return ScanRecords(files, datFile, kRaceLineLength, first,
-                     [&](std::int64_t record, std::string_view bytes) { return visit(record, bytes.substr(0, 18)); });
+  return ScanRecords(
+      files, datFile, kRaceLineLength, first,
+      [&](std::int64_t record, std::string_view bytes) { return visit(record, bytes.substr(0, 18)); });
 }
 
 bool ReadRaceLine(platform::FileTable& files, RaceLine& buffer, std::int64_t record, int datFile) {
@@ -110,8 +107,7 @@ std::int32_t ReserveNewLineRecord(platform::FileTable& files, int datFile) {
   return static_cast<std::int32_t>(count + 1);
 }
 
-bool WriteRaceLine(platform::FileTable& files, const RaceLine& line, std::int32_t record,
-                   int datFile) {
+bool WriteRaceLine(platform::FileTable& files, const RaceLine& line, std::int32_t record, int datFile) {
   return files.Put(datFile, record, line.Encode());
 }
 
@@ -122,8 +118,8 @@ bool LinkLine(platform::FileTable& files, RaceLine& buffer, std::int32_t record,
   return WriteRaceLine(files, buffer, record, datFile);
 }
 
-bool RelinkChain(platform::FileTable& files, RaceLine& buffer, const LineSlots& slots, int from,
-                 int to, int datFile) {
+bool RelinkChain(platform::FileTable& files, RaceLine& buffer, const LineSlots& slots, int from, int to,
+                 int datFile) {
   for (int k = std::max(from, 1); k < to && k < kMaxLines; ++k) {
     if (!LinkLine(files, buffer, slots[k], slots[k + 1], datFile)) return false;
   }

@@ -68,9 +68,8 @@ struct WalkResult {
 // At most maxLines (1..90) lines. A bad or circular link ends the walk at the
 // line that holds it, without reading anything for it, so `buffer` always
 // holds the walk's last line (and is untouched when no line was read).
-WalkResult WalkChain(platform::FileTable& files, RaceLine& buffer, std::int32_t firstLine,
-                     LineSlots& slots, int maxLines, const std::function<bool(int k)>& visit,
-                     int datFile = kDogDatFile);
+WalkResult WalkChain(platform::FileTable& files, RaceLine& buffer, std::int32_t firstLine, LineSlots& slots,
+                     int maxLines, const std::function<bool(int k)>& visit, int datFile = kDogDatFile);
 
 // Follows a chain from `firstLine` with the same guards as WalkChain but
 // without the 90-line limit: each line is read once into `buffer` and
@@ -119,8 +118,8 @@ bool LinkLine(platform::FileTable& files, RaceLine& buffer, std::int32_t record,
 // Relinks the lines of slots from..to-1 each to the line of the next slot,
 // in that order, through `buffer`. Stops at the first link that fails
 // (false); nothing after it is written.
-bool RelinkChain(platform::FileTable& files, RaceLine& buffer, const LineSlots& slots, int from,
-                 int to, int datFile = kDogDatFile);
+bool RelinkChain(platform::FileTable& files, RaceLine& buffer, const LineSlots& slots, int from, int to,
+                 int datFile = kDogDatFile);
 
 // Appends `line` to a chain: writes it, with nextLine 0, at the next free
 // record first (ReserveNewLineRecord), then relinks the chain's last line,

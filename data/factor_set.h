@@ -12,16 +12,16 @@ inline constexpr int kFactorSetLength = 184;
 
 struct FactorSet {
   platform::Bytes raw = platform::Bytes(kFactorSetLength, 0);
-  float earlySpeedFactor = 0;                 // 0
-  float lateSpeedFactor = 0;                  // 4
-  std::int16_t racesForAnalysis = 0;          // 8
-  std::array<float, 6> gradeFactor{};         // 10: A B C D E M
-  std::array<std::string, 8> customGradeCode; // 34: 8 x 2 characters
-  std::array<float, 8> customGradeValue{};    // 50
-  float attitudeFactor = 0;                   // 102
-  float postPositionFactor = 0;               // 106
-  float propensityFactor = 0;                 // 110
-  float speedFactor = 0;                      // 114
+  float earlySpeedFactor = 0;                               // 0
+  float lateSpeedFactor = 0;                                // 4
+  std::int16_t racesForAnalysis = 0;                        // 8
+  std::array<float, 6> gradeFactor{};                       // 10: A B C D E M
+  std::array<std::string, 8> customGradeCode;               // 34: 8 x 2 characters
+  std::array<float, 8> customGradeValue{};                  // 50
+  float attitudeFactor = 0;                                 // 102
+  float postPositionFactor = 0;                             // 106
+  float propensityFactor = 0;                               // 110
+  float speedFactor = 0;                                    // 114
   std::string showCalculatedTotals = std::string(1, '\0');  // 140
   std::string allowTipsheetComment = std::string(1, '\0');  // 141
   std::string option24 = std::string(1, '\0');              // 142

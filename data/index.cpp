@@ -104,8 +104,7 @@ std::int64_t AppendIndexEntry(platform::FileTable& files, IndexEntry& buffer, st
   return WriteIndexEntry(files, buffer, record, idxFile) ? record : 0;
 }
 
-bool WriteIndexEntry(platform::FileTable& files, const IndexEntry& entry, std::int64_t record,
-                     int idxFile) {
+bool WriteIndexEntry(platform::FileTable& files, const IndexEntry& entry, std::int64_t record, int idxFile) {
   return files.Put(idxFile, record, entry.Encode());
 }
 

@@ -40,9 +40,8 @@ std::string PrintedRaceLine(const RaceLine& l, std::int64_t number, RunningTimeU
 
 std::string CareerTotalsLine(std::int16_t starts, std::int16_t wins, std::int16_t places,
                              std::int16_t shows) {
-  return "Current Starts - " + platform::FormatInteger(starts) + "  Wins - " +
-         platform::FormatInteger(wins) + "  Places - " + platform::FormatInteger(places) +
-         "  Shows - " + platform::FormatInteger(shows);
+  return "Current Starts - " + platform::FormatInteger(starts) + "  Wins - " + platform::FormatInteger(wins) +
+         "  Places - " + platform::FormatInteger(places) + "  Shows - " + platform::FormatInteger(shows);
 }
 
 }  // namespace data

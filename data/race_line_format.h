@@ -23,7 +23,6 @@ std::string PrintedRaceLine(const RaceLine& line, std::int64_t number,
                             RunningTimeUnit unit = RunningTimeUnit::Seconds);
 
 // "Current Starts - ", the starts, "  Wins - " ... each number printed alone.
-std::string CareerTotalsLine(std::int16_t starts, std::int16_t wins, std::int16_t places,
-                             std::int16_t shows);
+std::string CareerTotalsLine(std::int16_t starts, std::int16_t wins, std::int16_t places, std::int16_t shows);
 
 }  // namespace data

@@ -22,11 +22,11 @@ struct ResultRecord {
   // Slot k (1 to 9): the name of the line posted for place k, at 18 + 18k.
   // Slot 0 stands for the unused bytes 18 to 35 and is not written.
   std::array<std::string, kResultPlaces + 1> finisherName;
-  std::int64_t quinellaPays = 0;                   // 198
-  std::int64_t trifectaPays = 0;                   // 206
-  std::int64_t winPays = 0;                        // 214: the first finisher's
-  std::array<std::int64_t, 2> placePays{};         // 222, 230: first, second finisher
-  std::array<std::int64_t, 3> showPays{};          // 238, 246, 254: first to third
+  std::int64_t quinellaPays = 0;            // 198
+  std::int64_t trifectaPays = 0;            // 206
+  std::int64_t winPays = 0;                 // 214: the first finisher's
+  std::array<std::int64_t, 2> placePays{};  // 222, 230: first, second finisher
+  std::array<std::int64_t, 3> showPays{};   // 238, 246, 254: first to third
   // 9-10 and 262-293: unused
 
   ResultRecord();

@@ -15,23 +15,23 @@ inline constexpr int kTipRecordLength = 115;
 // 17 unused bytes at its end, as the analysis writes them.
 struct TipRecord {
   platform::Bytes raw = platform::Bytes(kTipRecordLength, 0);
-  std::int16_t raceNumber = 0;                        // 0
-  std::string analysisDate = std::string(9, '\0');    // 2, 9
-  std::string grade = std::string(1, '\0');           // 11
-  std::int16_t post = 0;                              // 12
-  std::int16_t standing = 0;                          // 14
-  std::string name = std::string(15, '\0');           // 16, 15
-  double esp = 0;                                     // 31
-  double lsp = 0;                                     // 39
-  double gradeValue = 0;                              // 47
-  double speed = 0;                                   // 55
-  double attde = 0;                                   // 63
-  double postValue = 0;                               // 71
-  double propW = 0;                                   // 79
-  double total = 0;                                   // 87
-  std::string posted = std::string(1, '\0');          // 95: "Y" once the results are posted
-  std::string course = std::string(1, '\0');          // 96
-  std::string performance = std::string(1, '\0');     // 97
+  std::int16_t raceNumber = 0;                      // 0
+  std::string analysisDate = std::string(9, '\0');  // 2, 9
+  std::string grade = std::string(1, '\0');         // 11
+  std::int16_t post = 0;                            // 12
+  std::int16_t standing = 0;                        // 14
+  std::string name = std::string(15, '\0');         // 16, 15
+  double esp = 0;                                   // 31
+  double lsp = 0;                                   // 39
+  double gradeValue = 0;                            // 47
+  double speed = 0;                                 // 55
+  double attde = 0;                                 // 63
+  double postValue = 0;                             // 71
+  double propW = 0;                                 // 79
+  double total = 0;                                 // 87
+  std::string posted = std::string(1, '\0');        // 95: "Y" once the results are posted
+  std::string course = std::string(1, '\0');        // 96
+  std::string performance = std::string(1, '\0');   // 97
   // 98 to 114: unused
 
   static TipRecord Decode(const platform::Bytes& bytes);

@@ -29,7 +29,8 @@ void CheckRounding(double v) {
   if (r != std::floor(r) || std::fabs(r - v) > 0.5) Fail("RoundHalfEven is no nearest integer");
   if (std::fabs(r - v) == 0.5 && std::fmod(r, 2.0) != 0) Fail("RoundHalfEven rounded a half to odd");
   const std::optional<std::int16_t> i16 = platform::ToInt16(v);
-  if (i16.has_value() != (r >= -32768 && r <= 32767) || (i16 && *i16 != r)) Fail("ToInt16 disagrees with rounding");
+  if (i16.has_value() != (r >= -32768 && r <= 32767) || (i16 && *i16 != r))
+    Fail("ToInt16 disagrees with rounding");
   const std::optional<std::int32_t> i32 = platform::ToInt32(v);
   if (i32.has_value() != (r >= -2147483648.0 && r <= 2147483647.0) || (i32 && *i32 != r))
     Fail("ToInt32 disagrees with rounding");

@@ -30,9 +30,10 @@ using fuzzing::Fail;
 const fs::path& Tree() {
   static const fs::path root = [] {
     const fs::path r = fuzzing::FuzzFolder() / "tree";
-    for (const char* d : {"c/RACING/tipsht", "c/racing", "c/dadodo", "a", "outside"}) fs::create_directories(r / d);
-    for (const char* f : {"c/RACING/dog.dat", "c/RACING/DOG.IDX", "c/dadodo/raceline.old", "c/factor.fil",
-                          "outside/secret"})
+    for (const char* d : {"c/RACING/tipsht", "c/racing", "c/dadodo", "a", "outside"})
+      fs::create_directories(r / d);
+    for (const char* f :
+         {"c/RACING/dog.dat", "c/RACING/DOG.IDX", "c/dadodo/raceline.old", "c/factor.fil", "outside/secret"})
       fuzzing::WriteFolderFile(("tree/" + std::string(f)), "x");
     return r;
   }();
@@ -65,7 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const platform::ResolvedPath r = paths.Resolve(pcPath);
   if (r.error == 0) {
     for (char c : r.host)
-      if (static_cast<unsigned char>(c) < 32) Fail("\"" + pcPath + "\" resolved to a host name with a control byte");
+      if (static_cast<unsigned char>(c) < 32)
+        Fail("\"" + pcPath + "\" resolved to a host name with a control byte");
     if (!Within(r.host, driveC) && !(mapA && Within(r.host, driveA)))
       Fail("\"" + pcPath + "\" resolved to " + r.host + ", on no mapped drive");
   } else if (r.error != platform::err::kPathNotFound && r.error != platform::err::kBadFileName) {

@@ -44,7 +44,8 @@ std::vector<platform::PictureValue> Values(std::string_view in) {
 
 bool HasField(std::string_view picture) {
   for (std::size_t i = 0; i < picture.size(); ++i) {
-    if (picture[i] == '#' || (picture[i] == '.' && i + 1 < picture.size() && picture[i + 1] == '#')) return true;
+    if (picture[i] == '#' || (picture[i] == '.' && i + 1 < picture.size() && picture[i + 1] == '#'))
+      return true;
     if (picture[i] == '\\' && picture.find('\\', i + 1) != std::string_view::npos) return true;
   }
   return false;
@@ -72,12 +73,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!HasField(picture) && out != picture) Fail("a picture without fields changed");
 
   int before = 0, after = 0;
-  if (values.size() == 1 && std::holds_alternative<double>(values[0]) && OneNumberField(picture, before, after)) {
+  if (values.size() == 1 && std::holds_alternative<double>(values[0]) &&
+      OneNumberField(picture, before, after)) {
     const double v = std::get<double>(values[0]);
     if (!std::isfinite(v) || std::fabs(v) > 1e300) return 0;
     const bool tooWide = !out.empty() && out[0] == '%';
     if (!tooWide && out.size() != picture.size()) Fail("\"" + out + "\" does not fill \"" + picture + "\"");
-    const double shown = platform::NumericValue(tooWide ? std::string_view(out).substr(1) : std::string_view(out));
+    const double shown =
+        platform::NumericValue(tooWide ? std::string_view(out).substr(1) : std::string_view(out));
     const double place = std::pow(10.0, -after);
     // A value that a 32-bit float holds is rounded from the float's own
     // digits (7 or so), as a number typed into one was typed.

@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   oldlines::OldlinesState st;
   const fuzzing::RunEnd end = run.Run([&] { oldlines::PrintArchivedLines(run.P(), st); });
   const platform::Bytes printed = fuzzing::ReadFolderFile("printer.txt");
-  if (end == fuzzing::RunEnd::Ended && run.EndMessage().empty() && (printed.empty() || printed.back() != '\f'))
+  if (end == fuzzing::RunEnd::Ended && run.EndMessage().empty() &&
+      (printed.empty() || printed.back() != '\f'))
     fuzzing::Fail("a printout that ended without its form feed");
   return 0;
 }

@@ -5,11 +5,10 @@
 // record kind decodes them); 2, dog.dat; 3, dog.idx; 4, a typed name.
 //
 // Properties: every record written back from its decoding gives the bytes it
-// was read from (an archived line those of its fields); a walk ends within its guards (at most 90 lines, each a line
-// of the file, none twice); the chain followed without the limit reads each
-// record once at most; the lookup through the file and the one over the
-// index held in memory find the same entry, and the scan of dog.dat stops at
-// the first line whose name holds the text.
+// was read from (an archived line those of its fields); a walk ends within its guards (at most 90 lines, each
+// a line of the file, none twice); the chain followed without the limit reads each record once at most; the
+// lookup through the file and the one over the index held in memory find the same entry, and the scan of
+// dog.dat stops at the first line whose name holds the text.
 #include <algorithm>
 #include <cstdint>
 #include <set>
@@ -47,7 +46,8 @@ void RoundTrip(const std::string& in, int length, const char* kind, std::size_t 
                std::size_t unreadTo = 0) {
   platform::Bytes bytes = platform::FitRecord(fuzzing::AsBytes(in), static_cast<std::size_t>(length));
   std::fill(bytes.begin() + static_cast<long>(unreadFrom), bytes.begin() + static_cast<long>(unreadTo), 0);
-  if (Record::Decode(bytes).Encode() != bytes) Fail(std::string(kind) + " does not write back as it was read");
+  if (Record::Decode(bytes).Encode() != bytes)
+    Fail(std::string(kind) + " does not write back as it was read");
 }
 
 // The greyhound's chain as WalkChain and FollowChain see it.
@@ -59,13 +59,15 @@ void WalkOne(platform::FileTable& files, std::int32_t firstLine, std::int64_t re
     (void)data::TotalsOf(buffer);
     return true;
   });
-  if (walk.lines < 0 || walk.lines > data::kMaxLines) Fail("a walk of " + std::to_string(walk.lines) + " lines");
+  if (walk.lines < 0 || walk.lines > data::kMaxLines)
+    Fail("a walk of " + std::to_string(walk.lines) + " lines");
   std::set<std::int32_t> seen;
   for (int k = 1; k <= walk.lines; ++k) {
     if (!data::LinkInFile(slots[k], records)) Fail("a walk took a record outside dog.dat");
     if (!seen.insert(slots[k]).second) Fail("a walk took a line twice");
   }
-  if (walk.lines == 0 && walk.end != data::WalkEnd::BadLink) Fail("a walk of no line that did not end at a bad link");
+  if (walk.lines == 0 && walk.end != data::WalkEnd::BadLink)
+    Fail("a walk of no line that did not end at a bad link");
 
   std::int64_t visits = 0;
   const std::int32_t last = data::FollowChain(files, buffer, firstLine, [&](std::int32_t record, bool) {
@@ -74,7 +76,8 @@ void WalkOne(platform::FileTable& files, std::int32_t firstLine, std::int64_t re
   });
   if (visits > records) Fail("a followed chain read a record twice");
   if (last != 0 && !data::LinkInFile(last, records)) Fail("a chain's last line outside dog.dat");
-  if (data::FindLastLine(files, buffer, firstLine) != last) Fail("FindLastLine differs from the chain followed");
+  if (data::FindLastLine(files, buffer, firstLine) != last)
+    Fail("FindLastLine differs from the chain followed");
 }
 
 }  // namespace
@@ -107,20 +110,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   data::IndexEntry entry;
   std::int64_t scanned = 0;
   data::ScanIndex(files, entry, [&](std::int64_t, std::string_view) { return ++scanned > entries; });
-  if (scanned != entries) Fail("the index scan saw " + std::to_string(scanned) + " of " + std::to_string(entries) + " entries");
+  if (scanned != entries)
+    Fail("the index scan saw " + std::to_string(scanned) + " of " + std::to_string(entries) + " entries");
 
   const std::string& name = s[3];
   const std::int64_t found = data::FindGreyhound(files, name, entry);
   const std::optional<data::IndexSearch> held = data::IndexSearch::Read(files);
   if (!held || held->Find(name) != found) Fail("the lookups through the file and in memory differ");
-  if (found != 0 && !platform::Contains(entry.name, platform::UpperCase(name))) Fail("a lookup found a name without the text");
+  if (found != 0 && !platform::Contains(entry.name, platform::UpperCase(name)))
+    Fail("a lookup found a name without the text");
 
   const std::string text = platform::UpperCase(name);
   std::int64_t first = 0;
-  const std::int64_t stop = data::ScanRaceLines(files, 2, [&](std::int64_t record, std::string_view lineName) {
-    if (first == 0 && platform::Contains(lineName, text)) first = record;
-    return platform::Contains(lineName, text);
-  });
+  const std::int64_t stop =
+      data::ScanRaceLines(files, 2, [&](std::int64_t record, std::string_view lineName) {
+        if (first == 0 && platform::Contains(lineName, text)) first = record;
+        return platform::Contains(lineName, text);
+      });
   if (stop != first) Fail("the scan of dog.dat stopped elsewhere than at the first name holding the text");
   return 0;
 }

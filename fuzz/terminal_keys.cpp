@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   while (!added.empty()) {
     const std::size_t end = std::min(added.find('\n'), added.size());
     const std::string_view line = added.substr(0, end);
-    if (line.size() >= 2) table.Add(line.substr(1), platform::keys::Extended(static_cast<std::uint8_t>(line[0])));
+    if (line.size() >= 2)
+      table.Add(line.substr(1), platform::keys::Extended(static_cast<std::uint8_t>(line[0])));
     added.remove_prefix(std::min(end + 1, added.size()));
   }
   const std::string& bytes = s[2];

@@ -28,7 +28,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::vector<std::string> s = fuzzing::Sections(data, size, 10);
   fuzzing::ProgramRun run(fuzzing::KeyScript(s[0]), fuzzing::SystemDate(s[9]));
-  const char* names[] = {"", "dog.dat", "dog.idx", "factor.fil", "default.fac", "autopick.msk", "form.txt", "SETUP.TXT"};
+  const char* names[] = {"",         "dog.dat",  "dog.idx", "factor.fil", "default.fac", "autopick.msk",
+                         "form.txt", "SETUP.TXT"};
   for (std::size_t k = 1; k < std::size(names); ++k)
     if (!s[k].empty()) fuzzing::WriteFolderFile(names[k], s[k]);
   const fuzzing::DogFiles before = fuzzing::ReadDogFiles(fuzzing::FuzzFolder());

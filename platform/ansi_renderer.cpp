@@ -109,25 +109,13 @@ void AnsiRenderer::Sequence(std::string_view params, char final) {
   int row = screen_.Row();
   int col = screen_.Col();
   switch (final) {
-    case 'm':
-      Select(params);
-      break;
+    case 'm': Select(params); break;
     case 'H':
-    case 'f':
-      screen_.Locate(Clamp(Arg(n, 0, 1), 1, kRows), Clamp(Arg(n, 1, 1), 1, kCols));
-      break;
-    case 'A':
-      screen_.Locate(Clamp(row - Arg(n, 0, 1), 1, kRows), col);
-      break;
-    case 'B':
-      screen_.Locate(Clamp(row + Arg(n, 0, 1), 1, kRows), col);
-      break;
-    case 'C':
-      screen_.Locate(row, Clamp(col + Arg(n, 0, 1), 1, kCols));
-      break;
-    case 'D':
-      screen_.Locate(row, Clamp(col - Arg(n, 0, 1), 1, kCols));
-      break;
+    case 'f': screen_.Locate(Clamp(Arg(n, 0, 1), 1, kRows), Clamp(Arg(n, 1, 1), 1, kCols)); break;
+    case 'A': screen_.Locate(Clamp(row - Arg(n, 0, 1), 1, kRows), col); break;
+    case 'B': screen_.Locate(Clamp(row + Arg(n, 0, 1), 1, kRows), col); break;
+    case 'C': screen_.Locate(row, Clamp(col + Arg(n, 0, 1), 1, kCols)); break;
+    case 'D': screen_.Locate(row, Clamp(col - Arg(n, 0, 1), 1, kCols)); break;
     case 'J':
       if (n[0] == 2) {
         Cell blank{' ', static_cast<std::uint8_t>(screen_.Foreground() & 15),
@@ -148,11 +136,8 @@ void AnsiRenderer::Sequence(std::string_view params, char final) {
       savedRow_ = row;
       savedCol_ = col;
       break;
-    case 'u':
-      screen_.Locate(savedRow_, savedCol_);
-      break;
-    default:
-      break;
+    case 'u': screen_.Locate(savedRow_, savedCol_); break;
+    default: break;
   }
 }
 

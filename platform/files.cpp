@@ -151,7 +151,7 @@ struct HeldLock {
 struct FileTable::OpenFile {
   int fd = -1;
   std::shared_ptr<HeldLock> lock;  // a held file's lock; none for the others
-  dev_t device = 0;  // the file's identity, whatever path opened it
+  dev_t device = 0;                // the file's identity, whatever path opened it
   ino_t inode = 0;
   Mode mode = Mode::Random;
   std::int64_t recordLength = 0;
@@ -294,9 +294,7 @@ bool FileTable::OpenAs(int number, std::string_view pcPath, int kind, int record
   });
 }
 
-std::optional<Bytes> FileTable::Get(int number, std::int64_t record) {
-  return GetRecords(number, record, 1);
-}
+std::optional<Bytes> FileTable::Get(int number, std::int64_t record) { return GetRecords(number, record, 1); }
 
 std::optional<Bytes> FileTable::GetRecords(int number, std::int64_t first, std::int64_t count) {
   Bytes out;
@@ -348,7 +346,8 @@ bool FileTable::Put(int number, std::int64_t record, const Bytes& bytes) {
     if (e == 0) e = WriteAllAt(f.fd, rec.data(), rec.size(), offset);
     if (e != 0) {
       if (!old.empty()) WriteAllAt(f.fd, old.data(), old.size(), offset);
-      if (::ftruncate(f.fd, oldLength) != 0) { /* the error below is what the caller learns */ }
+      if (::ftruncate(f.fd, oldLength) != 0) { /* the error below is what the caller learns */
+      }
       return FileErrorOf(e, false);
     }
     return 0;
@@ -402,7 +401,8 @@ int WriteAppending(int fd, std::string_view text) {
   if (oldLength < 0) return FileErrorOf(errno, false);
   int e = WriteAllAt(fd, reinterpret_cast<const std::uint8_t*>(text.data()), text.size(), oldLength);
   if (e != 0) {
-    if (::ftruncate(fd, oldLength) != 0) { /* the write's error is what the caller learns */ }
+    if (::ftruncate(fd, oldLength) != 0) { /* the write's error is what the caller learns */
+    }
     return FileErrorOf(e, false);
   }
   return 0;
@@ -449,17 +449,13 @@ bool FileTable::AtEnd(int number) {
     if (it == open_.end()) return err::kBadFileNumber;
     OpenFile& f = *it->second;
     switch (f.mode) {
-      case Mode::Random:
-        atEnd = f.lastGetShort;
-        return 0;
+      case Mode::Random: atEnd = f.lastGetShort; return 0;
       case Mode::Input: {
         int e = 0;
         atEnd = f.InputAtEnd(e);
         return e ? FileErrorOf(e, true) : 0;
       }
-      default:
-        atEnd = true;
-        return 0;
+      default: atEnd = true; return 0;
     }
   });
   return atEnd;
@@ -488,9 +484,7 @@ int FileTable::FreeFile() const {
   return 0;
 }
 
-bool FileTable::Close(int number) {
-  return open_.erase(number) != 0;
-}
+bool FileTable::Close(int number) { return open_.erase(number) != 0; }
 
 void FileTable::CloseAll() { open_.clear(); }
 

@@ -87,7 +87,7 @@ class FileTable {
   bool OpenRefusedForLock() const { return lockRefused_; }
 
   bool IsOpen(int number) const;
-  int FreeFile() const;  // the lowest number not open
+  int FreeFile() const;    // the lowest number not open
   bool Close(int number);  // closing a number not open is no error
   void CloseAll();
 

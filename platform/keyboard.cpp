@@ -102,7 +102,8 @@ std::int16_t Keyboard::NumberInput() {
 }
 
 double Keyboard::NumberInputDouble() {
-  return ReadNumber<double>([](double v) { return std::isfinite(v) ? std::optional<double>(v) : std::nullopt; });
+  return ReadNumber<double>(
+      [](double v) { return std::isfinite(v) ? std::optional<double>(v) : std::nullopt; });
 }
 
 }  // namespace platform

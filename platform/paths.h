@@ -13,10 +13,10 @@
 namespace platform {
 
 struct ResolvedPath {
-  int error = 0;         // 0, or the PC error number (76 path not found, 64 bad name)
-  std::string host;      // the host path (of the existing entry when one matches)
-  bool exists = false;   // the last part exists
-  bool isDir = false;    // and is a folder
+  int error = 0;        // 0, or the PC error number (76 path not found, 64 bad name)
+  std::string host;     // the host path (of the existing entry when one matches)
+  bool exists = false;  // the last part exists
+  bool isDir = false;   // and is a folder
 };
 
 class Paths {

@@ -19,10 +19,10 @@ namespace platform {
 
 struct PlatformConfig {
   Settings settings;
-  std::string currentDir;   // host folder that PC paths without a drive use
-  std::string programDir;   // host folder of the system's programs
-  std::string searchPath;   // PATH for program starts
-  std::string fixedDate;    // "MM-DD-YYYY" for tests; empty = the system date
+  std::string currentDir;  // host folder that PC paths without a drive use
+  std::string programDir;  // host folder of the system's programs
+  std::string searchPath;  // PATH for program starts
+  std::string fixedDate;   // "MM-DD-YYYY" for tests; empty = the system date
 };
 
 class Platform {

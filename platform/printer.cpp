@@ -42,8 +42,12 @@ int AppendToFile(const std::string& path, const std::string& bytes) {
     if (n < 0 && errno == EAGAIN) {
       // A full FIFO: its reader has a while to take some.
       const auto waited = std::chrono::steady_clock::now() - waitingSince;
-      const int left = kFifoWaitMs - static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count());
-      struct pollfd pfd {fd, POLLOUT, 0};
+      const int left =
+          kFifoWaitMs -
+          static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count());
+      struct pollfd pfd {
+        fd, POLLOUT, 0
+      };
       if (left > 0 && ::poll(&pfd, 1, left) > 0) continue;
       error = err::kDeviceTimeout;
       break;
@@ -57,7 +61,8 @@ int AppendToFile(const std::string& path, const std::string& bytes) {
   }
   if (error && regular) {
     // No half print statement stays in the printout.
-    if (::ftruncate(fd, st.st_size) != 0) { /* the print already failed */ }
+    if (::ftruncate(fd, st.st_size) != 0) { /* the print already failed */
+    }
   }
   ::close(fd);
   return error;

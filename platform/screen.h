@@ -94,8 +94,8 @@ class Screen {
   // it), with `colours` (a cell's word without its character).
   void PutGlyphs(const char* bytes, std::ptrdiff_t n, std::uint32_t colours);
   void ScrollArea();
-  void BlankRows(int first, int last);   // in the colours in force
-  Cell MakeBlank() const;                // Blank(), from fg_ and bg_
+  void BlankRows(int first, int last);  // in the colours in force
+  Cell MakeBlank() const;               // Blank(), from fg_ and bg_
   std::array<Cell, kRows * kCols> cells_;
   int fg_ = 7, bg_ = 0;
   Cell blank_{};           // MakeBlank() of the colours in force

@@ -15,8 +15,7 @@ std::optional<std::string> ScriptedConsole::Poll(const Screen& screen) {
   ++polls_;
   if (keys_.empty()) {
     throw ScriptExhausted("the scripted keys ran out after " + std::to_string(given_) +
-                          " keys; the program still waits for one. The screen shows:\n" +
-                          ScreenText(screen));
+                          " keys; the program still waits for one. The screen shows:\n" + ScreenText(screen));
   }
   std::string key = std::move(keys_.front());
   keys_.pop_front();

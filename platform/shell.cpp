@@ -116,7 +116,8 @@ std::optional<int> Shell::Execute(const std::string& program, const std::vector<
   if (output == Output::Discarded) {
     const int devNull = ::open("/dev/null", O_RDWR | O_CLOEXEC);
     if (devNull < 0) return std::nullopt;
-    const pid_t pid = StartProcess({program, argv, EnvironmentWithPath(path), devNull, devNull, devNull, hostDir});
+    const pid_t pid =
+        StartProcess({program, argv, EnvironmentWithPath(path), devNull, devNull, devNull, hostDir});
     ::close(devNull);
     if (pid < 0) return std::nullopt;
     return WaitProcess(pid);

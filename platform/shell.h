@@ -94,10 +94,10 @@ class AnsiRenderer {
   void Sequence(std::string_view params, char final);
   void Select(std::string_view params);  // ESC [ ... m
   void ApplyColours();
-  void Glyph(std::uint8_t ch);           // a code-page-437 character as a glyph
+  void Glyph(std::uint8_t ch);  // a code-page-437 character as a glyph
   Screen& screen_;
-  std::string pending_;  // an incomplete escape sequence or UTF-8 character
-  std::string text_;     // plain bytes, printed together
+  std::string pending_;   // an incomplete escape sequence or UTF-8 character
+  std::string text_;      // plain bytes, printed together
   bool started_ = false;  // colours taken from the screen on the first Feed
   int fg_ = 7, bg_ = 0;   // 0-7 / 0-15 as selected, before bold
   bool bold_ = false, blink_ = false;

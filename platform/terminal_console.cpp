@@ -71,8 +71,8 @@ void RestoreNow() {
 // back, the signal is raised again with its default action, so that it
 // still ends the program as itself (and dumps core where it would).
 bool IsFault(int sig) {
-  return sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE || sig == SIGILL || sig == SIGTRAP || sig == SIGABRT ||
-         sig == SIGSYS;
+  return sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE || sig == SIGILL || sig == SIGTRAP ||
+         sig == SIGABRT || sig == SIGSYS;
 }
 
 extern "C" void OnFatalSignal(int sig) {
@@ -95,9 +95,9 @@ void OnTerminate() {
 // caught). One that is ignored stays ignored: SIGXFSZ, which the programs
 // ignore so that a write past the file-size limit fails as a full disk, and
 // SIGHUP under nohup.
-constexpr int kSignals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT, SIGUSR1,   SIGUSR2, SIGALRM,
+constexpr int kSignals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,   SIGUSR1, SIGUSR2, SIGALRM,
                             SIGPIPE, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,
-                            SIGSYS,  SIGSEGV, SIGBUS,  SIGFPE,  SIGILL,    SIGTRAP, SIGABRT};
+                            SIGSYS,  SIGSEGV, SIGBUS,  SIGFPE,    SIGILL,  SIGTRAP, SIGABRT};
 constexpr std::size_t kSignalCount = sizeof kSignals / sizeof kSignals[0];
 
 // The terminfo string `name`, or "" when the terminal has none.
@@ -115,11 +115,10 @@ void AddTerminfoKeys(TerminalKeyTable& table) {
   };
   const auto ext = keys::Extended;
   const Named named[] = {
-      {"kf1", ext(59)},   {"kf2", ext(60)},   {"kf3", ext(61)},   {"kf4", ext(62)},
-      {"kf5", ext(63)},   {"kf6", ext(64)},   {"kf7", ext(65)},   {"kf8", ext(66)},
-      {"kf9", ext(67)},   {"kf10", ext(68)},  {"khome", ext(71)}, {"kcuu1", ext(72)},
-      {"kpp", ext(73)},   {"kcub1", ext(75)}, {"kcuf1", ext(77)}, {"kend", ext(79)},
-      {"kcud1", ext(80)}, {"knp", ext(81)},   {"kich1", ext(82)}, {"kdch1", ext(83)},
+      {"kf1", ext(59)},   {"kf2", ext(60)},          {"kf3", ext(61)}, {"kf4", ext(62)},   {"kf5", ext(63)},
+      {"kf6", ext(64)},   {"kf7", ext(65)},          {"kf8", ext(66)}, {"kf9", ext(67)},   {"kf10", ext(68)},
+      {"khome", ext(71)}, {"kcuu1", ext(72)},        {"kpp", ext(73)}, {"kcub1", ext(75)}, {"kcuf1", ext(77)},
+      {"kend", ext(79)},  {"kcud1", ext(80)},        {"knp", ext(81)}, {"kich1", ext(82)}, {"kdch1", ext(83)},
       {"kcbt", ext(15)},  {"kbs", keys::kBackspace},
   };
   for (const Named& n : named) {
@@ -303,7 +302,8 @@ void TerminalConsole::StartCurses(const std::string& term, const TerminalStreams
     curses_->screen = nullptr;
     if (saved) ::tcsetattr(inFd_, TCSANOW, saved);
     if (streams.handleSignals) RestoreHandlers(curses_->previous);
-    throw std::runtime_error("the terminal type \"" + term + "\" cannot place the cursor; use a terminal such as xterm");
+    throw std::runtime_error("the terminal type \"" + term +
+                             "\" cannot place the cursor; use a terminal such as xterm");
   }
 }
 
@@ -382,9 +382,7 @@ void TerminalConsole::Render(const Screen& screen) {
     short pair = 0;
     short cf = kPcToCurses[fg & 7], cb = kPcToCurses[bg];
     switch (mode) {
-      case ColourMode::Sixteen:
-        pair = static_cast<short>(1 + (cf + (fg & 8)) * 8 + cb);
-        break;
+      case ColourMode::Sixteen: pair = static_cast<short>(1 + (cf + (fg & 8)) * 8 + cb); break;
       case ColourMode::EightBold: {
         short index = static_cast<short>(cf * 8 + cb);
         const short greyOnBlack = COLOR_WHITE * 8 + COLOR_BLACK;
@@ -413,7 +411,9 @@ void TerminalConsole::Render(const Screen& screen) {
 
 // Waits up to `timeoutMs` for bytes and feeds what came to the decoder.
 bool TerminalConsole::ReadInput(int timeoutMs) {
-  struct pollfd pfd {inFd_, POLLIN, 0};
+  struct pollfd pfd {
+    inFd_, POLLIN, 0
+  };
   int r = ::poll(&pfd, 1, timeoutMs);
   if (r <= 0) return false;
   if ((pfd.revents & POLLIN) == 0) {

@@ -20,20 +20,49 @@ struct Variant {
 // Each PC key and the forms the terminal families send for it.
 const std::initializer_list<Variant> kVariants = {
     // F1-F4: xterm/vt220 SS3, vt100/rxvt CSI tilde, Linux console.
-    {"\x1bOP", 59}, {"\x1bOQ", 60}, {"\x1bOR", 61}, {"\x1bOS", 62},
-    {"\x1b[11~", 59}, {"\x1b[12~", 60}, {"\x1b[13~", 61}, {"\x1b[14~", 62},
-    {"\x1b[[A", 59}, {"\x1b[[B", 60}, {"\x1b[[C", 61}, {"\x1b[[D", 62}, {"\x1b[[E", 63},
+    {"\x1bOP", 59},
+    {"\x1bOQ", 60},
+    {"\x1bOR", 61},
+    {"\x1bOS", 62},
+    {"\x1b[11~", 59},
+    {"\x1b[12~", 60},
+    {"\x1b[13~", 61},
+    {"\x1b[14~", 62},
+    {"\x1b[[A", 59},
+    {"\x1b[[B", 60},
+    {"\x1b[[C", 61},
+    {"\x1b[[D", 62},
+    {"\x1b[[E", 63},
     // F5-F10: the same in every family.
-    {"\x1b[15~", 63}, {"\x1b[17~", 64}, {"\x1b[18~", 65}, {"\x1b[19~", 66},
-    {"\x1b[20~", 67}, {"\x1b[21~", 68},
+    {"\x1b[15~", 63},
+    {"\x1b[17~", 64},
+    {"\x1b[18~", 65},
+    {"\x1b[19~", 66},
+    {"\x1b[20~", 67},
+    {"\x1b[21~", 68},
     // Cursor keys: normal and application mode.
-    {"\x1b[A", 72}, {"\x1b[B", 80}, {"\x1b[C", 77}, {"\x1b[D", 75},
-    {"\x1bOA", 72}, {"\x1bOB", 80}, {"\x1bOC", 77}, {"\x1bOD", 75},
+    {"\x1b[A", 72},
+    {"\x1b[B", 80},
+    {"\x1b[C", 77},
+    {"\x1b[D", 75},
+    {"\x1bOA", 72},
+    {"\x1bOB", 80},
+    {"\x1bOC", 77},
+    {"\x1bOD", 75},
     // Home and End: xterm (both modes), vt220/Linux console, rxvt.
-    {"\x1b[H", 71}, {"\x1bOH", 71}, {"\x1b[1~", 71}, {"\x1b[7~", 71},
-    {"\x1b[F", 79}, {"\x1bOF", 79}, {"\x1b[4~", 79}, {"\x1b[8~", 79},
+    {"\x1b[H", 71},
+    {"\x1bOH", 71},
+    {"\x1b[1~", 71},
+    {"\x1b[7~", 71},
+    {"\x1b[F", 79},
+    {"\x1bOF", 79},
+    {"\x1b[4~", 79},
+    {"\x1b[8~", 79},
     // Editing keys.
-    {"\x1b[2~", 82}, {"\x1b[3~", 83}, {"\x1b[5~", 73}, {"\x1b[6~", 81},
+    {"\x1b[2~", 82},
+    {"\x1b[3~", 83},
+    {"\x1b[5~", 73},
+    {"\x1b[6~", 81},
     // Shift-Tab.
     {"\x1b[Z", 15},
 };
@@ -120,9 +149,9 @@ TerminalKeyDecoder::Step TerminalKeyDecoder::ExamineEscape(bool timedOut) const 
   }
   for (std::size_t i = 2; i < n; ++i) {
     auto c = static_cast<std::uint8_t>(buffer_[i]);
-    if (c >= 0x20 && c <= 0x3F) continue;           // parameters, intermediates
+    if (c >= 0x20 && c <= 0x3F) continue;                   // parameters, intermediates
     if (c >= 0x40 && c <= 0x7E) return {false, i + 1, {}};  // final byte
-    return {false, i, {}};  // malformed: drop up to the foreign byte
+    return {false, i, {}};                                  // malformed: drop up to the foreign byte
   }
   return timedOut ? dropAll : wait;
 }

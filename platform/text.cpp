@@ -122,10 +122,8 @@ Decimal ShortestDecimal(double v) {
   char buf[64];
   std::to_chars_result r;
   const auto f = static_cast<float>(v);
-  if (static_cast<double>(f) == v)
-    r = std::to_chars(buf, buf + sizeof buf, f, std::chars_format::scientific);
-  else
-    r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+  if (static_cast<double>(f) == v) r = std::to_chars(buf, buf + sizeof buf, f, std::chars_format::scientific);
+  else r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
   Decimal d;
   const char* p = buf;
   for (; p < r.ptr && *p != 'e'; ++p)
@@ -293,9 +291,7 @@ std::string FillPicture(std::string_view picture, const PictureValue* values, st
 
 }  // namespace
 
-double NumericValue(std::string_view text) {
-  return ScanNumber(text.substr(SkipBlanks(text))).value;
-}
+double NumericValue(std::string_view text) { return ScanNumber(text.substr(SkipBlanks(text))).value; }
 
 std::optional<double> WholeNumber(std::string_view text) {
   std::string_view rest = text.substr(SkipBlanks(text));

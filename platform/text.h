@@ -24,12 +24,12 @@ std::optional<std::int16_t> ToInt16(double v);
 std::optional<std::int32_t> ToInt32(double v);
 
 // Free-form print of a number: a blank or "-", the digits, one blank.
-std::string FormatInteger(std::int64_t v);   // " 5 ", "-12 "
-std::string FormatSingle(float v);           // " .5 ", " 1.234568E+07 "
-std::string FormatDouble(double v);          // " 1D+16 "
+std::string FormatInteger(std::int64_t v);  // " 5 ", "-12 "
+std::string FormatSingle(float v);          // " .5 ", " 1.234568E+07 "
+std::string FormatDouble(double v);         // " 1D+16 "
 // The text of an integer without the trailing blank: a blank or "-", then
 // the digits.
-std::string IntegerText(std::int64_t v);     // STR$: " 5", "-5"
+std::string IntegerText(std::int64_t v);  // STR$: " 5", "-5"
 
 // A picture ("##.##", "###", "\   \", "## \  \ ####.#") filled with values in
 // order. "#" digit places, "." the point; a number too wide gets "%" in front;

@@ -17,11 +17,16 @@ void DrawUtilitiesMenu(platform::Platform& pf) {
   DrawWindow(s, 14, 7, 0, 7, 15, 18, 65, 14, 7, 1);
   s.SetForeground(8);
   static const char* const kEntries[] = {
-      " A) Perform race line integrity check", " B) Set beginning race pointer",
-      " C) Re-set race pointer to first race", " D) Remove dog from index",
-      " E) Archive race lines",                " F) Back Up dog data files",
-      " G) Rebuild deleted data files",        " H) Look at or print archived races",
-      " I) Show greyhound names",              " J) Set Auto Pick Patterns",
+      " A) Perform race line integrity check",
+      " B) Set beginning race pointer",
+      " C) Re-set race pointer to first race",
+      " D) Remove dog from index",
+      " E) Archive race lines",
+      " F) Back Up dog data files",
+      " G) Rebuild deleted data files",
+      " H) Look at or print archived races",
+      " I) Show greyhound names",
+      " J) Set Auto Pick Patterns",
   };
   int row = 8;
   for (const char* entry : kEntries) {

@@ -31,8 +31,8 @@ void Line(platform::Screen& s, int row, int left, int right, int first, int last
 
 }  // namespace
 
-void DrawWindow(platform::Screen& s, int fg, int bg, int /*third*/, int top, int left, int bottom,
-                int right, int textFg, int textBg, int frameStyle) {
+void DrawWindow(platform::Screen& s, int fg, int bg, int /*third*/, int top, int left, int bottom, int right,
+                int textFg, int textBg, int frameStyle) {
   s.Color(fg, bg);
   const platform::Cell blank = InForce(s, ' ');
   for (int r = top; r <= bottom; ++r) {
@@ -49,8 +49,8 @@ void DrawWindow(platform::Screen& s, int fg, int bg, int /*third*/, int top, int
   if (frameStyle >= 0) DrawFrame(s, 0, bg, top, left, bottom, right, frameStyle);
 }
 
-void DrawFrame(platform::Screen& s, int frameColour, int bg, int top, int left, int bottom,
-               int right, int frameStyle) {
+void DrawFrame(platform::Screen& s, int frameColour, int bg, int top, int left, int bottom, int right,
+               int frameStyle) {
   int upper = 15, lower = frameColour;
   if (frameStyle == 1 || frameStyle == 3) {
     upper = frameColour;

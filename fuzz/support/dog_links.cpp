@@ -82,12 +82,14 @@ void CheckNoNewJoins(const std::string& dir, const FolderChains& before, const F
     const std::vector<std::string>& names = entry ? after.entryName : after.lineName;
     for (std::size_t at = 0; at < links.size(); ++at) {
       const std::int64_t link = links[at];
-      if ((at < was.size() && was[at] == link) || link < 2 || link > static_cast<std::int64_t>(after.lineName.size()))
+      if ((at < was.size() && was[at] == link) || link < 2 ||
+          link > static_cast<std::int64_t>(after.lineName.size()))
         continue;
       const std::string& to = after.lineName[static_cast<std::size_t>(link - 1)];
       if (!OneGreyhound(names[at], to))
-        Fail(std::string(entry ? "entry " : "record ") + std::to_string(at + 1) + " of dog." + (entry ? "idx" : "dat") +
-             " in " + dir + " (" + names[at] + ") now links to record " + std::to_string(link) + " (" + to + ")");
+        Fail(std::string(entry ? "entry " : "record ") + std::to_string(at + 1) + " of dog." +
+             (entry ? "idx" : "dat") + " in " + dir + " (" + names[at] + ") now links to record " +
+             std::to_string(link) + " (" + to + ")");
     }
   }
 }
@@ -153,7 +155,8 @@ void CheckNoNewLinkFaults(const DogFiles& before, const DogFiles& after) {
     const std::uintmax_t size = file.second;
     const bool dat = Lower(fs::path(path).filename().string()) == "dog.dat";
     const std::uintmax_t length = dat ? data::kRaceLineLength : data::kIndexEntryLength;
-    auto was = std::find_if(before.sizes.begin(), before.sizes.end(), [&](const auto& s) { return s.first == path; });
+    auto was = std::find_if(before.sizes.begin(), before.sizes.end(),
+                            [&](const auto& s) { return s.first == path; });
     if (was != before.sizes.end() && size < was->second) Fail(path + " has lost bytes");
     const bool grown = was == before.sizes.end() || was->second != size;
     if (grown && size % length != 0) Fail(path + " was written and now ends in part of a record");

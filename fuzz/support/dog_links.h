@@ -26,8 +26,8 @@ namespace fuzzing {
 
 // The chains of one folder's dog.idx over its dog.dat.
 struct FolderChains {
-  std::vector<std::int64_t> firstLine;  // entry e at [e - 1]
-  std::vector<std::int64_t> nextLine;   // record r at [r - 1]
+  std::vector<std::int64_t> firstLine;           // entry e at [e - 1]
+  std::vector<std::int64_t> nextLine;            // record r at [r - 1]
   std::vector<std::string> entryName, lineName;  // 18 characters each, likewise
   std::set<std::int64_t> circles;                // the entries whose chain runs in a circle
 };

@@ -36,7 +36,8 @@ std::string SystemDate(std::string_view section) {
   if (section.empty()) return "03-15-1995";
   auto byte = [&](std::size_t i) { return i < section.size() ? static_cast<std::uint8_t>(section[i]) : 0; };
   char date[16];
-  std::snprintf(date, sizeof date, "%02d-%02d-%04d", byte(0) % 12 + 1, byte(1) % 31 + 1, (byte(2) << 8 | byte(3)) % 10000);
+  std::snprintf(date, sizeof date, "%02d-%02d-%04d", byte(0) % 12 + 1, byte(1) % 31 + 1,
+                (byte(2) << 8 | byte(3)) % 10000);
   return date;
 }
 
@@ -44,7 +45,8 @@ void InReads(std::string_view bytes, std::string_view sizes, std::size_t largest
              const std::function<void(std::string_view)>& read) {
   std::size_t at = 0, k = 0;
   while (at < bytes.size()) {
-    const std::size_t n = sizes.empty() ? 1 : 1 + static_cast<std::uint8_t>(sizes[k++ % sizes.size()]) % largest;
+    const std::size_t n =
+        sizes.empty() ? 1 : 1 + static_cast<std::uint8_t>(sizes[k++ % sizes.size()]) % largest;
     read(bytes.substr(at, n));
     at += n;
   }

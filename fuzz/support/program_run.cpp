@@ -26,7 +26,8 @@ const fs::path& FuzzFolder() {
 void WriteFolderFile(const std::string& relative, std::string_view bytes) {
   const fs::path path = FuzzFolder() / relative;
   fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 platform::Bytes ReadFolderFile(const std::string& relative) {

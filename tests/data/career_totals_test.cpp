@@ -14,13 +14,12 @@ TEST(CareerTotals, EachRaceIsAStartAndItsFinishPlaceIsCounted) {
     const char* calls;
     CareerTotals after;
   } cases[] = {
-      {"41121", {11, 6, 4, 2}},  // a win
-      {"31112", {11, 5, 5, 2}},  // a place
-      {"42213", {11, 5, 4, 3}},  // a show
-      {"12345", {11, 5, 4, 2}},  // fifth: only a start
-      {"4112", {11, 5, 4, 2}},   // no fifth character
-      {"", {11, 5, 4, 2}},
-      {"411211", {11, 6, 4, 2}},  // the fifth character counts
+      {"41121", {11, 6, 4, 2}},                             // a win
+      {"31112", {11, 5, 5, 2}},                             // a place
+      {"42213", {11, 5, 4, 3}},                             // a show
+      {"12345", {11, 5, 4, 2}},                             // fifth: only a start
+      {"4112", {11, 5, 4, 2}},                              // no fifth character
+      {"", {11, 5, 4, 2}},      {"411211", {11, 6, 4, 2}},  // the fifth character counts
   };
   for (const Case& c : cases) {
     CareerTotals t{10, 5, 4, 2};

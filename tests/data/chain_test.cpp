@@ -40,12 +40,9 @@ TEST_F(ChainTest, WalkEndsAtTheLineHoldingABadOrCircularLink) {
     std::int32_t badLink;  // nextLine of record 3
     WalkEnd end;
   } cases[] = {
-      {"last line", 0, WalkEnd::LastLine},
-      {"circle", 2, WalkEnd::Circle},
-      {"itself", 3, WalkEnd::Circle},
-      {"reserved record", 1, WalkEnd::BadLink},
-      {"negative", -5, WalkEnd::BadLink},
-      {"past the end", 5, WalkEnd::BadLink},
+      {"last line", 0, WalkEnd::LastLine},    {"circle", 2, WalkEnd::Circle},
+      {"itself", 3, WalkEnd::Circle},         {"reserved record", 1, WalkEnd::BadLink},
+      {"negative", -5, WalkEnd::BadLink},     {"past the end", 5, WalkEnd::BadLink},
       {"huge", 0x7fffffff, WalkEnd::BadLink},
   };
   for (const Case& c : cases) {
@@ -136,11 +133,12 @@ TEST_F(ChainTest, ScanRaceLinesVisitsEachWholeRecordOnceFromTheFirstAsked) {
   WriteIdx({});
   OpenFiles();
   std::vector<std::int64_t> visited;
-  EXPECT_EQ(data::ScanRaceLines(files(), 3, [&](std::int64_t r, std::string_view name) {
-              visited.push_back(r);
-              EXPECT_EQ(name.size(), 18u);
-              return false;
-            }),
+  EXPECT_EQ(data::ScanRaceLines(files(), 3,
+                                [&](std::int64_t r, std::string_view name) {
+                                  visited.push_back(r);
+                                  EXPECT_EQ(name.size(), 18u);
+                                  return false;
+                                }),
             0);
   ASSERT_EQ(visited.size(), 4998u);
   EXPECT_EQ(visited.front(), 3);
@@ -178,10 +176,10 @@ TEST(MayLinkTo, OnlyTheGreyhoundsOwnOrDeletedLines) {
       {bob, true},
       {data::kDeletedLineMark, true},
       {platform::FitText("ALF", 18), false},
-      {platform::FitText("BOBBY", 18), false},     // contains the name: still another greyhound
-      {"BOB              *", false},               // a removed greyhound's first line
+      {platform::FitText("BOBBY", 18), false},  // contains the name: still another greyhound
+      {"BOB              *", false},            // a removed greyhound's first line
       {std::string(18, '*'), false},
-      {std::string(18, '\0'), false},              // a zero-filled record
+      {std::string(18, '\0'), false},  // a zero-filled record
       {platform::FitText("******", 17) + "*", false},
   };
   for (const auto& c : cases) {
@@ -206,8 +204,12 @@ TEST(ChainOwner, NoLineAfterAnotherGreyhoundsLineIsTheGreyhounds) {
     std::string lineName;
     bool owned;
   } walk[] = {
-      {bob, true}, {data::kDeletedLineMark, true}, {bob, true}, {platform::FitText("ALF", 18), false},
-      {data::kDeletedLineMark, false}, {bob, false},
+      {bob, true},
+      {data::kDeletedLineMark, true},
+      {bob, true},
+      {platform::FitText("ALF", 18), false},
+      {data::kDeletedLineMark, false},
+      {bob, false},
   };
   for (const auto& step : walk) {
     data::RaceLine line = Line("X");
@@ -230,7 +232,11 @@ TEST_F(ChainTest, FirstAppendToAnEmptyFileReservesRecordOne) {
   data::RaceLine buffer = Line("junk", 99);
   ASSERT_TRUE(data::LinkLine(files(), buffer, 2, 3));
   EXPECT_EQ(DatRecord(2).nextLine, 3);
-  EXPECT_EQ(DatRecord(2).Encode(), [&] { auto l = line; l.nextLine = 3; return l.Encode(); }());
+  EXPECT_EQ(DatRecord(2).Encode(), [&] {
+    auto l = line;
+    l.nextLine = 3;
+    return l.Encode();
+  }());
 
   data::IndexEntry idx;
   idx.raw.assign(22, 0xAA);  // the buffer's other bytes are written as they stand
@@ -272,7 +278,7 @@ TEST_F(ChainTest, AppendWritesTheNewLineFirstThenRelinksTheLastLine) {
   relinked.nextLine = 5;
   EXPECT_EQ(DatRecord(3).Encode(), relinked.Encode());
   EXPECT_EQ(buffer.Encode(), relinked.Encode());  // the relinked line, as written
-  EXPECT_EQ(DatRecord(4).nextLine, 0);           // the other chain is untouched
+  EXPECT_EQ(DatRecord(4).nextLine, 0);            // the other chain is untouched
 
   // A new chain in an empty file: record 1 reserved, no relink.
   files().CloseAll();
@@ -326,7 +332,7 @@ TEST_F(ChainTest, RelinkChainLinksEachSlotToTheNextAndStopsAtAFailure) {
   EXPECT_EQ(DatRecord(2).nextLine, 0);  // slot 1 is before `from`
   EXPECT_EQ(DatRecord(4).nextLine, 3);
   EXPECT_EQ(DatRecord(3).nextLine, 5);
-  EXPECT_EQ(DatRecord(5).nextLine, 0);  // the last slot is not relinked
+  EXPECT_EQ(DatRecord(5).nextLine, 0);                           // the last slot is not relinked
   EXPECT_TRUE(data::RelinkChain(files(), buffer, slots, 3, 3));  // nothing to link
 
   std::vector<int> raised;

@@ -35,12 +35,12 @@ TEST_P(DefaultSetRead, ReadsRecord1AndLeavesTheFileAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DefaultSet, DefaultSetRead,
-                         ::testing::Values(ReadCase{{}, false, 0},                  // created empty
-                                           ReadCase{{}, true, 0},                   // empty
+                         ::testing::Values(ReadCase{{}, false, 0},  // created empty
+                                           ReadCase{{}, true, 0},   // empty
                                            ReadCase{{0x05, 0x00}, true, 5},
-                                           ReadCase{{0xFE, 0xFF}, true, -2},        // negative
+                                           ReadCase{{0xFE, 0xFF}, true, -2},  // negative
                                            ReadCase{{0xFF, 0x7F}, true, 32767},
-                                           ReadCase{{0x07}, true, 7},               // a partial record
+                                           ReadCase{{0x07}, true, 7},  // a partial record
                                            ReadCase{{0x03, 0x00, 0x09, 0x00, 0x00}, true, 3}));
 
 TEST(DefaultSet, WritesRecord1Only) {

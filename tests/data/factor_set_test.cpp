@@ -67,7 +67,8 @@ TEST(FactorSet, WritesBackUnusedAndReservedBytesAsRead) {
   EXPECT_EQ(fs.Encode(), expected);
   // 82-101, 118-139 and 174-183 never change.
   const Bytes out = fs.Encode();
-  for (std::size_t i : {82u, 101u, 118u, 122u, 123u, 132u, 135u, 139u, 174u, 183u}) EXPECT_EQ(out[i], read[i]) << i;
+  for (std::size_t i : {82u, 101u, 118u, 122u, 123u, 132u, 135u, 139u, 174u, 183u})
+    EXPECT_EQ(out[i], read[i]) << i;
 }
 
 TEST(FactorSet, TextsAreCutOrBlankPadded) {

@@ -20,9 +20,9 @@ using testing_support::Entry;
 class IndexSearchTest : public testing_support::DogFilesTest {};
 
 TEST_F(IndexSearchTest, FindsWhatTheLookupThroughTheFileFinds) {
-  platform::Bytes idx = testing_support::Concat(std::vector<data::IndexEntry>{
-      Entry("ARROW KING", 2), Entry("KING", 3), Entry("BOBBY DAZZLER", 4),
-      Entry(data::kDeletedNameMark, 5), Entry("FAST EDDIE", 6)});
+  platform::Bytes idx = testing_support::Concat(
+      std::vector<data::IndexEntry>{Entry("ARROW KING", 2), Entry("KING", 3), Entry("BOBBY DAZZLER", 4),
+                                    Entry(data::kDeletedNameMark, 5), Entry("FAST EDDIE", 6)});
   idx.resize(idx.size() + 7, 'K');  // a partial tail is no entry
   WriteFile("dog.idx", idx);
   OpenFiles();
@@ -30,8 +30,8 @@ TEST_F(IndexSearchTest, FindsWhatTheLookupThroughTheFileFinds) {
   ASSERT_TRUE(search);
   EXPECT_EQ(search->Entries(), 5);
   for (const std::string text :
-       {"king", "KING         ", "bob", "", "DAZZLER     ", "BOBBY DAZZLER II", "BOBBY DAZZLER      ",
-        "***", "ZZZ", "GBOBBY", "FAST             ", "fast eddie", "FAST EDDIE        ", "K"}) {
+       {"king", "KING         ", "bob", "", "DAZZLER     ", "BOBBY DAZZLER II", "BOBBY DAZZLER      ", "***",
+        "ZZZ", "GBOBBY", "FAST             ", "fast eddie", "FAST EDDIE        ", "K"}) {
     data::IndexEntry buffer;
     const std::int64_t expected = data::FindGreyhound(files(), text, buffer);
     ASSERT_EQ(search->Find(text), expected) << '"' << text << '"';

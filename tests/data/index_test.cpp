@@ -26,14 +26,14 @@ TEST_F(IndexTest, LookupFindsTheFirstEntryContainingTheUpperCasedText) {
     const char* text;
     std::int64_t record;
   } cases[] = {
-      {"king", 1},        // ARROW KING comes before KING
+      {"king", 1},           // ARROW KING comes before KING
       {"KING         ", 2},  // nine trailing blanks: only KING has them
-      {"bob", 3},         // BOB in BOBBY DAZZLER
-      {"", 1},            // the empty text is in every name
+      {"bob", 3},            // BOB in BOBBY DAZZLER
+      {"", 1},               // the empty text is in every name
       {"DAZZLER     ", 3},
       {"BOBBY DAZZLER II", 0},
       {"BOBBY DAZZLER      ", 0},  // 19 characters: in no name
-      {"***", 4},         // a removed entry is found only by asterisks
+      {"***", 4},                  // a removed entry is found only by asterisks
       {"ZZZ", 0},
   };
   for (const Case& c : cases) {
@@ -72,8 +72,8 @@ TEST_F(IndexTest, WriteIndexEntryRewritesOneRecordInPlace) {
   WriteDat({});
   OpenFiles();
   EXPECT_TRUE(data::WriteIndexEntry(files(), Entry("BETA II", 9), 2));
-  EXPECT_EQ(ReadFile("dog.idx"), testing_support::Concat(std::vector{Entry("ALPHA", 2), Entry("BETA II", 9),
-                                                                      Entry("GAMMA", 4)}));
+  EXPECT_EQ(ReadFile("dog.idx"),
+            testing_support::Concat(std::vector{Entry("ALPHA", 2), Entry("BETA II", 9), Entry("GAMMA", 4)}));
 }
 
 TEST_F(IndexTest, LookupFindsTheLastOfThirtyThousandEntries) {

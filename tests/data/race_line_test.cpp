@@ -8,35 +8,35 @@
 
 namespace {
 
-using platform::Bytes;
 using data::IndexEntry;
 using data::RaceLine;
+using platform::Bytes;
 
 Bytes B(const std::string& s) { return Bytes(s.begin(), s.end()); }
 
 // One race line as stored, byte for byte, every field and gap distinct.
 const std::string kLineBytes = std::string("BOBBY DAZZLER     ")  //   0 name
-                               + "95"                               //  18 year
-                               + "03/15/95 "                        //  20 raceDate
-                               + "12"                               //  29 raceNumber
-                               + "21331"                            //  31 postToFinish
-                               + "30.45"                            //  36 runningTime
-                               + "-2  "                             //  41 lengthWonBy
-                               + "B "                               //  45 grade
-                               + "4.50 "                            //  47 odds
-                               + std::string("\x0c\x00", 2)         //  52 starts 12
-                               + std::string("\x03\x00", 2)         //  54 wins 3
-                               + std::string("\x00\x80", 2)         //  56 places -32768
-                               + std::string("\xff\x7f", 2)         //  58 shows 32767
-                               + "*MUE"                             //  60 tag, trackPref, course, performance
-                               + "BUMPED AT THE 1/8 LATE"           //  64 comments
-                               + "unused-twenty-bytes!"             //  86 unused
-                               + std::string("\x07\x01", 2)         // 106 kennelNumber 263
-                               + "RS"                               // 108 reserved
-                               + "uu"                               // 110 unused
+                               + "95"                             //  18 year
+                               + "03/15/95 "                      //  20 raceDate
+                               + "12"                             //  29 raceNumber
+                               + "21331"                          //  31 postToFinish
+                               + "30.45"                          //  36 runningTime
+                               + "-2  "                           //  41 lengthWonBy
+                               + "B "                             //  45 grade
+                               + "4.50 "                          //  47 odds
+                               + std::string("\x0c\x00", 2)       //  52 starts 12
+                               + std::string("\x03\x00", 2)       //  54 wins 3
+                               + std::string("\x00\x80", 2)       //  56 places -32768
+                               + std::string("\xff\x7f", 2)       //  58 shows 32767
+                               + "*MUE"                           //  60 tag, trackPref, course, performance
+                               + "BUMPED AT THE 1/8 LATE"         //  64 comments
+                               + "unused-twenty-bytes!"           //  86 unused
+                               + std::string("\x07\x01", 2)       // 106 kennelNumber 263
+                               + "RS"                             // 108 reserved
+                               + "uu"                             // 110 unused
                                + std::string("\x34\x12\x01\x00", 4)  // 112 nextLine 0x11234
                                + std::string("\xfe\xff\xff\xff", 4)  // 116 priorFirstLine -2
-                               + "\xde\xad\xbe\xef";                // 120 unused
+                               + "\xde\xad\xbe\xef";                 // 120 unused
 
 TEST(RaceLineRecord, DecodesEveryFieldAtItsOffset) {
   ASSERT_EQ(kLineBytes.size(), 124u);
@@ -71,7 +71,7 @@ TEST(RaceLineRecord, EncodesBackByteForByteKeepingUnusedAndReservedBytes) {
 TEST(RaceLineRecord, ChangedFieldsLandAtTheirOffsetsOnly) {
   RaceLine r = RaceLine::Decode(B(kLineBytes));
   r.comments = "A COMMENT OF THIRTY CHARACTERS";  // cut to 22
-  r.odds = "9";                                  // blank-padded to 5
+  r.odds = "9";                                   // blank-padded to 5
   r.nextLine = -1;
   r.kennelNumber = -2;
   std::string expected = kLineBytes;

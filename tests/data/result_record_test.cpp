@@ -22,9 +22,7 @@ std::string C(std::int64_t whole) {
 
 std::string Name(const std::string& name) { return name + std::string(18 - name.size(), ' '); }
 
-TEST(ResultRecord, ANewRecordIs294ZeroBytes) {
-  EXPECT_EQ(ResultRecord().Encode(), Bytes(294, 0));
-}
+TEST(ResultRecord, ANewRecordIs294ZeroBytes) { EXPECT_EQ(ResultRecord().Encode(), Bytes(294, 0)); }
 
 TEST(ResultRecord, APostedRaceIsByteExact) {
   ResultRecord r;
@@ -39,18 +37,18 @@ TEST(ResultRecord, APostedRaceIsByteExact) {
   r.winPays = platform::CurrencyOf(6);
   r.placePays = {platform::CurrencyOf(4), platform::CurrencyOf(3)};
   r.showPays = {platform::CurrencyOf(3), platform::CurrencyOf(2), platform::CurrencyOf(-1)};
-  const std::string expected = std::string("03/15/95 ")   //   0 raceDate
-                               + std::string(2, '\0')     //   9 unused
-                               + "B "                     //  11 grade
-                               + "52314"                  //  13 finishOrder
-                               + std::string(18, '\0')    //  18 place 0
-                               + Name("BOBBY DAZZLER")    //  36 place 1
-                               + Name("ARROW KING")       //  54 place 2
-                               + std::string(18, '\0')    //  72 place 3: no line
-                               + Name("LUCKY PENNY")      //  90 place 4
+  const std::string expected = std::string("03/15/95 ")     //   0 raceDate
+                               + std::string(2, '\0')       //   9 unused
+                               + "B "                       //  11 grade
+                               + "52314"                    //  13 finishOrder
+                               + std::string(18, '\0')      //  18 place 0
+                               + Name("BOBBY DAZZLER")      //  36 place 1
+                               + Name("ARROW KING")         //  54 place 2
+                               + std::string(18, '\0')      //  72 place 3: no line
+                               + Name("LUCKY PENNY")        //  90 place 4
                                + std::string(18 * 5, '\0')  // 108 places 5 to 9
                                + C(12) + C(250) + C(6) + C(4) + C(3) + C(3) + C(2) + C(-1)  // 198
-                               + std::string(32, '\0');   // 262 unused
+                               + std::string(32, '\0');                                     // 262 unused
   ASSERT_EQ(expected.size(), 294u);
   EXPECT_EQ(r.Encode(), Bytes(expected.begin(), expected.end()));
   EXPECT_EQ(C(12), std::string("\xC0\xD4\x01\x00\x00\x00\x00\x00", 8));  // 120000

@@ -14,9 +14,9 @@ TEST(SetChoice, TheCommandLineSetOverridesWhenAboveOne) {
     std::int16_t set;  // the default's
     std::int16_t expected;
   } cases[] = {
-      {"3", 2, 3},      {"1", 4, 4},     {"0", 4, 4},   {"", 4, 4},     {"abc", 4, 4},
-      {"1.2", 4, 1},    {"1.5", 4, 2},   {"2.5", 4, 2},  {"3.5", 4, 4},  {" 4xyz", 2, 4},
-      {"-3", 2, 2},     {"99999", 2, 1},  // beyond 16 bits: set 1
+      {"3", 2, 3},         {"1", 4, 4},     {"0", 4, 4},   {"", 4, 4},
+      {"abc", 4, 4},       {"1.2", 4, 1},   {"1.5", 4, 2}, {"2.5", 4, 2},
+      {"3.5", 4, 4},       {" 4xyz", 2, 4}, {"-3", 2, 2},  {"99999", 2, 1},  // beyond 16 bits: set 1
       {"32767", 2, 32767},
   };
   for (const Case& c : cases) {
@@ -30,17 +30,25 @@ TEST(SetChoice, ASetBeyondTheLastOrZeroIsSetOne) {
     std::int64_t count;
     std::int16_t expected;
   } cases[] = {
-      {5, 3, 1}, {0, 3, 1}, {1, 3, 1}, {3, 3, 3}, {4, 3, 1},
-      {1, 0, 1}, {0, 0, 1},  // an empty factor.fil: set 1, read as zero bytes
-      {-2, 3, -2},           // a negative set is left to fail on its read
+      {5, 3, 1},
+      {0, 3, 1},
+      {1, 3, 1},
+      {3, 3, 3},
+      {4, 3, 1},
+      {1, 0, 1},
+      {0, 0, 1},    // an empty factor.fil: set 1, read as zero bytes
+      {-2, 3, -2},  // a negative set is left to fail on its read
       {32767, 40000, 32767},
   };
-  for (const Case& c : cases) EXPECT_EQ(data::SetInRange(c.set, c.count), c.expected) << c.set << " of " << c.count;
+  for (const Case& c : cases)
+    EXPECT_EQ(data::SetInRange(c.set, c.count), c.expected) << c.set << " of " << c.count;
 }
 
 TEST(SetChoice, ThePrefixEndsAtTheLastCharacterNeitherBlankNorNul) {
   const std::string blanks(29, ' ');
-  auto field = [](const std::string& text, char pad = ' ') { return text + std::string(29 - text.size(), pad); };
+  auto field = [](const std::string& text, char pad = ' ') {
+    return text + std::string(29 - text.size(), pad);
+  };
   struct Case {
     std::string field;
     std::string prefix;

@@ -24,17 +24,17 @@ std::string D(double v) {
 }
 
 // One runner as the analysis writes it, byte for byte.
-const std::string kTipBytes = std::string("\x07\x00", 2)   //   0 raceNumber 7
-                              + "03-15-199"                //   2 analysisDate
-                              + "B"                        //  11 grade
+const std::string kTipBytes = std::string("\x07\x00", 2)    //   0 raceNumber 7
+                              + "03-15-199"                 //   2 analysisDate
+                              + "B"                         //  11 grade
                               + std::string("\x05\x00", 2)  //  12 post 5
                               + std::string("\x02\x00", 2)  //  14 standing 2
-                              + "BOBBY DAZZLER  "          //  16 name, 15
+                              + "BOBBY DAZZLER  "           //  16 name, 15
                               + D(12) + D(7) + D(3) + D(1.25) + D(-4) + D(2) + D(30) + D(51.25)  // 31-94
-                              + std::string(1, '\0')       //  95 posted: a zero byte
-                              + "5"                        //  96 course
-                              + "E"                        //  97 performance
-                              + std::string(17, '\0');     //  98 unused
+                              + std::string(1, '\0')    //  95 posted: a zero byte
+                              + "5"                     //  96 course
+                              + "E"                     //  97 performance
+                              + std::string(17, '\0');  //  98 unused
 
 TipRecord AnalysedRunner() {
   TipRecord t;

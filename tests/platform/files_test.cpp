@@ -82,7 +82,9 @@ TEST_F(FilesTest, MissingFileIsCreatedEmptyAndReadsZerosPastTheEnd) {
 }
 
 TEST_F(FilesTest, PartialLastRecordIsNotCountedAndReadsPadded) {
-  WriteAll("f.dat", "abcdefgh" "ij");
+  WriteAll("f.dat",
+           "abcdefgh"
+           "ij");
   ASSERT_TRUE(files_.OpenRandom(1, "f.dat", 4));
   EXPECT_EQ(files_.RecordCount(1), 2);
   EXPECT_EQ(files_.Length(1), 10);
@@ -93,7 +95,9 @@ TEST_F(FilesTest, PartialLastRecordIsNotCountedAndReadsPadded) {
 }
 
 TEST_F(FilesTest, RunOfRecordsReadsAsEachRecordWould) {
-  WriteAll("f.dat", "abcdefgh" "ij");
+  WriteAll("f.dat",
+           "abcdefgh"
+           "ij");
   ASSERT_TRUE(files_.OpenRandom(1, "f.dat", 4));
   EXPECT_EQ(*files_.GetRecords(1, 1, 2), B("abcdefgh"));
   EXPECT_EQ(*files_.GetRecords(1, 2, 3), (Bytes{'e', 'f', 'g', 'h', 'i', 'j', 0, 0, 0, 0, 0, 0}));
@@ -387,14 +391,14 @@ TEST_F(FilesTest, FailedWriteLeavesTheFileAsItWas) {
   WriteAll("f.dat", "abcdefgh");
   WriteAll("out.txt", "line\r\n");
   auto child = [&] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{10, 10};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        bool ok = files_.OpenRandom(1, "f.dat", 4) && !files_.Put(1, 3, B("wxyz")) &&
-                  files_.OpenAppend(2, "out.txt") && !files_.PrintLine(2, "longer") &&
-                  raised_ == std::vector<int>{61, 61} && ReadAll("f.dat") == "abcdefgh" &&
-                  ReadAll("out.txt") == "line\r\n";
-        std::_Exit(ok ? 0 : 1);
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{10, 10};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    bool ok = files_.OpenRandom(1, "f.dat", 4) && !files_.Put(1, 3, B("wxyz")) &&
+              files_.OpenAppend(2, "out.txt") && !files_.PrintLine(2, "longer") &&
+              raised_ == std::vector<int>{61, 61} && ReadAll("f.dat") == "abcdefgh" &&
+              ReadAll("out.txt") == "line\r\n";
+    std::_Exit(ok ? 0 : 1);
   };
   EXPECT_EXIT(child(), ::testing::ExitedWithCode(0), "");
 }
@@ -467,7 +471,9 @@ TEST_F(FilesTest, SequentialTextLinesAndEnd) {
 }
 
 TEST_F(FilesTest, CtrlZEndsATextFile) {
-  WriteAll("in.txt", "one\r\ntwo\x1a" "garbage\r\n");
+  WriteAll("in.txt",
+           "one\r\ntwo\x1a"
+           "garbage\r\n");
   ASSERT_TRUE(files_.OpenInput(1, "in.txt"));
   EXPECT_EQ(files_.LineInput(1), "one");
   EXPECT_EQ(files_.LineInput(1), "two");
@@ -524,7 +530,8 @@ TEST_F(FilesTest, FoldersMadeAndChanged) {
 }
 
 TEST_F(FilesTest, MatchingListsTheFilesOfTheCurrentFolderThatAPatternMatches) {
-  for (const char* name : {"dog.dat", "DOG.IDX", "dog", "dogs.dat", "vuzo1.ZIP", "vuzo2.zip", "a.zip.old", "b.arj"})
+  for (const char* name :
+       {"dog.dat", "DOG.IDX", "dog", "dogs.dat", "vuzo1.ZIP", "vuzo2.zip", "a.zip.old", "b.arj"})
     std::ofstream(dir_ / name) << "x";
   fs::create_directory(dir_ / "dog.dir");
   EXPECT_EQ(files_.Matching("dog.*"), (std::vector<std::string>{"DOG.IDX", "dog.dat"}));

@@ -94,7 +94,9 @@ TEST_F(KeyboardTest, AnAnswerLongerThanTheTextAreaIsErasedInsideIt) {
 }
 
 TEST_F(KeyboardTest, BellsPrintedRingWhenTheProgramNextWaitsForAKey) {
-  screen.Print("a\x07" "b\x07");
+  screen.Print(
+      "a\x07"
+      "b\x07");
   console.Keys({"x", "y"});
   keyboard.WaitKey();
   EXPECT_EQ(console.Beeps(), 2);
@@ -109,8 +111,8 @@ struct NumberCase {
 
 TEST_F(KeyboardTest, NumberInputReadsWholeNumbersRoundedHalfToEven) {
   const NumberCase cases[] = {
-      {"\r", 0}, {"   \r", 0}, {"2.5\r", 2}, {"3.5\r", 4}, {"-7\r", -7}, {"1E2\r", 100}, {" 12 \r", 12},
-      {"32767\r", 32767},
+      {"\r", 0},    {"   \r", 0},   {"2.5\r", 2},   {"3.5\r", 4},
+      {"-7\r", -7}, {"1E2\r", 100}, {" 12 \r", 12}, {"32767\r", 32767},
   };
   for (const auto& c : cases) {
     console.Type(c.typed);

@@ -86,10 +86,10 @@ TEST_F(PathsTest, NewLastPartKeepsTheNameAsGiven) {
 
 TEST_F(PathsTest, ErrorsOfBadPaths) {
   const std::pair<const char*, int> cases[] = {
-      {"D:\\RACING\\dog.dat", 76},           // unmapped drive
-      {"C:\\NOSUCH\\dog.dat", 76},           // missing folder before the last part
-      {"C:\\RACING\\Dog.Dat\\x", 76},        // a file used as a folder
-      {"C:\\..\\x", 76},                     // above the drive's root
+      {"D:\\RACING\\dog.dat", 76},     // unmapped drive
+      {"C:\\NOSUCH\\dog.dat", 76},     // missing folder before the last part
+      {"C:\\RACING\\Dog.Dat\\x", 76},  // a file used as a folder
+      {"C:\\..\\x", 76},               // above the drive's root
       {"", 64},
       {"   ", 64},
       {"C:\\RACING\\  \\dog.dat", 64},
@@ -101,8 +101,14 @@ TEST_F(PathsTest, ErrorsOfBadPaths) {
 // name (64) wherever it stands, never a host name made of control bytes.
 TEST_F(PathsTest, ControlBytesMakeABadFileName) {
   const std::string cases[] = {
-      std::string("dog.dat\0", 8), "\x01", "RACING\x07\\dog.dat", "C:\\RACING\\dog\x1f.dat",
-      "C:\\RACING\\\tdog.dat", "dog.dat\r", "\x1b[2J", "C:\\RACING\\Dog.Dat\n",
+      std::string("dog.dat\0", 8),
+      "\x01",
+      "RACING\x07\\dog.dat",
+      "C:\\RACING\\dog\x1f.dat",
+      "C:\\RACING\\\tdog.dat",
+      "dog.dat\r",
+      "\x1b[2J",
+      "C:\\RACING\\Dog.Dat\n",
   };
   for (const std::string& pc : cases) EXPECT_EQ(Resolve(pc).error, 64) << testing::PrintToString(pc);
   // Bytes from 32 up are names as they stand.

@@ -105,8 +105,8 @@ TEST_F(PrinterTest, FullDeviceIsOutOfPaper) {
 TEST_F(PrinterTest, CommandReceivesEachPrintoutUpToAFormFeed) {
   // The command's own setting: each printout is appended to a file with a
   // marker, so the test sees how the output was cut into printouts.
-  settings_.values["VUZO_PRINTER"] = "|cat >> '" + (dir_ / "jobs").string() + "'; echo '<end>' >> '" +
-                                     (dir_ / "jobs").string() + "'";
+  settings_.values["VUZO_PRINTER"] =
+      "|cat >> '" + (dir_ / "jobs").string() + "'; echo '<end>' >> '" + (dir_ / "jobs").string() + "'";
   {
     auto printer = Make();
     printer->PrintLine("page one");

@@ -108,11 +108,12 @@ TEST_F(ProcessTest, AProcessEndedByASignalIs128PlusTheSignal) {
 // The programs ignore SIGXFSZ; a program they start has it at its default,
 // as from a shell (the signals ignored show in /proc as SigIgn).
 TEST_F(ProcessTest, AStartedProgramHasSigxfszAtItsDefault) {
-  struct sigaction ignore {}, saved {};
+  struct sigaction ignore {
+  }, saved{};
   ignore.sa_handler = SIG_IGN;
   ::sigaction(SIGXFSZ, &ignore, &saved);
-  const int code = RunToFile({"/bin/sh", {"sh", "-c", "grep SigIgn /proc/$$/status"}, std::nullopt, -1, -1, -1, ""},
-                             "sigign.txt");
+  const int code = RunToFile(
+      {"/bin/sh", {"sh", "-c", "grep SigIgn /proc/$$/status"}, std::nullopt, -1, -1, -1, ""}, "sigign.txt");
   ::sigaction(SIGXFSZ, &saved, nullptr);
   ASSERT_EQ(code, 0);
   const std::string line = Read("sigign.txt");

@@ -11,10 +11,10 @@
 #include <string>
 
 #include <fcntl.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -81,7 +81,9 @@ class RunProgramTest : public testing::Test {
     bool typed = typed_.empty();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     for (bool killed = false;;) {
-      struct pollfd pfd {master, POLLIN, 0};
+      struct pollfd pfd {
+        master, POLLIN, 0
+      };
       if (::poll(&pfd, 1, 10) > 0) {
         char buf[4096];
         ssize_t n = ::read(master, buf, sizeof buf);
@@ -101,7 +103,9 @@ class RunProgramTest : public testing::Test {
     // What the child wrote last may still wait in the terminal: read on
     // until the master reports the slave side closed.
     for (;;) {
-      struct pollfd pfd {master, POLLIN, 0};
+      struct pollfd pfd {
+        master, POLLIN, 0
+      };
       if (::poll(&pfd, 1, 100) <= 0) break;
       char buf[4096];
       ssize_t n = ::read(master, buf, sizeof buf);
@@ -115,8 +119,8 @@ class RunProgramTest : public testing::Test {
 
   testing_support::TempFolder folder_;
   const fs::path& dir_ = folder_.Path();
-  bool outToFile_ = false;  // standard output to a file instead of the terminal
-  std::string typed_;       // keys typed at the terminal
+  bool outToFile_ = false;     // standard output to a file instead of the terminal
+  std::string typed_;          // keys typed at the terminal
   int rows_ = 25, cols_ = 80;  // the terminal's size
 };
 
@@ -139,9 +143,8 @@ TEST_F(RunProgramTest, EndProgramPrintsItsMessageAfterTheTerminalIsBack) {
 }
 
 TEST_F(RunProgramTest, AnyOtherFailureIsAMessageAndExitOne) {
-  Ran r = Run({"/some/where/prog"}, [](Platform&, std::string_view) -> int {
-    throw std::runtime_error("it broke");
-  });
+  Ran r = Run({"/some/where/prog"},
+              [](Platform&, std::string_view) -> int { throw std::runtime_error("it broke"); });
   ASSERT_TRUE(WIFEXITED(r.status));
   EXPECT_EQ(WEXITSTATUS(r.status), 1);
   EXPECT_EQ(r.err, "prog: it broke\n");
@@ -153,8 +156,9 @@ TEST_F(RunProgramTest, ATerminalTooSmallIsToldWhichProgramNeedsMore) {
   rows_ = 24;
   Ran r = Run({"/some/where/linecheck"}, [](Platform&, std::string_view) { return 0; });
   ASSERT_TRUE(WIFEXITED(r.status));
-  EXPECT_NE(r.terminal.find("linecheck needs a terminal of at least 80 columns and 25 rows; this one is 80x24"),
-            std::string::npos)
+  EXPECT_NE(
+      r.terminal.find("linecheck needs a terminal of at least 80 columns and 25 rows; this one is 80x24"),
+      std::string::npos)
       << r.terminal;
 }
 
@@ -236,7 +240,9 @@ TEST_F(RunProgramTest, StandardOutputThatIsNoTerminalIsAMessageAndExitOne) {
 TEST_F(RunProgramTest, ProgramStartReplacesTheProcess) {
   fs::path script = dir_ / "next";
   std::ofstream(script) << "#!/bin/sh\n"
-                           "{ echo \"$0|$#|$(pwd)\"; stty -a; } > \"" << (dir_ / "started.txt").string() << "\"\n"
+                           "{ echo \"$0|$#|$(pwd)\"; stty -a; } > \""
+                        << (dir_ / "started.txt").string()
+                        << "\"\n"
                            "exit 7\n";
   fs::permissions(script, fs::perms::owner_all);
   fs::path work = dir_ / "work";
@@ -255,7 +261,9 @@ TEST_F(RunProgramTest, ProgramStartReplacesTheProcess) {
 
 TEST_F(RunProgramTest, ProgramThatCannotBeExecutedIsAMessageAndExitOne) {
   fs::path missing = dir_ / "gone";
-  Ran r = Run({"prog"}, [&](Platform&, std::string_view) -> int { throw ProgramStart{"gone", missing.string()}; });
+  Ran r = Run({"prog"}, [&](Platform&, std::string_view) -> int {
+    throw ProgramStart{"gone", missing.string()};
+  });
   ASSERT_TRUE(WIFEXITED(r.status));
   EXPECT_EQ(WEXITSTATUS(r.status), 1);
   EXPECT_NE(r.err.find("prog: cannot start " + missing.string()), std::string::npos) << r.err;

@@ -41,7 +41,8 @@ TEST_F(ScreenPictureTest, FailsOnAnotherTextOrColourAndShowsBothPictures) {
   EXPECT_FALSE(ShowsPicture(s, 2, 6, {{" ", "r"}}, legend));
   const auto unnamed = ShowsPicture(s, 2, 3, {{"AB", "yy"}}, {{'y', {14, 2}}});
   EXPECT_FALSE(unnamed);
-  EXPECT_NE(std::string(unnamed.message()).find("? is 14 on 1, first at row 2 col 3 (2 cells)"), std::string::npos)
+  EXPECT_NE(std::string(unnamed.message()).find("? is 14 on 1, first at row 2 col 3 (2 cells)"),
+            std::string::npos)
       << unnamed.message();
 }
 

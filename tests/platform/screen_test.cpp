@@ -166,7 +166,9 @@ TEST(ScreenTest, PrintingAtAColumnFillsWithBlanksOrGoesToTheNextLine) {
 
 TEST(ScreenTest, ControlBytesRingTabAndEndLines) {
   Screen s;
-  s.Print("a\x07\x07" "b\tc");
+  s.Print(
+      "a\x07\x07"
+      "b\tc");
   EXPECT_EQ(s.TakeBells(), 2);
   EXPECT_EQ(s.TakeBells(), 0);
   EXPECT_EQ(Trimmed(s, 1), "ab      c");
@@ -226,13 +228,14 @@ TEST(ScreenTest, DumpsShowGlyphsAndRowsShowBytes) {
 
 TEST(Cp437Test, GlyphsOfTheWholeCodePage) {
   const std::pair<int, char32_t> cases[] = {
-      {0, U' '},      {1, U'\u263A'}, {2, U'\u263B'}, {7, U'\u2022'}, {13, U'\u266A'}, {31, U'\u25BC'},
-      {32, U' '},     {65, U'A'},     {126, U'~'},    {127, U'\u2302'}, {128, U'\u00C7'}, {130, U'\u00E9'},
-      {155, U'\u00A2'}, {158, U'\u20A7'}, {164, U'\u00F1'}, {176, U'\u2591'}, {177, U'\u2592'},
-      {178, U'\u2593'}, {179, U'\u2502'}, {186, U'\u2551'}, {187, U'\u2557'}, {196, U'\u2500'},
-      {197, U'\u253C'}, {201, U'\u2554'}, {205, U'\u2550'}, {218, U'\u250C'}, {219, U'\u2588'},
-      {223, U'\u2580'}, {224, U'\u03B1'}, {225, U'\u00DF'}, {227, U'\u03C0'}, {236, U'\u221E'},
-      {241, U'\u00B1'}, {248, U'\u00B0'}, {253, U'\u00B2'}, {254, U'\u25A0'}, {255, U'\u00A0'},
+      {0, U' '},        {1, U'\u263A'},   {2, U'\u263B'},   {7, U'\u2022'},   {13, U'\u266A'},
+      {31, U'\u25BC'},  {32, U' '},       {65, U'A'},       {126, U'~'},      {127, U'\u2302'},
+      {128, U'\u00C7'}, {130, U'\u00E9'}, {155, U'\u00A2'}, {158, U'\u20A7'}, {164, U'\u00F1'},
+      {176, U'\u2591'}, {177, U'\u2592'}, {178, U'\u2593'}, {179, U'\u2502'}, {186, U'\u2551'},
+      {187, U'\u2557'}, {196, U'\u2500'}, {197, U'\u253C'}, {201, U'\u2554'}, {205, U'\u2550'},
+      {218, U'\u250C'}, {219, U'\u2588'}, {223, U'\u2580'}, {224, U'\u03B1'}, {225, U'\u00DF'},
+      {227, U'\u03C0'}, {236, U'\u221E'}, {241, U'\u00B1'}, {248, U'\u00B0'}, {253, U'\u00B2'},
+      {254, U'\u25A0'}, {255, U'\u00A0'},
   };
   for (auto [byte, cp] : cases) EXPECT_EQ(Cp437ToUnicode(static_cast<std::uint8_t>(byte)), cp) << byte;
 }
@@ -254,7 +257,10 @@ TEST(Cp437Test, Utf8Encoding) {
   EXPECT_EQ(Utf8(U'\u2550'), "\xE2\x95\x90");
   EXPECT_EQ(Utf8(U'\U0001F600'), "\xF0\x9F\x98\x80");
   EXPECT_EQ(Utf8(0xD800), "\xEF\xBF\xBD");
-  EXPECT_EQ(Cp437ToUtf8("\xB0" "a\x01"), "\xE2\x96\x91" "a\xE2\x98\xBA");
+  EXPECT_EQ(Cp437ToUtf8("\xB0"
+                        "a\x01"),
+            "\xE2\x96\x91"
+            "a\xE2\x98\xBA");
 }
 
 TEST(Cp437Test, Utf8Decoding) {
@@ -271,14 +277,14 @@ TEST(Cp437Test, Utf8Decoding) {
       {"\xF0\x9F\x98\x80", Utf8Char::Valid, 4, U'\U0001F600'},
       {"\xE2\x94", Utf8Char::Incomplete, 2, 0},
       {"\xF0", Utf8Char::Incomplete, 1, 0},
-      {"\x80", Utf8Char::Invalid, 1, 0},          // a continuation byte alone
-      {"\xC0\x80", Utf8Char::Invalid, 1, 0},      // no lead byte
+      {"\x80", Utf8Char::Invalid, 1, 0},      // a continuation byte alone
+      {"\xC0\x80", Utf8Char::Invalid, 1, 0},  // no lead byte
       {"\xF5\x80\x80\x80", Utf8Char::Invalid, 1, 0},
-      {"\xE2\x41", Utf8Char::Invalid, 1, 0},      // broken by a foreign byte
+      {"\xE2\x41", Utf8Char::Invalid, 1, 0},  // broken by a foreign byte
       {"\xE2\x94\x41", Utf8Char::Invalid, 2, 0},
       {"\xE0\x80\x80", Utf8Char::Invalid, 3, 0},  // overlong
       {"\xF0\x80\x80\x80", Utf8Char::Invalid, 4, 0},
-      {"\xED\xA0\x80", Utf8Char::Invalid, 3, 0},  // a surrogate
+      {"\xED\xA0\x80", Utf8Char::Invalid, 3, 0},      // a surrogate
       {"\xF4\x90\x80\x80", Utf8Char::Invalid, 4, 0},  // past U+10FFFF
   };
   for (const Case& c : cases) {

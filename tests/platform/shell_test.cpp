@@ -35,11 +35,11 @@ TEST(AnsiRenderer, ColoursAsThePcShowsThem) {
   Screen s;
   AnsiRenderer r(s);
   r.Feed("\x1b[31mA\x1b[1mB\x1b[0mC\x1b[44;33mD\x1b[92;105mE\x1b[5;36mF\x1b[mG");
-  ExpectCell(s, 1, 1, 'A', 4, 0);       // red
-  ExpectCell(s, 1, 2, 'B', 12, 0);      // bold: bright red
-  ExpectCell(s, 1, 3, 'C', 7, 0);       // reset: 7 on 0
-  ExpectCell(s, 1, 4, 'D', 6, 1);       // yellow (brown) on blue
-  ExpectCell(s, 1, 5, 'E', 10, 5);      // bright green on magenta
+  ExpectCell(s, 1, 1, 'A', 4, 0);        // red
+  ExpectCell(s, 1, 2, 'B', 12, 0);       // bold: bright red
+  ExpectCell(s, 1, 3, 'C', 7, 0);        // reset: 7 on 0
+  ExpectCell(s, 1, 4, 'D', 6, 1);        // yellow (brown) on blue
+  ExpectCell(s, 1, 5, 'E', 10, 5);       // bright green on magenta
   ExpectCell(s, 1, 6, 'F', 3, 5, true);  // blinking cyan
   ExpectCell(s, 1, 7, 'G', 7, 0);
 }
@@ -82,7 +82,9 @@ TEST(AnsiRenderer, ClearScreenAndClearToEndOfLine) {
 TEST(AnsiRenderer, OtherSequencesAreSwallowed) {
   Screen s;
   AnsiRenderer r(s);
-  r.Feed("a\x1b[?25lb\x1b[6nc\x1b" "7d\x1b[38;5;196me\x1b[1;31;38;2;1;2;3mf");
+  r.Feed(
+      "a\x1b[?25lb\x1b[6nc\x1b"
+      "7d\x1b[38;5;196me\x1b[1;31;38;2;1;2;3mf");
   EXPECT_EQ(RowText(s, 1, 1, 7), "abcdef ");
   ExpectCell(s, 1, 5, 'e', 7, 0);
   ExpectCell(s, 1, 6, 'f', 12, 0);
@@ -115,8 +117,12 @@ TEST(AnsiRenderer, Utf8DecodedIntoCodePage437) {
   // Box drawing, a shade, an accented letter, invalid UTF-8 (a lone 0xB3 and a
   // broken sequence) taken as code-page-437 bytes, a character with no
   // code-page-437 form, and the bullet whose code (7) is not a bell here.
-  r.Feed("\xe2\x94\x82\xe2\x96\x91\xc3\xa9\xb3\xe2" "A\xe2\x82\xac\xe2\x80\xa2.");
-  EXPECT_EQ(RowText(s, 1, 1, 9), "\xb3\xb0\x82\xb3\xe2" "A?\x07.");
+  r.Feed(
+      "\xe2\x94\x82\xe2\x96\x91\xc3\xa9\xb3\xe2"
+      "A\xe2\x82\xac\xe2\x80\xa2.");
+  EXPECT_EQ(RowText(s, 1, 1, 9),
+            "\xb3\xb0\x82\xb3\xe2"
+            "A?\x07.");
   EXPECT_EQ(s.TakeBells(), 0);
 }
 
@@ -218,8 +224,8 @@ class ShellTest : public ::testing::Test {
 };
 
 TEST_F(ShellTest, OutputIsRenderedOnTheScreen) {
-  int status = shell_->Run("printf '\\033[2J\\033[1;33;44mTITLE\\033[0m\\033[3;5Hdone\\n'; echo oops >&2; exit 4",
-                          Work());
+  int status = shell_->Run(
+      "printf '\\033[2J\\033[1;33;44mTITLE\\033[0m\\033[3;5Hdone\\n'; echo oops >&2; exit 4", Work());
   EXPECT_EQ(status, 4);
   EXPECT_EQ(RowText(screen_, 1, 1, 5), "TITLE");
   ExpectCell(screen_, 1, 1, 'T', 14, 1);

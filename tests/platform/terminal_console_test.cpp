@@ -15,11 +15,11 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -124,7 +124,9 @@ class Pty {
     s.termType = "xterm-256color";
     return s;
   }
-  void Type(const std::string& bytes) { ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size())); }
+  void Type(const std::string& bytes) {
+    ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  }
   // Everything written so far (after a short settle).
   std::string Output() {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -142,7 +144,9 @@ class Pty {
   void ReadLoop() {
     char buf[4096];
     while (!stop_) {
-      struct pollfd pfd {master_, POLLIN, 0};
+      struct pollfd pfd {
+        master_, POLLIN, 0
+      };
       if (::poll(&pfd, 1, 10) <= 0) continue;
       ssize_t n = ::read(master_, buf, sizeof buf);
       if (n <= 0) continue;
@@ -218,7 +222,8 @@ TEST(TerminalConsole, LoneEscArrivesWithinTheSequenceWait) {
   pty.Type("\x1b");
   auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(PollForKey(console, screen), "\x1b");
-  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+  auto ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
   EXPECT_LT(ms, 500);  // far below curses' default wait of a second
 }
 
@@ -261,7 +266,8 @@ TEST(TerminalConsole, PollWithoutKeysWaitsBriefly) {
   Screen screen;
   auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < 5; ++i) EXPECT_EQ(console.Poll(screen), std::nullopt);
-  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+  auto ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
   EXPECT_GE(ms, 100);  // it waits rather than spins
   EXPECT_LT(ms, 1000);
 }
@@ -295,9 +301,10 @@ TEST(TerminalConsole, EscOrCtrlCAtTheSmallTerminalMessageEndsTheProgram) {
     std::string typed;
     bool ends;
   } cases[] = {
-      {"Esc", "\x1b", true},          {"Ctrl-C", "\x03", true},      {"a letter", "x", false},
-      {"Enter", "\r", false},         {"Up", "\x1b[A", false},       {"F1", "\x1bOP", false},
-      {"Ctrl-D", "\x04", false},      {"letters, then Esc", "ab\x1b", true},
+      {"Esc", "\x1b", true},     {"Ctrl-C", "\x03", true},
+      {"a letter", "x", false},  {"Enter", "\r", false},
+      {"Up", "\x1b[A", false},   {"F1", "\x1bOP", false},
+      {"Ctrl-D", "\x04", false}, {"letters, then Esc", "ab\x1b", true},
   };
   for (const auto& c : cases) {
     Pty pty(20, 60);
@@ -396,7 +403,8 @@ TEST(TerminalConsole, PauseShowsTheScreenWaitsAndTakesNoKey) {
   pty.Type("k");
   auto start = std::chrono::steady_clock::now();
   console.Pause(screen, 200);
-  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+  auto ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
   EXPECT_GE(ms, 200);
   EXPECT_NE(pty.Output().find("CLOSING MESSAGE"), std::string::npos);
   EXPECT_EQ(PollForKey(console, screen), "k");
@@ -415,7 +423,6 @@ TEST(TerminalConsole, TheTerminalsOwnTerminfoKeysAreDecoded) {
   pty.Type("\x1b[224z");
   EXPECT_EQ(PollForKey(console, screen), Ext(59));
 }
-
 
 TEST(TerminalConsole, CursorShowsWhereAndWhenTheScreenSays) {
   Pty pty(25, 80);
@@ -459,19 +466,20 @@ TEST_P(TerminalColours, PcColoursBecomeTheTerminalsColours) {
   std::size_t at = 0;
   for (const std::string& seq : GetParam().sequences) {
     std::size_t found = out.find(seq, at);
-    ASSERT_NE(found, std::string::npos) << "no " << seq.substr(1) << " after offset " << at << " in " << out.substr(1);
+    ASSERT_NE(found, std::string::npos)
+        << "no " << seq.substr(1) << " after offset " << at << " in " << out.substr(1);
     at = found + seq.size();
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Terminals, TerminalColours,
-    testing::Values(ColourCase{"xterm-256color",
-                               {"\x1b[93m", "\x1b[44m", "X", "5m", "\x1b[31m", "\x1b[43m", "Y", "\x1b[30m",
-                                "\x1b[40m", "Z"}},
-                    ColourCase{"screen",
-                               {"\x1b[0;1m", "\x1b[33m", "\x1b[44m", "X", "\x1b[0;5m", "\x1b[31m", "\x1b[43m",
-                                "Y", "\x1b[30m", "\x1b[40m", "Z"}}));
+INSTANTIATE_TEST_SUITE_P(Terminals, TerminalColours,
+                         testing::Values(ColourCase{"xterm-256color",
+                                                    {"\x1b[93m", "\x1b[44m", "X", "5m", "\x1b[31m",
+                                                     "\x1b[43m", "Y", "\x1b[30m", "\x1b[40m", "Z"}},
+                                         ColourCase{
+                                             "screen",
+                                             {"\x1b[0;1m", "\x1b[33m", "\x1b[44m", "X", "\x1b[0;5m",
+                                              "\x1b[31m", "\x1b[43m", "Y", "\x1b[30m", "\x1b[40m", "Z"}}));
 
 // A child process runs the console on a pseudo-terminal as its controlling
 // terminal; `end` then ends it the hard way. The parent reads the terminal
@@ -499,7 +507,9 @@ HardEnd RunAndEnd(void (*end)(pid_t child)) {
     ::setenv("TERM", "xterm-256color", 1);
     // The dispositions of a fresh process, whatever the tests before set.
     for (int sig = 1; sig < NSIG; ++sig) ::signal(sig, SIG_DFL);
-    struct rlimit noCore {0, 0};  // the fault signals leave no core file
+    struct rlimit noCore {
+      0, 0
+    };  // the fault signals leave no core file
     ::setrlimit(RLIMIT_CORE, &noCore);
     try {
       TerminalConsole console("vuzo");
@@ -517,7 +527,9 @@ HardEnd RunAndEnd(void (*end)(pid_t child)) {
   std::string seen;
   auto readUntil = [&](const std::string& marker) {
     for (int i = 0; i < 200 && seen.find(marker) == std::string::npos; ++i) {
-      struct pollfd pfd {master, POLLIN, 0};
+      struct pollfd pfd {
+        master, POLLIN, 0
+      };
       if (::poll(&pfd, 1, 10) > 0) {
         char buf[4096];
         ssize_t n = ::read(master, buf, sizeof buf);

@@ -164,12 +164,16 @@ TEST_P(UnknownEscapes, AreDroppedWhole) {
   EXPECT_EQ(DecodeAll(table, GetParam().bytes + "x"), std::vector<std::string>{"x"}) << GetParam().what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    All, UnknownEscapes,
-    testing::Values(Dropped{"modified cursor key", "\x1b[1;5A"}, Dropped{"unknown tilde key", "\x1b[99~"},
-                    Dropped{"private mode report", "\x1b[?1;2c"}, Dropped{"unknown SS3 key", "\x1bOx"},
-                    Dropped{"unknown linux key", "\x1b[[Z"}, Dropped{"meta key", "\x1b" "a"},
-                    Dropped{"mouse report", "\x1b[<0;10;5M"}));
+INSTANTIATE_TEST_SUITE_P(All, UnknownEscapes,
+                         testing::Values(Dropped{"modified cursor key", "\x1b[1;5A"},
+                                         Dropped{"unknown tilde key", "\x1b[99~"},
+                                         Dropped{"private mode report", "\x1b[?1;2c"},
+                                         Dropped{"unknown SS3 key", "\x1bOx"},
+                                         Dropped{"unknown linux key", "\x1b[[Z"},
+                                         Dropped{"meta key",
+                                                 "\x1b"
+                                                 "a"},
+                                         Dropped{"mouse report", "\x1b[<0;10;5M"}));
 
 TEST(TerminalKeyDecoder, IncompleteUnknownSequenceIsDroppedAfterTheWait) {
   TerminalKeyTable table;
@@ -205,25 +209,42 @@ TEST_P(TypedUtf8, BecomesItsCodePage437Byte) {
   EXPECT_EQ(DecodeAll(table, GetParam().utf8), GetParam().keys);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    All, TypedUtf8,
-    testing::Values(Typed{"\xc3\xa9", {"\x82"}},           // é
-                    Typed{"\xc3\xbc", {"\x81"}},           // ü
-                    Typed{"\xc2\xa3", {"\x9c"}},           // £
-                    Typed{"\xe2\x96\x91", {"\xb0"}},       // light shade
-                    Typed{"\xe2\x82\xac", {}},             // € has no form: dropped
-                    // Glyphs of the control bytes are no keys: not Esc, Enter,
-                    // Backspace or Ctrl-A.
-                    Typed{"\xe2\x86\x90" "f", {"f"}},      // ← (27)
-                    Typed{"\xe2\x99\xaa" "g", {"g"}},      // ♪ (13)
-                    Typed{"\xe2\x97\x98" "h", {"h"}},      // ◘ (8)
-                    Typed{"\xe2\x98\xba" "i", {"i"}},      // ☺ (1)
-                    Typed{"\xe2\x8c\x82", {"\x7f"}},       // ⌂ (127) is a glyph key
-                    Typed{"\xf0\x9f\x98\x80" "a", {"a"}},  // emoji dropped
-                    Typed{"\x80\xbf" "b", {"b"}},          // stray continuation bytes
-                    Typed{"\xc0\xaf" "c", {"c"}},          // overlong form
-                    Typed{"\xe2\x96" "d", {"d"}},          // broken character
-                    Typed{"\xed\xa0\x80" "e", {"e"}}));    // surrogate
+INSTANTIATE_TEST_SUITE_P(All, TypedUtf8,
+                         testing::Values(Typed{"\xc3\xa9", {"\x82"}},      // é
+                                         Typed{"\xc3\xbc", {"\x81"}},      // ü
+                                         Typed{"\xc2\xa3", {"\x9c"}},      // £
+                                         Typed{"\xe2\x96\x91", {"\xb0"}},  // light shade
+                                         Typed{"\xe2\x82\xac", {}},        // € has no form: dropped
+                                         // Glyphs of the control bytes are no keys: not Esc, Enter,
+                                         // Backspace or Ctrl-A.
+                                         Typed{"\xe2\x86\x90"
+                                               "f",
+                                               {"f"}},  // ← (27)
+                                         Typed{"\xe2\x99\xaa"
+                                               "g",
+                                               {"g"}},  // ♪ (13)
+                                         Typed{"\xe2\x97\x98"
+                                               "h",
+                                               {"h"}},  // ◘ (8)
+                                         Typed{"\xe2\x98\xba"
+                                               "i",
+                                               {"i"}},                     // ☺ (1)
+                                         Typed{"\xe2\x8c\x82", {"\x7f"}},  // ⌂ (127) is a glyph key
+                                         Typed{"\xf0\x9f\x98\x80"
+                                               "a",
+                                               {"a"}},  // emoji dropped
+                                         Typed{"\x80\xbf"
+                                               "b",
+                                               {"b"}},  // stray continuation bytes
+                                         Typed{"\xc0\xaf"
+                                               "c",
+                                               {"c"}},  // overlong form
+                                         Typed{"\xe2\x96"
+                                               "d",
+                                               {"d"}},  // broken character
+                                         Typed{"\xed\xa0\x80"
+                                               "e",
+                                               {"e"}}));  // surrogate
 
 TEST(TerminalKeyDecoder, Utf8CharacterSplitAcrossReads) {
   TerminalKeyTable table;

@@ -56,12 +56,8 @@ TEST_F(EntryTest, DateValidation) {
   };
   const std::vector<Case> cases = {
       {"023195", "02/31/95", ""},  // the day is not compared with the month
-      {"010101", "01/01/01", ""},
-      {"130195", "", kMonthMessage},
-      {"000195", "", kMonthMessage},
-      {"123295", "", kDayMessage},
-      {"120095", "", kDayMessage},
-      {"122500", "", kYearMessage},
+      {"010101", "01/01/01", ""},   {"130195", "", kMonthMessage}, {"000195", "", kMonthMessage},
+      {"123295", "", kDayMessage},  {"120095", "", kDayMessage},   {"122500", "", kYearMessage},
       {"133200", "", kYearMessage},  // all three fail: the year is reported
       {"133295", "", kDayMessage},
   };
@@ -103,7 +99,7 @@ TEST_F(EntryTest, DateEnterAndEsc) {
       {{"\r"}, "\r", 0},
       {{"1", "2", "\b", "\b", "\r"}, "\r", 0},
       {{"1", "2", "<", "<", "\r"}, "\r", 0},
-      {{"1", "2", "\r", "\x1b"}, "\x1b", 1},   // Enter inside the date beeps
+      {{"1", "2", "\r", "\x1b"}, "\x1b", 1},  // Enter inside the date beeps
       {{"1", "2", "3", "1", "\x1b"}, "\x1b", 0},
       {{"a", "/", k::F(1), "\x1b"}, "\x1b", 3},  // other keys beep
   };

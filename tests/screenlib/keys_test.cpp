@@ -34,17 +34,17 @@ TEST_F(KeysTest, TableHoldsThePcKeyTexts) {
   };
   auto ext = [](int scan) { return std::string(1, '\0') + static_cast<char>(scan); };
   const std::vector<Case> cases = {
-      {&screenlib::KeyCodeTable::KeyUp, ext(72)},    {&screenlib::KeyCodeTable::KeyLeft, ext(75)},
-      {&screenlib::KeyCodeTable::KeyDown, ext(80)},  {&screenlib::KeyCodeTable::KeyRight, ext(77)},
-      {&screenlib::KeyCodeTable::KeyPgUp, ext(73)},  {&screenlib::KeyCodeTable::KeyPgDn, ext(81)},
-      {&screenlib::KeyCodeTable::KeyEsc, "\x1b"},    {&screenlib::KeyCodeTable::KeyEnter, "\r"},
+      {&screenlib::KeyCodeTable::KeyUp, ext(72)},     {&screenlib::KeyCodeTable::KeyLeft, ext(75)},
+      {&screenlib::KeyCodeTable::KeyDown, ext(80)},   {&screenlib::KeyCodeTable::KeyRight, ext(77)},
+      {&screenlib::KeyCodeTable::KeyPgUp, ext(73)},   {&screenlib::KeyCodeTable::KeyPgDn, ext(81)},
+      {&screenlib::KeyCodeTable::KeyEsc, "\x1b"},     {&screenlib::KeyCodeTable::KeyEnter, "\r"},
       {&screenlib::KeyCodeTable::KeyBackspace, "\b"}, {&screenlib::KeyCodeTable::KeyIns, ext(82)},
-      {&screenlib::KeyCodeTable::KeyDel, ext(83)},   {&screenlib::KeyCodeTable::KeyHome, ext(71)},
-      {&screenlib::KeyCodeTable::KeyEnd, ext(79)},   {&screenlib::KeyCodeTable::KeyF1, ext(59)},
-      {&screenlib::KeyCodeTable::KeyF2, ext(60)},    {&screenlib::KeyCodeTable::KeyF3, ext(61)},
-      {&screenlib::KeyCodeTable::KeyF4, ext(62)},    {&screenlib::KeyCodeTable::KeyF5, ext(63)},
-      {&screenlib::KeyCodeTable::KeyF6, ext(64)},    {&screenlib::KeyCodeTable::KeyF7, ext(65)},
-      {&screenlib::KeyCodeTable::KeyF8, ext(66)},    {&screenlib::KeyCodeTable::KeyF9, ext(67)},
+      {&screenlib::KeyCodeTable::KeyDel, ext(83)},    {&screenlib::KeyCodeTable::KeyHome, ext(71)},
+      {&screenlib::KeyCodeTable::KeyEnd, ext(79)},    {&screenlib::KeyCodeTable::KeyF1, ext(59)},
+      {&screenlib::KeyCodeTable::KeyF2, ext(60)},     {&screenlib::KeyCodeTable::KeyF3, ext(61)},
+      {&screenlib::KeyCodeTable::KeyF4, ext(62)},     {&screenlib::KeyCodeTable::KeyF5, ext(63)},
+      {&screenlib::KeyCodeTable::KeyF6, ext(64)},     {&screenlib::KeyCodeTable::KeyF7, ext(65)},
+      {&screenlib::KeyCodeTable::KeyF8, ext(66)},     {&screenlib::KeyCodeTable::KeyF9, ext(67)},
       {&screenlib::KeyCodeTable::KeyF10, ext(68)},
   };
   for (const auto& c : cases) EXPECT_EQ(table.*c.entry, c.text);
@@ -67,17 +67,17 @@ TEST_F(KeysTest, ResultsOfKeySequences) {
     std::string result;
   };
   const std::vector<Case> cases = {
-      {{"\r"}, "\r"},                          // Enter first: KeyEnter
-      {{"A", "B", "\b", "\b", "\r"}, ""},      // everything erased: the empty text
+      {{"\r"}, "\r"},                      // Enter first: KeyEnter
+      {{"A", "B", "\b", "\b", "\r"}, ""},  // everything erased: the empty text
       {{"A", "B", "\b", "\r"}, "A"},
       {{"\b", "X", "\r"}, "X"},
-      {{"\b", "\r"}, "\r"},                    // Backspace with nothing typed sets no flag
+      {{"\b", "\r"}, "\r"},  // Backspace with nothing typed sets no flag
       {{"A", "B", k::F(1)}, k::F(1)},
       {{"A", "B", "\x1b"}, "\x1b"},
       {{"A", "B", "*"}, "*"},
       {{"A", "<"}, "<"},
       {{"^"}, "^"},
-      {{"a", "b", "c", "\r"}, "abc"},          // no case conversion
+      {{"a", "b", "c", "\r"}, "abc"},  // no case conversion
       {{"1", k::kShiftTab, "\r"}, std::string("1") + '\0' + '\x0f'},
   };
   for (const auto& c : cases) {
@@ -90,10 +90,9 @@ TEST_F(KeysTest, ResultsOfKeySequences) {
 
 TEST_F(KeysTest, EveryCursorEditingAndFunctionKeyReturnsAtOnce) {
   const std::vector<std::string> special = {
-      table.KeyUp,  table.KeyDown, table.KeyLeft, table.KeyRight, table.KeyPgUp,
-      table.KeyPgDn, table.KeyHome, table.KeyEnd, table.KeyIns,   table.KeyDel,
-      table.KeyF1,  table.KeyF2,   table.KeyF3,   table.KeyF4,    table.KeyF5,
-      table.KeyF6,  table.KeyF7,   table.KeyF8,   table.KeyF9,    table.KeyF10};
+      table.KeyUp,  table.KeyDown, table.KeyLeft, table.KeyRight, table.KeyPgUp, table.KeyPgDn, table.KeyHome,
+      table.KeyEnd, table.KeyIns,  table.KeyDel,  table.KeyF1,    table.KeyF2,   table.KeyF3,   table.KeyF4,
+      table.KeyF5,  table.KeyF6,   table.KeyF7,   table.KeyF8,    table.KeyF9,   table.KeyF10};
   for (const auto& key : special) {
     Keys({"Q", key});
     EXPECT_EQ(Read(), key);

@@ -12,8 +12,8 @@
 namespace {
 
 using platform::Screen;
-using testing_support::Row;
 using testing_support::ExpectCell;
+using testing_support::Row;
 
 class MessageBoxTest : public ::testing::Test {
  protected:

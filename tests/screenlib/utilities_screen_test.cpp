@@ -11,8 +11,8 @@ namespace {
 
 using platform::Cell;
 using platform::Screen;
-using testing_support::Row;
 using testing_support::ExpectCell;
+using testing_support::Row;
 
 constexpr int kShade = 176;
 
@@ -49,12 +49,16 @@ TEST_F(UtilitiesScreenTest, TitleWindow) {
 }
 
 TEST_F(UtilitiesScreenTest, EntryWindow) {
-  const std::vector<std::string> entries = {
-      " A) Perform race line integrity check", " B) Set beginning race pointer",
-      " C) Re-set race pointer to first race", " D) Remove dog from index",
-      " E) Archive race lines",                " F) Back Up dog data files",
-      " G) Rebuild deleted data files",        " H) Look at or print archived races",
-      " I) Show greyhound names",              " J) Set Auto Pick Patterns"};
+  const std::vector<std::string> entries = {" A) Perform race line integrity check",
+                                            " B) Set beginning race pointer",
+                                            " C) Re-set race pointer to first race",
+                                            " D) Remove dog from index",
+                                            " E) Archive race lines",
+                                            " F) Back Up dog data files",
+                                            " G) Rebuild deleted data files",
+                                            " H) Look at or print archived races",
+                                            " I) Show greyhound names",
+                                            " J) Set Auto Pick Patterns"};
   for (int i = 0; i < 10; ++i) {
     const int row = 8 + i;
     const int end = 17 + static_cast<int>(entries[i].size());

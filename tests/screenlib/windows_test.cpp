@@ -14,8 +14,8 @@ using testing_support::ExpectCell;
 using platform::Cell;
 using platform::Screen;
 
-constexpr int kUpperLeft = 218, kHorizontal = 196, kUpperRight = 191, kVertical = 179,
-              kLowerLeft = 192, kLowerRight = 217;
+constexpr int kUpperLeft = 218, kHorizontal = 196, kUpperRight = 191, kVertical = 179, kLowerLeft = 192,
+              kLowerRight = 217;
 
 // A screen full of text: each row shows its own letter in 7 on 1.
 void FillWithText(Screen& s) {
@@ -59,16 +59,12 @@ TEST(DrawWindow, MessageBoxWindowCellByCell) {
 TEST(DrawWindow, FrameStylesAndTheColoursLeftInForce) {
   struct Case {
     int style;
-    int upper, lower;     // outer frame: top/left and bottom/right colours
-    int inner;            // colour of the inner frame, -1 for none
+    int upper, lower;  // outer frame: top/left and bottom/right colours
+    int inner;         // colour of the inner frame, -1 for none
     int fgAfter;
   };
   const std::vector<Case> cases = {
-      {0, 15, 0, -1, 0},
-      {1, 0, 15, -1, 15},
-      {2, 0, 0, -1, 0},
-      {3, 0, 15, 15, 15},
-      {4, 0, 0, 0, 0},
+      {0, 15, 0, -1, 0}, {1, 0, 15, -1, 15}, {2, 0, 0, -1, 0}, {3, 0, 15, 15, 15}, {4, 0, 0, 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.style);

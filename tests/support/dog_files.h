@@ -17,8 +17,7 @@
 namespace testing_support {
 
 // A race line with every field set; `next` links it on.
-data::RaceLine Line(const std::string& name, std::int32_t next = 0,
-                    const std::string& date = "03/01/95 ");
+data::RaceLine Line(const std::string& name, std::int32_t next = 0, const std::string& date = "03/01/95 ");
 data::IndexEntry Entry(const std::string& name, std::int32_t firstLine);
 
 // The records' bytes one after another, as a file of them holds them.
@@ -56,7 +55,9 @@ class DogFilesTest : public ::testing::Test {
   const TempFolder& folder() const { return ff_.Folder(); }
 
   void WriteDat(const std::vector<data::RaceLine>& records) { testing_support::WriteDat(folder(), records); }
-  void WriteIdx(const std::vector<data::IndexEntry>& entries) { testing_support::WriteIdx(folder(), entries); }
+  void WriteIdx(const std::vector<data::IndexEntry>& entries) {
+    testing_support::WriteIdx(folder(), entries);
+  }
   void WriteFile(const std::string& name, const platform::Bytes& b) { folder().WriteFile(name, b); }
   platform::Bytes ReadFile(const std::string& name) const { return folder().ReadFile(name); }
   void OpenFiles() { OpenDogFiles(files()); }

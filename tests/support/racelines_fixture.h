@@ -51,8 +51,12 @@ class RaceLinesTest : public ::testing::Test {
   std::size_t Queued() const { return run_.Queued(); }
 
   // dog.dat as the records given (record 1 first); an empty list = an empty file.
-  void WriteDat(const std::vector<data::RaceLine>& records) { testing_support::WriteDat(run_.Folder(), records); }
-  void WriteIdx(const std::vector<data::IndexEntry>& entries) { testing_support::WriteIdx(run_.Folder(), entries); }
+  void WriteDat(const std::vector<data::RaceLine>& records) {
+    testing_support::WriteDat(run_.Folder(), records);
+  }
+  void WriteIdx(const std::vector<data::IndexEntry>& entries) {
+    testing_support::WriteIdx(run_.Folder(), entries);
+  }
   void WriteFile(const std::string& name, const platform::Bytes& b) { run_.WriteFile(name, b); }
   platform::Bytes ReadFile(const std::string& name) const { return run_.ReadFile(name); }
   // Opens dog.dat as file 1 and dog.idx as file 2, as the menus find them.
@@ -63,7 +67,9 @@ class RaceLinesTest : public ::testing::Test {
   std::size_t IdxRecords() const { return testing_support::IdxRecords(run_.Folder()); }
 
   // The text of a screen row from col1 to col2.
-  std::string Row(int row, int col1 = 1, int col2 = 80) { return platform::RowText(screen(), row, col1, col2); }
+  std::string Row(int row, int col1 = 1, int col2 = 80) {
+    return platform::RowText(screen(), row, col1, col2);
+  }
 
   testing_support::ScriptedRun run_;
   vuzo::VuzoState st;

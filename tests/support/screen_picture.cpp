@@ -32,8 +32,7 @@ char MapOf(const platform::Cell& cell, const ColourLegend& legend) {
 }  // namespace
 
 ::testing::AssertionResult ShowsPicture(const platform::Screen& s, int row, int col,
-                                        const std::vector<PictureRow>& picture,
-                                        const ColourLegend& legend) {
+                                        const std::vector<PictureRow>& picture, const ColourLegend& legend) {
   std::ostringstream bad;
   std::vector<std::string> actualText, actualMap;
   std::vector<bool> differs;
@@ -99,7 +98,8 @@ char MapOf(const platform::Cell& cell, const ColourLegend& legend) {
         << (differs[i] ? "> " : "  ") << "actual   |" << actualText[i] << "|  " << actualMap[i] << "\n";
   }
   out << "legend:";
-  for (const auto& [name, c] : legend) out << " " << name << "=" << c.fg << " on " << c.bg << (c.blink ? " blinking" : "");
+  for (const auto& [name, c] : legend)
+    out << " " << name << "=" << c.fg << " on " << c.bg << (c.blink ? " blinking" : "");
   out << "\n";
   for (const auto& [pair, where] : unknown) {
     out << "? is " << pair << ", first at " << where.first << " (" << where.second << " cells)\n";

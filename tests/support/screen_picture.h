@@ -37,7 +37,6 @@ struct PictureRow {
 
 // Whether rows row.. of the screen, from column `col`, show `picture`.
 ::testing::AssertionResult ShowsPicture(const platform::Screen& s, int row, int col,
-                                        const std::vector<PictureRow>& picture,
-                                        const ColourLegend& legend);
+                                        const std::vector<PictureRow>& picture, const ColourLegend& legend);
 
 }  // namespace testing_support

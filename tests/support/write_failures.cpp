@@ -62,8 +62,8 @@ std::string RecordName(const std::string& path, std::int64_t r) {
 
 // The faults of the judged files as they stand in `now`; with `before`, the
 // records past the old end are judged as well.
-std::vector<std::string> Faults(const std::filesystem::path& dir, const SavedFiles& saved, const Snapshot& now,
-                                const Snapshot* before) {
+std::vector<std::string> Faults(const std::filesystem::path& dir, const SavedFiles& saved,
+                                const Snapshot& now, const Snapshot* before) {
   std::vector<std::string> faults;
 
   // Every file opens, in a file table of its own, as the next program would
@@ -88,7 +88,8 @@ std::vector<std::string> Faults(const std::filesystem::path& dir, const SavedFil
       faults.push_back(f.path + " ends in part of a record");
     }
     if (before == nullptr) continue;
-    for (std::int64_t r = Records(before->at(f.path), f.recordLength) + 1; r <= Records(bytes, f.recordLength); ++r) {
+    for (std::int64_t r = Records(before->at(f.path), f.recordLength) + 1;
+         r <= Records(bytes, f.recordLength); ++r) {
       const bool reserved = f.path == saved.dogDat && r == 1;  // dog.dat's record 1 is zero bytes
       if (!reserved && AllZero(Record(bytes, f.recordLength, r))) {
         faults.push_back(RecordName(f.path, r) + " lies inside the file but was never written");
@@ -103,7 +104,8 @@ std::vector<std::string> Faults(const std::filesystem::path& dir, const SavedFil
   auto line = [&](std::int64_t r) { return data::RaceLine::Decode(Record(dat, data::kRaceLineLength, r)); };
   auto linkFault = [&](const std::string& from, std::int64_t link) {
     if (!data::LinkInFile(link, lines)) {
-      faults.push_back(from + " links to record " + std::to_string(link) + ", which holds no line of dog.dat");
+      faults.push_back(from + " links to record " + std::to_string(link) +
+                       ", which holds no line of dog.dat");
       return true;
     }
     if (AllZero(Record(dat, data::kRaceLineLength, link))) {
@@ -132,7 +134,8 @@ std::vector<std::string> Faults(const std::filesystem::path& dir, const SavedFil
       }
       const std::int32_t next = line(r).nextLine;
       // A bad link is reported above, at the line that holds it.
-      if (next == 0 || !data::LinkInFile(next, lines) || AllZero(Record(dat, data::kRaceLineLength, next))) break;
+      if (next == 0 || !data::LinkInFile(next, lines) || AllZero(Record(dat, data::kRaceLineLength, next)))
+        break;
       r = next;
     }
   }
@@ -170,7 +173,8 @@ void ExpectNoRecordHalfWritten(const SavedFiles& saved, int k, const Snapshot& b
 
 bool SawDiskFullMessage(const ScriptedRun& run, const Outcome&) {
   const std::vector<std::string>& shown = run.Messages();
-  return std::find(shown.begin(), shown.end(), "This floppy diskette is FULL, replace and press a key") != shown.end();
+  return std::find(shown.begin(), shown.end(), "This floppy diskette is FULL, replace and press a key") !=
+         shown.end();
 }
 
 bool EndedWithDiskFull(const ScriptedRun&, const Outcome& outcome) {

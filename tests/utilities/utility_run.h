@@ -62,8 +62,12 @@ class UtilityRun {
     return run.Run([&] { main(run.P(), commandLine); });
   }
 
-  void WriteDat(const std::vector<data::RaceLine>& records) { testing_support::WriteDat(run.Folder(), records); }
-  void WriteIdx(const std::vector<data::IndexEntry>& entries) { testing_support::WriteIdx(run.Folder(), entries); }
+  void WriteDat(const std::vector<data::RaceLine>& records) {
+    testing_support::WriteDat(run.Folder(), records);
+  }
+  void WriteIdx(const std::vector<data::IndexEntry>& entries) {
+    testing_support::WriteIdx(run.Folder(), entries);
+  }
   data::RaceLine Dat(int r) const { return testing_support::DatRecord(run.Folder(), r); }
   data::IndexEntry Idx(int r) const { return testing_support::IdxRecord(run.Folder(), r); }
   platform::Bytes DatBytes() const { return run.ReadFile("dog.dat"); }

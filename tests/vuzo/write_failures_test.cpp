@@ -34,16 +34,15 @@ namespace keys = platform::keys;
 const SavedFiles kDogFiles{"dog.dat", "dog.idx", {}};
 
 // Items 3 to 13 of a race line as typed; the date ends by itself.
-std::string LineKeys(const std::string& date6) {
-  return date6 + "5\r21331\r2\r3045\rb\r450\rm\r3\re\rLED\r";
-}
+std::string LineKeys(const std::string& date6) { return date6 + "5\r21331\r2\r3045\rb\r450\rm\r3\re\rLED\r"; }
 
 // BOBBY DAZZLER with lines in records 2 and 3, ARROW KING in 4 and 5.
 void TwoGreyhounds(ScriptedRun& run) {
   run.WriteFile("dog.dat", Concat(std::vector<data::RaceLine>{data::RaceLine{}, Line("BOBBY DAZZLER", 3),
-                                                               Line("BOBBY DAZZLER"), Line("ARROW KING", 5),
-                                                               Line("ARROW KING")}));
-  run.WriteFile("dog.idx", Concat(std::vector<data::IndexEntry>{Entry("BOBBY DAZZLER", 2), Entry("ARROW KING", 4)}));
+                                                              Line("BOBBY DAZZLER"), Line("ARROW KING", 5),
+                                                              Line("ARROW KING")}));
+  run.WriteFile("dog.idx",
+                Concat(std::vector<data::IndexEntry>{Entry("BOBBY DAZZLER", 2), Entry("ARROW KING", 4)}));
 }
 
 // The greyhound screen and the race-line operations as the menus run them.

@@ -178,19 +178,23 @@ void WriteMasks(platform::FileTable& files) {
 }
 
 const std::vector<Greyhound> kHomeDogs = {
-    {"BLUE COMET", 12,
+    {"BLUE COMET",
+     12,
      {{"10/04/25", "3", "42112", "30.85", "1", "C", "3.20", "M", "5", "E", "EARLY FOOT"},
       {"10/11/25", "5", "31111", "30.62", "-4", "B", "2.10", "M", "5", "E", "WIRE TO WIRE"},
       {"10/18/25", "2", "12223", "30.91", "3", "B", "1.80", "M", "3", "M", "BUMPED FIRST TURN"},
       {"10/25/25", "7", "41121", "30.70", "-1", "B", "2.50", "M", "5", "E", "HELD ON LATE"}}},
-    {"RED ARROW", 7,
+    {"RED ARROW",
+     7,
      {{"10/04/25", "3", "74433", "31.02", "2.5", "C", "5.40", "O", "5", "E", "CLOSED WELL"},
       {"10/11/25", "6", "86321", "30.80", "-1", "C", "4.00", "O", "5", "E", "STRONG FINISH"},
       {"10/25/25", "7", "75542", "30.88", "1.5", "B", "6.20", "O", "5", "E", "WIDE ALL THE WAY"}}},
-    {"MIDNIGHT EXPRESS", 3,
+    {"MIDNIGHT EXPRESS",
+     3,
      {{"10/11/25", "5", "25564", "31.20", "6", "B", "8.50", "I", "3", "M", "NO ROOM"},
       {"10/18/25", "2", "33334", "31.05", "4", "T", "7.10", "I", "3", "M", "EVENLY"}}},
-    {"SANDY'S GIRL", 21,
+    {"SANDY'S GIRL",
+     21,
      {{"09/27/25", "1", "51111", "31.40", "-5", "D", "2.90", "I", "1", "A", "MAIDEN WIN"},
       {"10/04/25", "4", "62221", "31.12", "-1", "C", "3.60", "I", "1", "A", "UP IN TIME"},
       {"10/11/25", "8", "14432", "30.98", "2", "C", "4.40", "I", "3", "E", "STEADIED"},
@@ -199,14 +203,17 @@ const std::vector<Greyhound> kHomeDogs = {
 };
 
 const std::vector<Greyhound> kRacingDogs = {
-    {"KING OF THE ROAD", 5,
+    {"KING OF THE ROAD",
+     5,
      {{"11/01/25", "2", "11111", "30.55", "-6", "A", "1.40", "M", "5", "E", "GONE AT THE BREAK"},
       {"11/08/25", "4", "21112", "30.61", "1", "A", "1.90", "M", "5", "E", "CAUGHT AT THE WIRE"},
       {"11/15/25", "4", "31111", "30.49", "-3", "A", "1.60", "M", "5", "E", "DOMINANT"}}},
-    {"ARROW KING", 9,
+    {"ARROW KING",
+     9,
      {{"11/01/25", "2", "64322", "30.80", "6", "A", "6.00", "O", "5", "E", "CLOSED GAP"},
       {"11/08/25", "4", "53221", "30.60", "-1", "A", "4.80", "O", "5", "E", "LATE RUSH"}}},
-    {"LUCKY PENNY", 14,
+    {"LUCKY PENNY",
+     14,
      {{"11/01/25", "6", "22433", "31.10", "3", "M", "9.20", "I", "7", "S", "ON THE RAIL"},
       {"11/08/25", "7", "44354", "31.25", "5", "M", "8.00", "I", "7", "S", "TROUBLED TRIP"},
       {"11/15/25", "3", "11121", "30.95", "-2", "J", "3.30", "I", "7", "N", "FIRST WIN AT GRADE"}}},
@@ -355,7 +362,8 @@ int main(int argc, char** argv) {
     WriteDogFiles(folder, kHomeDogs);
     WriteDogFiles(racing, kRacingDogs);
   } catch (const platform::EndProgram& e) {
-    std::cerr << "vuzo-demo: cannot write the sample data in " << folder.string() << ": " << e.message << "\n";
+    std::cerr << "vuzo-demo: cannot write the sample data in " << folder.string() << ": " << e.message
+              << "\n";
     return 1;
   }
   std::cout << "vuzo-demo: sample data written to " << folder.string() << "\n";

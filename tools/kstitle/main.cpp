@@ -21,7 +21,8 @@ std::string Repeat(const char* s, int n) {
 std::string Centred(const std::string& text, int width) {
   int left = (width - static_cast<int>(text.size())) / 2;
   int right = width - static_cast<int>(text.size()) - left;
-  return std::string(static_cast<std::size_t>(left), ' ') + text + std::string(static_cast<std::size_t>(right), ' ');
+  return std::string(static_cast<std::size_t>(left), ' ') + text +
+         std::string(static_cast<std::size_t>(right), ' ');
 }
 
 }  // namespace

@@ -32,11 +32,8 @@ void RunNameLoop(platform::Platform& pf, UtilityState& st, Utility which, const 
   for (;;) {
     DrawUtilityScreen(pf, which);
     switch (FindGreyhoundInIndex(pf, st, which)) {
-      case SearchOutcome::Empty:
-        StartVuzo(pf);
-        return;
-      case SearchOutcome::NotFound:
-        break;
+      case SearchOutcome::Empty: StartVuzo(pf); return;
+      case SearchOutcome::NotFound: break;
       case SearchOutcome::Found:
         if (operation(pf, st) == OperationEnd::Completed) OpenUtilityFiles(pf, st);
         break;

@@ -1,9 +1,9 @@
 #include "utilities/manview/manual_viewer.h"
 
 #include <algorithm>
-#include <string_view>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/text.h"
 #include "screenlib/windows.h"
@@ -23,8 +23,7 @@ void ShowRecord(platform::Screen& s, int row, const std::uint8_t* record) {
   const std::string_view text(reinterpret_cast<const char*>(record), kManualLineLength);
   if (text.find(static_cast<char>(kFormFeed)) != std::string_view::npos)
     screenlib::WriteCells(s, row, 1, std::string(kManualLineLength, ' '));
-  else
-    screenlib::WriteCells(s, row, 1, text);
+  else screenlib::WriteCells(s, row, 1, text);
 }
 
 // Row 1 (the title) and row 25 (the keys), drawn once.
@@ -35,8 +34,8 @@ void DrawFrameRows(platform::Platform& pf) {
   pf.Locate(1, 1);
   s.Print(std::string(80, ' '));
   s.SetForeground(12);
-  const int titleColumn = static_cast<int>(
-      platform::RoundHalfEven((80.0 - static_cast<double>(kTitle.size())) / 2));
+  const int titleColumn =
+      static_cast<int>(platform::RoundHalfEven((80.0 - static_cast<double>(kTitle.size())) / 2));
   pf.Locate(1, 1);
   s.Print(std::string(static_cast<std::size_t>(titleColumn - 1), ' ') + kTitle);
   s.SetForeground(3);

@@ -29,7 +29,8 @@ bool IsKeyCode(const std::string& answer, const screenlib::KeyCodeTable& keys) {
 
 void LoadMasks(platform::Platform& pf, PateditState& st) {
   data::OpenMaskFile(pf.files);
-  const std::int64_t n = std::min<std::int64_t>(data::WholeRecords(pf.files, data::kMaskFile), data::kMaxMasks);
+  const std::int64_t n =
+      std::min<std::int64_t>(data::WholeRecords(pf.files, data::kMaskFile), data::kMaxMasks);
   if (n == 0) return;
   const std::optional<platform::Bytes> records = pf.files.GetRecords(data::kMaskFile, 1, n);
   if (!records) return;
@@ -73,8 +74,8 @@ void DrawMaskScreen(platform::Platform& pf, const PateditState& st) {
 // Reads one field of `width` at `col` of `row`: Enter alone, Esc or a key's
 // code keep `field` (shown again); any other answer replaces it, cut or
 // blank-padded to the width.
-void EditField(platform::Platform& pf, const screenlib::KeyCodeTable& keys, int row, int col,
-               int width, std::string& field) {
+void EditField(platform::Platform& pf, const screenlib::KeyCodeTable& keys, int row, int col, int width,
+               std::string& field) {
   platform::Screen& s = pf.screen;
   pf.Locate(row, col);
   s.Print(std::string(static_cast<std::size_t>(width), ' '));

@@ -47,8 +47,7 @@ void ShowLine(platform::Screen& s, int row, int col, std::int32_t record, const 
 // may become the first line: the greyhound's own lines and its deleted ones
 // up to the first line of another greyhound that a cross-linked chain runs
 // into, none from there on.
-std::unordered_set<std::int32_t> ListChain(platform::Platform& pf, UtilityState& st,
-                                           std::int32_t firstLine) {
+std::unordered_set<std::int32_t> ListChain(platform::Platform& pf, UtilityState& st, std::int32_t firstLine) {
   platform::Screen& s = pf.screen;
   std::unordered_set<std::int32_t> listed;
   int row = kAreaTop;

@@ -15,7 +15,8 @@ const Archiver kArchivers[] = {
 
 }  // namespace
 
-std::vector<std::string> Archiver::Arguments(const std::string& name, const std::vector<std::string>& files) const {
+std::vector<std::string> Archiver::Arguments(const std::string& name,
+                                             const std::vector<std::string>& files) const {
   std::vector<std::string> argv;
   if (std::string_view(program) == "zip") argv = {"zip", "-q", name + ".zip"};
   else argv = {program, "a", name};

@@ -28,7 +28,8 @@ OperationEnd RemoveGreyhound(platform::Platform& pf, UtilityState& st) {
   // this greyhound's to mark.
   if (data::WriteIndexEntry(pf.files, st.IndexBuffer, st.MatchRecord) &&
       data::LinkInFile(firstLine, data::WholeRecords(pf.files, data::kDogDatFile)) &&
-      data::ReadRaceLine(pf.files, st.RaceLineBuffer, firstLine) && data::MayLinkTo(st.RaceLineBuffer, name)) {
+      data::ReadRaceLine(pf.files, st.RaceLineBuffer, firstLine) &&
+      data::MayLinkTo(st.RaceLineBuffer, name)) {
     st.RaceLineBuffer.name[17] = '*';
     data::WriteRaceLine(pf.files, st.RaceLineBuffer, firstLine);
   }

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/platform.h"
 #include "data/index_search.h"
 #include "data/race_line.h"
+#include "platform/platform.h"
 #include "vuzo/analysis/factoring.h"
 #include "vuzo/analysis/runner_scores.h"
 #include "vuzo/analysis/runner_sums.h"

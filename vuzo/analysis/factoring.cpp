@@ -10,8 +10,8 @@ namespace {
 
 // Post values by post (1..9) for the preferences I, M and O.
 constexpr std::int16_t kPostValueTable[kMaxPosts + 1][3] = {
-    {0, 0, 0},   {-6, 2, 6},  {-4, 0, 4},  {-2, -4, 2}, {0, -6, 0},
-    {0, -6, 0},  {2, -4, -2}, {4, 0, -4},  {6, 2, -6},  {7, 3, -7},
+    {0, 0, 0},  {-6, 2, 6},  {-4, 0, 4}, {-2, -4, 2}, {0, -6, 0},
+    {0, -6, 0}, {2, -4, -2}, {4, 0, -4}, {6, 2, -6},  {7, 3, -7},
 };
 
 constexpr char kRowPicture[] =
@@ -152,10 +152,10 @@ bool AdjustTotal(RaceScores& race, int n, double postValue, double amount) {
 
 std::string TableRow(int post, std::string_view name, const RunnerScores& r) {
   return platform::FormatPicture(
-      kRowPicture, {static_cast<double>(post), std::string(name), static_cast<double>(r.PropW),
-                    static_cast<double>(r.ESP), static_cast<double>(r.LSP),
-                    static_cast<double>(r.GRADE), r.SPEED, static_cast<double>(r.ATTDE),
-                    static_cast<double>(r.POST), static_cast<double>(r.TOTAL)});
+      kRowPicture,
+      {static_cast<double>(post), std::string(name), static_cast<double>(r.PropW), static_cast<double>(r.ESP),
+       static_cast<double>(r.LSP), static_cast<double>(r.GRADE), r.SPEED, static_cast<double>(r.ATTDE),
+       static_cast<double>(r.POST), static_cast<double>(r.TOTAL)});
 }
 
 }  // namespace vuzo

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <string>
 
+#include "data/chain.h"
 #include "platform/text.h"
 #include "screenlib/keys.h"
 #include "screenlib/message_box.h"
 #include "screenlib/windows.h"
 #include "vuzo/analysis/analysis_call.h"
-#include "data/chain.h"
 #include "vuzo/racelines/racelines.h"
 #include "vuzo/state/codes.h"
 
@@ -35,18 +35,20 @@ void ListLines(AnalysisCall& call, int post) {
   s.SetForeground(11);
   s.Print(kRaceLineHeader);
   const std::string& name = st.PostNames[post];
-  const data::WalkResult walk = data::WalkChain(pf.files, st.RaceLineBuffer, w.CurrentFirstLine, w.LineRecordNumbers,
-                                    data::kMaxLines, [&](int k) {
-                                      const data::RaceLine& line = st.RaceLineBuffer;
-                                      // Slot k takes the line into the room an
-                                      // earlier runner's line left there.
-                                      const auto slot = static_cast<std::size_t>(k);
-                                      if (call.walked.size() <= slot) call.walked.resize(slot + 1);
-                                      call.walked[slot] = line;
-                                      const bool ours = platform::Contains(line.name, name);
-                                      if (ours) PrintRaceLine(s, line, k, {.callsSideBySide = true});
-                                      return ours;
-                                    });
+  const data::WalkResult walk = data::WalkChain(pf.files, st.RaceLineBuffer, w.CurrentFirstLine,
+                                                w.LineRecordNumbers, data::kMaxLines, [&](int k) {
+                                                  const data::RaceLine& line = st.RaceLineBuffer;
+                                                  // Slot k takes the line into the room an
+                                                  // earlier runner's line left there.
+                                                  const auto slot = static_cast<std::size_t>(k);
+                                                  if (call.walked.size() <= slot)
+                                                    call.walked.resize(slot + 1);
+                                                  call.walked[slot] = line;
+                                                  const bool ours = platform::Contains(line.name, name);
+                                                  if (ours)
+                                                    PrintRaceLine(s, line, k, {.callsSideBySide = true});
+                                                  return ours;
+                                                });
   w.LineCount = w.BaseLineCount = static_cast<std::int16_t>(walk.lines);
   s.ResetTextArea();
   if (walk.lines > 0) {
@@ -207,7 +209,8 @@ void ShowTotalsBox(AnalysisCall& call, int post) {
       "Late Speed Factor Total  : " + platform::FormatInteger(r.LSP),
       "Grade Total              : " + platform::FormatInteger(r.GRADE),
       platform::FormatPicture("Fastest Speed for dog    :  ##.##", {r.SPEED}),
-      platform::FormatPicture("    Current Fastest time is ##.## ", {static_cast<double>(call.race.fastestTime)}),
+      platform::FormatPicture("    Current Fastest time is ##.## ",
+                              {static_cast<double>(call.race.fastestTime)}),
       " at post " + platform::FormatInteger(fastest) + " by " + (fastest != 0 ? st.PostNames[fastest] : ""),
       platform::FormatPicture("In the money percent     : ###.## %", {static_cast<double>(r.ATTDE)}),
       platform::FormatPicture("Post percent in money    : ####.##", {static_cast<double>(r.POST)}),

@@ -16,9 +16,8 @@ double CharacterValue(std::string_view text, std::size_t index) {
   return index < text.size() ? platform::NumericValue(text.substr(index, 1)) : 0;
 }
 
-void AddChosenLine(RaceScores& race, int post, std::string_view postToFinish,
-                   std::string_view lengthWonBy, std::string_view runningTime,
-                   std::int16_t gradeValue) {
+void AddChosenLine(RaceScores& race, int post, std::string_view postToFinish, std::string_view lengthWonBy,
+                   std::string_view runningTime, std::int16_t gradeValue) {
   RunnerScores& r = race[post];
   r.ESP = RoundedInt16(r.ESP + CharacterValue(postToFinish, 2));
   r.LSP = RoundedInt16(r.LSP + CharacterValue(postToFinish, 4));

@@ -20,9 +20,8 @@ double CharacterValue(std::string_view text, std::size_t index);
 // addition), its grade value to GRADE; a running time that is not 0, read as
 // a 32-bit float, lowers SPEED and the race's fastest time when it is
 // strictly lower (so the earlier post keeps a tie).
-void AddChosenLine(RaceScores& race, int post, std::string_view postToFinish,
-                   std::string_view lengthWonBy, std::string_view runningTime,
-                   std::int16_t gradeValue);
+void AddChosenLine(RaceScores& race, int post, std::string_view postToFinish, std::string_view lengthWonBy,
+                   std::string_view runningTime, std::int16_t gradeValue);
 
 // The grade values of a factor set: the regular grades A, B, C, D, E and M,
 // then the eight custom codes with their values.

@@ -11,10 +11,10 @@ namespace vuzo {
 
 struct SetupRace {
   std::array<std::string, kMaxPosts + 1> postNames;  // slots 1..9, upper case, trailing blanks kept
-  std::string course;       // column 217
-  std::string grade;        // columns 218-219, as they stand
-  std::string performance;  // column 220, "1" read as "M"
-  double raceNumber = 0;    // numeric value of columns 229-230
+  std::string course;                                // column 217
+  std::string grade;                                 // columns 218-219, as they stand
+  std::string performance;                           // column 220, "1" read as "M"
+  double raceNumber = 0;                             // numeric value of columns 229-230
 };
 
 // Whether `line` is race `counter` of the racing date: its columns 221-228

@@ -70,8 +70,7 @@ std::string ShownValue(data::FactorSet& fs, int field) {
   switch (InfoOf(field).kind) {
     case Kind::Integer: return platform::FormatInteger(fs.racesForAnalysis);
     case Kind::Float: return platform::FormatSingle(*FloatField(fs, field));
-    case Kind::SpeedFloat:
-      return platform::FormatPicture("##.###", {static_cast<double>(fs.speedFactor)});
+    case Kind::SpeedFloat: return platform::FormatPicture("##.###", {static_cast<double>(fs.speedFactor)});
     default: return *TextField(fs, field);
   }
 }
@@ -101,7 +100,9 @@ bool StoreValue(data::FactorSet& fs, int field, const std::string& text) {
       return true;
     }
     case Kind::Code: *TextField(fs, field) = platform::FitText(text, 2); return true;
-    case Kind::Option: *TextField(fs, field) = text.empty() ? std::string(" ") : text.substr(0, 1); return true;
+    case Kind::Option:
+      *TextField(fs, field) = text.empty() ? std::string(" ") : text.substr(0, 1);
+      return true;
     case Kind::Path: {
       std::string path = text;
       if (path.empty() || path.back() != '\\') path += '\\';

@@ -72,9 +72,7 @@ void Dispatch(platform::Platform& pf, VuzoState& st, const std::string& key) {
       SelectGreyhound(pf, st);
       if (st.StatusCode != status::kCancelled) CorrectRaceLines(pf, st);
       break;
-    case 'E':
-      PrintRaceLines(pf, st);
-      break;
+    case 'E': PrintRaceLines(pf, st); break;
     case 'F':
       DrawFactorScreen(pf, st);
       EditFactorSet(pf, st);
@@ -84,23 +82,12 @@ void Dispatch(platform::Platform& pf, VuzoState& st, const std::string& key) {
       screenlib::DrawUtilitiesMenu(pf);
       RunUtilitiesMenu(pf, st);
       break;
-    case 'H':
-      pf.launcher.Start("manview");
-      break;
-    case 'I':
-      ChangeDataPath(pf, st);
-      break;
-    case 'D':
-      PerformRaceAnalysis(pf, st);
-      break;
-    case 'J':
-      PrintTipSheet(pf, st);
-      break;
-    case 'K':
-      PostRaceResults(pf, st);
-      break;
-    default:
-      break;
+    case 'H': pf.launcher.Start("manview"); break;
+    case 'I': ChangeDataPath(pf, st); break;
+    case 'D': PerformRaceAnalysis(pf, st); break;
+    case 'J': PrintTipSheet(pf, st); break;
+    case 'K': PostRaceResults(pf, st); break;
+    default: break;
   }
 }
 

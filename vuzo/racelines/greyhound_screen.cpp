@@ -35,8 +35,7 @@ const char* const kItemLabels[] = {
 // One race line in the display's columns, ending the line. The stored fields
 // go out as glyphs: the bell, tab, line feed and carriage return bytes that
 // old files may hold would move the cursor, so they show as blanks.
-void PrintRaceLine(platform::Screen& s, const data::RaceLine& line, int number,
-                   RaceLineLayout layout) {
+void PrintRaceLine(platform::Screen& s, const data::RaceLine& line, int number, RaceLineLayout layout) {
   s.PrintGlyphs(line.raceDate);
   s.Tab(12);
   s.PrintGlyphs(line.performance);
@@ -78,7 +77,7 @@ void DrawGreyhoundScreen(platform::Platform& pf, VuzoState& st) {
   s.Clear();
   pf.Locate(1, 1);
   s.PrintLine((st.AddLinesMode == kAddLinesMode ? " Greyhound ADDTO SCREEN   Current Year "
-                                    : " Greyhound INPUT SCREEN   Current Year ") +
+                                                : " Greyhound INPUT SCREEN   Current Year ") +
               st.CurrentYear);
   s.Color(14, 1);
   pf.Locate(2, 1);
@@ -127,14 +126,15 @@ void ShowRaceLines(platform::Platform& pf, VuzoState& st) {
   s.Color(7, 1);
 
   w.CurrentKennelNumber = 0;
-  const data::WalkResult walk = data::WalkChain(
-      pf.files, st.RaceLineBuffer, w.CurrentFirstLine, w.LineRecordNumbers, data::kMaxLines, [&](int k) {
-        const data::RaceLine& line = st.RaceLineBuffer;
-        const bool ours = line.name == w.CurrentName;
-        if (ours) PrintRaceLine(s, line, k);
-        if (w.CurrentKennelNumber == 0) w.CurrentKennelNumber = line.kennelNumber;
-        return ours;
-      });
+  const data::WalkResult walk = data::WalkChain(pf.files, st.RaceLineBuffer, w.CurrentFirstLine,
+                                                w.LineRecordNumbers, data::kMaxLines, [&](int k) {
+                                                  const data::RaceLine& line = st.RaceLineBuffer;
+                                                  const bool ours = line.name == w.CurrentName;
+                                                  if (ours) PrintRaceLine(s, line, k);
+                                                  if (w.CurrentKennelNumber == 0)
+                                                    w.CurrentKennelNumber = line.kennelNumber;
+                                                  return ours;
+                                                });
   w.LineCount = static_cast<std::int16_t>(walk.lines);
   w.BaseLineCount = w.LineCount;
   w.LastLineForeign = walk.lines > 0 && !data::MayLinkTo(st.RaceLineBuffer, w.CurrentName);

@@ -21,8 +21,7 @@ namespace item = data::item;
 
 namespace {
 
-const char kPrompt[] =
-    "Press [F1]=Accept,[F3=Delete Dog,[Esc]=Cancel, 'T'ag, or # to Modify : ";
+const char kPrompt[] = "Press [F1]=Accept,[F3=Delete Dog,[Esc]=Cancel, 'T'ag, or # to Modify : ";
 
 // How an item pass or a save ends.
 enum class Next { Prompt, Leave };
@@ -72,17 +71,14 @@ Next ItemPass(platform::Platform& pf, VuzoState& st, int p) {
     const std::string answer = ReadItem(pf, st, p);
     const ItemKey key = ClassifyAnswer(st, answer);
     switch (key) {
-      case ItemKey::Esc:
-        st.StatusCode = status::kCancelled;
-        return Next::Leave;
+      case ItemKey::Esc: st.StatusCode = status::kCancelled; return Next::Leave;
       case ItemKey::Back:
       case ItemKey::First:
         st.EntryField[p] = before;
         PrintStoredItem(pf, p, before);
         p = key == ItemKey::First ? 1 : p - 1;
         continue;
-      case ItemKey::Value:
-        break;
+      case ItemKey::Value: break;
     }
     if (NothingTyped(st, p, answer)) {
       st.EntryField[p] = before;
@@ -90,12 +86,9 @@ Next ItemPass(platform::Platform& pf, VuzoState& st, int p) {
       return Next::Prompt;
     }
     switch (CheckItem(pf, st, p, ItemRules::Correction)) {
-      case ItemVerdict::Accepted:
-        return Next::Prompt;
-      case ItemVerdict::Ended:
-        return Next::Leave;
-      case ItemVerdict::Refused:
-        break;
+      case ItemVerdict::Accepted: return Next::Prompt;
+      case ItemVerdict::Ended: return Next::Leave;
+      case ItemVerdict::Refused: break;
     }
   }
 }
@@ -110,10 +103,10 @@ void ShowLinesAgain(platform::Platform& pf, VuzoState& st) {
   s.SetForeground(7);
   if (w.LineCount >= 1) {
     data::WalkChain(pf.files, st.RaceLineBuffer, w.CurrentFirstLine, w.LineRecordNumbers, w.LineCount,
-              [&](int k) {
-                PrintRaceLine(s, st.RaceLineBuffer, k);
-                return true;
-              });
+                    [&](int k) {
+                      PrintRaceLine(s, st.RaceLineBuffer, k);
+                      return true;
+                    });
   }
   s.ResetTextArea();
 }

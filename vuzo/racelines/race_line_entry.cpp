@@ -59,9 +59,7 @@ class LineEntry {
   // Item n's entry-skip flag: "Y" = the item loop passes it over.
   char& Skip(int n) { return st_.EntrySkipFlags[n - 1]; }
   bool Adding() const { return st_.AddLinesMode == kAddLinesMode; }
-  std::string KennelText() const {
-    return platform::TrimLeft(platform::IntegerText(w_.CurrentKennelNumber));
-  }
+  std::string KennelText() const { return platform::TrimLeft(platform::IntegerText(w_.CurrentKennelNumber)); }
   const screenlib::KeyCodeTable& Keys() const { return st_.KeyCodeTable; }
 
   // Asked before each line's first item, so that nothing is typed in vain:
@@ -100,9 +98,7 @@ class LineEntry {
       }
       const std::string answer = ReadItem(pf_, st_, p);
       switch (ClassifyAnswer(st_, answer)) {
-        case ItemKey::Esc:
-          st_.StatusCode = status::kCancelled;
-          return Next::End;
+        case ItemKey::Esc: st_.StatusCode = status::kCancelled; return Next::End;
         case ItemKey::Back:
           PrintItem(pf_, p, answer);
           --p;
@@ -111,17 +107,14 @@ class LineEntry {
           PrintItem(pf_, p, answer);
           p = 1;
           continue;
-        case ItemKey::Value:
-          break;
+        case ItemKey::Value: break;
       }
       switch (CheckItem(pf_, st_, p, ItemRules::Entry)) {
-        case ItemVerdict::Ended:
-          return Next::End;
+        case ItemVerdict::Ended: return Next::End;
         case ItemVerdict::Refused:
           if (p == item::kKennelNumber || p == item::kRaceNumber) DefaultOffer();
           continue;
-        case ItemVerdict::Accepted:
-          break;
+        case ItemVerdict::Accepted: break;
       }
       ++p;
       if (st_.ReturnToPrompt == 1) return Next::Prompt;

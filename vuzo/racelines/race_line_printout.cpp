@@ -55,7 +55,8 @@ void PrintRaceLines(platform::Platform& pf, VuzoState& st) {
         return true;
       });
   // A chain longer than the walk state: on to its last line for the totals.
-  if (walk.end == data::WalkEnd::Full) data::FindLastLine(pf.files, st.RaceLineBuffer, st.RaceLineBuffer.nextLine);
+  if (walk.end == data::WalkEnd::Full)
+    data::FindLastLine(pf.files, st.RaceLineBuffer, st.RaceLineBuffer.nextLine);
   // The walk state holds what the printout walked: slots 1 to 50 at most.
   const int kept = walk.lines < kPrintedLines ? walk.lines : kPrintedLines;
   for (int k = 1; k <= kept; ++k) w.LineRecordNumbers[k] = slots[k];

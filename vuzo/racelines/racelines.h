@@ -32,7 +32,6 @@ inline constexpr char kRaceLineHeader[] =
 
 // One race line in the race-line display's columns with its line number,
 // at the cursor in the colours in force, ending the line.
-void PrintRaceLine(platform::Screen& s, const data::RaceLine& line, int number,
-                   RaceLineLayout layout = {});
+void PrintRaceLine(platform::Screen& s, const data::RaceLine& line, int number, RaceLineLayout layout = {});
 
 }  // namespace vuzo

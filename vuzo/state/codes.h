@@ -15,14 +15,14 @@ inline constexpr std::int16_t kNone = 0;  // nothing to report
 // Cancelled, not found, or the name typed for a new greyhound is already in
 // the index: the menus do not go on to the next step.
 inline constexpr std::int16_t kCancelled = -1;
-inline constexpr std::int16_t kNoLineChosen = -2;      // the correction's choice chose none
-inline constexpr std::int16_t kEndedAtEmptyItem = 1;   // an entry ended by Enter on an empty item
+inline constexpr std::int16_t kNoLineChosen = -2;     // the correction's choice chose none
+inline constexpr std::int16_t kEndedAtEmptyItem = 1;  // an entry ended by Enter on an empty item
 // The errors after which the error handler went on with the next step: it
 // leaves their number.
 inline constexpr std::int16_t kPrinterNotReady = platform::err::kDeviceTimeout;  // 24
-inline constexpr std::int16_t kOutOfPaper = platform::err::kOutOfPaper;         // 27
-inline constexpr std::int16_t kFileNotFound = platform::err::kFileNotFound;     // 53
-inline constexpr std::int16_t kDiskFull = platform::err::kDiskFull;             // 61
+inline constexpr std::int16_t kOutOfPaper = platform::err::kOutOfPaper;          // 27
+inline constexpr std::int16_t kFileNotFound = platform::err::kFileNotFound;      // 53
+inline constexpr std::int16_t kDiskFull = platform::err::kDiskFull;              // 61
 }  // namespace status
 
 // Message numbers of the message box. The printer and file errors 24, 27,

@@ -46,9 +46,7 @@ platform::Answer HandleRuntimeError(platform::Platform& pf, VuzoState& st, int e
         throw platform::BackToMainMenu{};
       return platform::Answer::Retry;
     }
-    case err::kPathFileAccessError:
-      screenlib::ShowMessage(pf, error);
-      throw platform::BackToMainMenu{};
+    case err::kPathFileAccessError: screenlib::ShowMessage(pf, error); throw platform::BackToMainMenu{};
     case err::kPathNotFound:
       if (st.OpeningStage == kTipFileStage) {
         // The tip files' folder is made on demand. When it cannot be made
@@ -63,11 +61,8 @@ platform::Answer HandleRuntimeError(platform::Platform& pf, VuzoState& st, int e
       screenlib::ShowMessage(pf, msg::kTooManyFiles);
       pf.files.CloseAll();
       throw platform::EndProgram{1, ""};
-    case err::kIllegalFunctionCall:
-      throw platform::BackToMainMenu{};
-    default:
-      screenlib::ShowMessage(pf, msg::kUnidentifiedError);
-      throw platform::BackToMainMenu{};
+    case err::kIllegalFunctionCall: throw platform::BackToMainMenu{};
+    default: screenlib::ShowMessage(pf, msg::kUnidentifiedError); throw platform::BackToMainMenu{};
   }
 }
 

@@ -24,7 +24,6 @@ using OwnHandler = std::function<std::optional<platform::Answer>(int error)>;
 // Runs `operation` with `own` in front of the program-wide handler. When
 // `own` leaves the operation, the rest of it is skipped and the failure
 // reaches the program-wide handler as error 19, whatever its number was.
-void RunWithOwnHandler(platform::Platform& pf, const OwnHandler& own,
-                       const std::function<void()>& operation);
+void RunWithOwnHandler(platform::Platform& pf, const OwnHandler& own, const std::function<void()>& operation);
 
 }  // namespace vuzo

@@ -21,8 +21,8 @@ struct VuzoState {
   screenlib::KeyCodeTable KeyCodeTable;
 
   // Start-up defaults.
-  std::string CurrentYear;      // 2 characters
-  std::string EntrySkipFlags;   // 15 Y/N flags
+  std::string CurrentYear;     // 2 characters
+  std::string EntrySkipFlags;  // 15 Y/N flags
 
   // The racing date and the race's grade that the analysis, the tip sheet
   // and results posting share.

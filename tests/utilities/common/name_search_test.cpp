@@ -40,9 +40,9 @@ Outcome RunLoop(UtilityRun& u, Utility which, std::vector<Found>& found) {
   });
 }
 
-const std::vector<data::IndexEntry> kIndex = {
-    Entry("ARROW KING", 2), Entry("******************", 3), Entry("BONNIE BLUE", 4),
-    Entry("******************", 5), Entry("ONYX", 6), Entry("KING", 7)};
+const std::vector<data::IndexEntry> kIndex = {Entry("ARROW KING", 2),  Entry("******************", 3),
+                                              Entry("BONNIE BLUE", 4), Entry("******************", 5),
+                                              Entry("ONYX", 6),        Entry("KING", 7)};
 
 struct SearchCase {
   const char* typed;
@@ -73,14 +73,14 @@ TEST_P(NameSearch, FindsTheFirstEntryContainingTheTextUpperCased) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Utilities, NameSearch,
-    ::testing::Values(SearchCase{"on", 3},                    // BONNIE before ONYX
-                      SearchCase{"king", 1},                  // ARROW KING before KING
-                      SearchCase{"*", 2},                     // the first removed entry
-                      SearchCase{"  ", 1},                    // blanks are in every name
-                      SearchCase{"ONYX               ", 0},   // 19 characters: never found
-                      SearchCase{"zebra", 0}));
+INSTANTIATE_TEST_SUITE_P(Utilities, NameSearch,
+                         ::testing::Values(SearchCase{"on", 3},    // BONNIE before ONYX
+                                           SearchCase{"king", 1},  // ARROW KING before KING
+                                           SearchCase{"*", 2},     // the first removed entry
+                                           SearchCase{"  ", 1},    // blanks are in every name
+                                           SearchCase{"ONYX               ",
+                                                      0},  // 19 characters: never found
+                                           SearchCase{"zebra", 0}));
 
 // Not found: the message at the program's not-found place in its prompt
 // colours, one key, then the whole screen again with the prompt empty.

@@ -88,21 +88,17 @@ TEST_P(StartingSet, OpensTheFilesOfTheSetChosen) {
   EXPECT_TRUE(run.FileExists("default.fac"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    UtilityStartUp, StartingSet,
-    ::testing::Values(SetCase{"3", 2, 3},            // the command line above 1
-                      SetCase{"2.5", 2, 2},          // halves to even
-                      SetCase{"3.5", 2, 4},
-                      SetCase{"9", 2, 1},            // beyond the last set
-                      SetCase{"99999", 2, 1},        // beyond 16 bits
-                      SetCase{"abc", 2, 2},          // no number: the default
-                      SetCase{"1", 4, 4},
-                      SetCase{"0", 4, 4},
-                      SetCase{"", 2, 2},
-                      SetCase{"", std::nullopt, 1},  // no default.fac
-                      SetCase{"", 0, 1},
-                      SetCase{"", -3, 1},            // negative: set 1, as for 0
-                      SetCase{"", 7, 1}));           // beyond the last set
+INSTANTIATE_TEST_SUITE_P(UtilityStartUp, StartingSet,
+                         ::testing::Values(SetCase{"3", 2, 3},    // the command line above 1
+                                           SetCase{"2.5", 2, 2},  // halves to even
+                                           SetCase{"3.5", 2, 4}, SetCase{"9", 2, 1},  // beyond the last set
+                                           SetCase{"99999", 2, 1},                    // beyond 16 bits
+                                           SetCase{"abc", 2, 2},  // no number: the default
+                                           SetCase{"1", 4, 4}, SetCase{"0", 4, 4}, SetCase{"", 2, 2},
+                                           SetCase{"", std::nullopt, 1},  // no default.fac
+                                           SetCase{"", 0, 1},
+                                           SetCase{"", -3, 1},   // negative: set 1, as for 0
+                                           SetCase{"", 7, 1}));  // beyond the last set
 
 struct PathCase {
   const char* dataPath;
@@ -132,8 +128,7 @@ TEST_P(DataPath, GivesThePrefixOfTheDogFiles) {
 INSTANTIATE_TEST_SUITE_P(UtilityStartUp, DataPath,
                          ::testing::Values(PathCase{"C:\\RACING\\", "C:\\RACING\\", "drive_c/RACING/dog.dat"},
                                            PathCase{"DATA\\", "DATA\\", "DATA/dog.dat"},
-                                           PathCase{"C:", "", "dog.dat"},
-                                           PathCase{"", "", "dog.dat"}));
+                                           PathCase{"C:", "", "dog.dat"}, PathCase{"", "", "dog.dat"}));
 
 TEST(UtilityStartUp, WithoutFactorFilReadsSet1AsZeroBytesAndUsesTheCurrentFolder) {
   ScriptedRun run;

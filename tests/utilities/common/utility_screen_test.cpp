@@ -63,15 +63,18 @@ TEST_P(UtilityScreen, DrawsShadeWindowBarAndTitle) {
   EXPECT_EQ(s.Col(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Utilities, UtilityScreen,
-    ::testing::Values(
-        ScreenCase{Utility::Pinfirst, 1, 3, 7, 72, 16, 15, 7, " [ Set a NEW first race in index ] ", 23, 14, 7},
-        ScreenCase{Utility::Unlist, 4, 2, 4, 75, 16, 14, 4, " [ Cancel and delete dog from files ] ", 22, 12, 4},
-        ScreenCase{Utility::Linecheck, 11, 1, 3, 72, 16, 14, 3, " [ Verify race pointers and correct ] ", 22, 4, 3},
-        ScreenCase{Utility::Pinreset, 11, 1, 1, 72, 16, 14, 1, " [ Reset to first race in index ] ", 23, 14, 1},
-        // safecopy's bar keeps the 0 on 2 that its window leaves.
-        ScreenCase{Utility::Safecopy, 4, 2, 2, 70, 18, 0, 2, " [ Back-Up of Data files ] ", 27, 14, 2}));
+INSTANTIATE_TEST_SUITE_P(Utilities, UtilityScreen,
+                         ::testing::Values(ScreenCase{Utility::Pinfirst, 1, 3, 7, 72, 16, 15, 7,
+                                                      " [ Set a NEW first race in index ] ", 23, 14, 7},
+                                           ScreenCase{Utility::Unlist, 4, 2, 4, 75, 16, 14, 4,
+                                                      " [ Cancel and delete dog from files ] ", 22, 12, 4},
+                                           ScreenCase{Utility::Linecheck, 11, 1, 3, 72, 16, 14, 3,
+                                                      " [ Verify race pointers and correct ] ", 22, 4, 3},
+                                           ScreenCase{Utility::Pinreset, 11, 1, 1, 72, 16, 14, 1,
+                                                      " [ Reset to first race in index ] ", 23, 14, 1},
+                                           // safecopy's bar keeps the 0 on 2 that its window leaves.
+                                           ScreenCase{Utility::Safecopy, 4, 2, 2, 70, 18, 0, 2,
+                                                      " [ Back-Up of Data files ] ", 27, 14, 2}));
 
 // pinfirst's listing leaves the text area at rows 3 to 24: its screen makes
 // the whole screen the text area again before it clears and shades it.

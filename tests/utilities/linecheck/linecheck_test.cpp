@@ -26,8 +26,8 @@ using utilities_test::UtilityRun;
 // at 6, a line left out of it (7), and a name that differs from BOB's only in
 // its 18th character (8).
 std::vector<data::RaceLine> Records(const std::string& firstName = "BOB") {
-  return {Reserved(),        Line("BOB", 3),       Line(firstName, 4), Line(data::kDeletedLineMark, 6),
-          Line("BOBBY JOE"), Line("BOB", 0),       Line("BOB", 0),     Line("BOB              X", 2)};
+  return {Reserved(),        Line("BOB", 3), Line(firstName, 4), Line(data::kDeletedLineMark, 6),
+          Line("BOBBY JOE"), Line("BOB", 0), Line("BOB", 0),     Line("BOB              X", 2)};
 }
 
 // The records with the nextLine of each record given changed.
@@ -118,26 +118,27 @@ TEST_P(RefusedHead, ShowsTheNotMatchedMessageAndWritesNothing) {
   ExpectText(u.ShownAt(again), 13, 15, "    ", 14, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Linecheck, RefusedHead,
-    ::testing::Values(RefusedCase{"another greyhound's line", "bob", Entry("BOB", 5)},
-                      RefusedCase{"a removed entry", "*", Entry(std::string(18, '*'), 3)},
-                      RefusedCase{"a deleted line", "bob", Entry("BOB", 4)},
-                      RefusedCase{"the reserved record", "bob", Entry("BOB", 1)},
-                      RefusedCase{"record 0", "bob", Entry("BOB", 0)},
-                      RefusedCase{"a negative record", "bob", Entry("BOB", -2)},
-                      RefusedCase{"past the end", "bob", Entry("BOB", 9)}));
+INSTANTIATE_TEST_SUITE_P(Linecheck, RefusedHead,
+                         ::testing::Values(RefusedCase{"another greyhound's line", "bob", Entry("BOB", 5)},
+                                           RefusedCase{"a removed entry", "*",
+                                                       Entry(std::string(18, '*'), 3)},
+                                           RefusedCase{"a deleted line", "bob", Entry("BOB", 4)},
+                                           RefusedCase{"the reserved record", "bob", Entry("BOB", 1)},
+                                           RefusedCase{"record 0", "bob", Entry("BOB", 0)},
+                                           RefusedCase{"a negative record", "bob", Entry("BOB", -2)},
+                                           RefusedCase{"past the end", "bob", Entry("BOB", 9)}));
 
 // Each write of a rebuild failing in turn: the program ends with the
 // condition text, and the chains stay whole at every point of the rebuild.
 TEST(Linecheck, AFailedWriteAtAnyPointLeavesEveryChainWhole) {
-  const int writes = utilities_test::FailEachWriteOfUtility(utilities::LinecheckMain, [](testing_support::ScriptedRun& run) {
-    // BOLD STAR's chain was ended at record 4; record 6 is its line too.
-    testing_support::WriteDat(run.Folder(), {Reserved(), Line("BOLD STAR", 4), Line("BOBBY JOE", 5), Line("BOLD STAR"),
-                                             Line("BOBBY JOE"), Line("BOLD STAR")});
-    testing_support::WriteIdx(run.Folder(), {Entry("BOLD STAR", 2), Entry("BOBBY JOE", 3)});
-    run.Console().Type("bold star\rx\r");
-  });
+  const int writes =
+      utilities_test::FailEachWriteOfUtility(utilities::LinecheckMain, [](testing_support::ScriptedRun& run) {
+        // BOLD STAR's chain was ended at record 4; record 6 is its line too.
+        testing_support::WriteDat(run.Folder(), {Reserved(), Line("BOLD STAR", 4), Line("BOBBY JOE", 5),
+                                                 Line("BOLD STAR"), Line("BOBBY JOE"), Line("BOLD STAR")});
+        testing_support::WriteIdx(run.Folder(), {Entry("BOLD STAR", 2), Entry("BOBBY JOE", 3)});
+        run.Console().Type("bold star\rx\r");
+      });
   EXPECT_EQ(writes, 3);
 }
 
@@ -145,14 +146,16 @@ TEST(Linecheck, AFailedWriteAtAnyPointLeavesEveryChainWhole) {
 // 6, 10, 12) with each write failing in turn: no point of the rebuild leaves
 // a circle (relinking 3 and 6 first would leave 10 pointing back at 6).
 TEST(Linecheck, AFailedWriteNeverLeavesACircleInAChainOutOfOrder) {
-  const int writes = utilities_test::FailEachWriteOfUtility(utilities::LinecheckMain, [](testing_support::ScriptedRun& run) {
-    std::vector<data::RaceLine> recs(12, Line("BOBBY JOE"));
-    recs[0] = Reserved();
-    for (auto [record, next] : {std::pair{3, 10}, {10, 6}, {6, 12}, {12, 0}}) recs[record - 1] = Line("BOLD STAR", next);
-    testing_support::WriteDat(run.Folder(), recs);
-    testing_support::WriteIdx(run.Folder(), {Entry("BOLD STAR", 3)});
-    run.Console().Type("bold star\rx\r");
-  });
+  const int writes =
+      utilities_test::FailEachWriteOfUtility(utilities::LinecheckMain, [](testing_support::ScriptedRun& run) {
+        std::vector<data::RaceLine> recs(12, Line("BOBBY JOE"));
+        recs[0] = Reserved();
+        for (auto [record, next] : {std::pair{3, 10}, {10, 6}, {6, 12}, {12, 0}})
+          recs[record - 1] = Line("BOLD STAR", next);
+        testing_support::WriteDat(run.Folder(), recs);
+        testing_support::WriteIdx(run.Folder(), {Entry("BOLD STAR", 3)});
+        run.Console().Type("bold star\rx\r");
+      });
   EXPECT_EQ(writes, 4);
 }
 

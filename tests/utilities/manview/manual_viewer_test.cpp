@@ -121,8 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"Fifty_PgDnFiveTimes", 50, Times(5, PgDn), 50},
         PageCase{"Fifty_PgDnSixTimes", 50, Times(6, PgDn), 51},
         // End shows the last page whole, record 50 on its bottom row.
-        PageCase{"Fifty_End", 50, {keys::kEnd}, 28},
-        PageCase{"Fifty_EndDown", 50, {keys::kEnd, Down}, 29},
+        PageCase{"Fifty_End", 50, {keys::kEnd}, 28}, PageCase{"Fifty_EndDown", 50, {keys::kEnd, Down}, 29},
         PageCase{"Fifty_PgDnPgUp", 50, {PgDn, PgUp}, 2},
         PageCase{"Fifty_PgDnPgUpPgUp", 50, {PgDn, PgUp, PgUp}, 1},
         PageCase{"Fifty_UpOnFirstPage", 50, {keys::kUp}, 1},
@@ -131,8 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"Fifty_OtherKeysDoNothing", 50, {PgDn, "x", keys::kEnter, keys::F(1), keys::kLeft}, 24},
         PageCase{"Ten_First", 10, {}, 1}, PageCase{"Ten_End", 10, {keys::kEnd}, 1},
         PageCase{"Ten_Down", 10, {Down}, 2}, PageCase{"Ten_DownToTheLast", 10, Times(9, Down), 10},
-        PageCase{"Ten_DownPastTheLast", 10, Times(10, Down), 1},
-        PageCase{"Empty_PgDn", 0, {PgDn}, 2}),
+        PageCase{"Ten_DownPastTheLast", 10, Times(10, Down), 1}, PageCase{"Empty_PgDn", 0, {PgDn}, 2}),
     [](const ::testing::TestParamInfo<PageCase>& info) { return info.param.name; });
 
 // Every PgDn past the end moves the page one line on; more of them than a

@@ -141,7 +141,6 @@ TEST(ArchivedLines, NameInNoRecordKeepsTheHeaderAndAsksAgain) {
   EXPECT_EQ(o.Printed(), kHeader);
   const platform::Screen& s = o.run.Screen();
   EXPECT_EQ(Row(s, 4, 1, 48), "Dog was not located in the archived records ... ");
-
 }
 
 // A key clears the screen and asks again; the next name prints under a

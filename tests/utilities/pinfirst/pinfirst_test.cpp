@@ -175,7 +175,7 @@ TEST_P(AcceptedNumber, WritesFirstLineThenPriorFirstLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pinfirst, AcceptedNumber,
-                         ::testing::Values(NumberCase{"5", 5}, NumberCase{"   5", 5},  // leading blanks
+                         ::testing::Values(NumberCase{"5", 5}, NumberCase{"   5", 5},   // leading blanks
                                            NumberCase{"7.5", 8}, NumberCase{"6.5", 6},  // halves to even
                                            NumberCase{"3abc", 3},                       // numeric beginning
                                            NumberCase{"2", 2}, NumberCase{"9", 9}));
@@ -230,14 +230,16 @@ TEST(Pinfirst, AnotherGreyhoundsLineInTheChainIsListedButNeverTaken) {
   u.Type({""});
   EXPECT_EQ(u.Start(utilities::PinfirstMain).kind, Outcome::Started);
   for (int r = 2; r <= 5; ++r) {
-    EXPECT_EQ(Row(u.ShownAt(listed), r + 1, 1, 6), platform::FormatPicture("##### ", {static_cast<double>(r)}));
+    EXPECT_EQ(Row(u.ShownAt(listed), r + 1, 1, 6),
+              platform::FormatPicture("##### ", {static_cast<double>(r)}));
   }
   EXPECT_EQ(u.Beeps(), 2);
   EXPECT_EQ(u.Idx(1).firstLine, 3);
   EXPECT_EQ(u.Idx(2).firstLine, 4);
   EXPECT_EQ(u.Dat(3).priorFirstLine, 2);
   const platform::Bytes after = u.DatBytes();
-  EXPECT_EQ(platform::Bytes(after.begin() + 3 * 124, after.end()), platform::Bytes(dat.begin() + 3 * 124, dat.end()));
+  EXPECT_EQ(platform::Bytes(after.begin() + 3 * 124, after.end()),
+            platform::Bytes(dat.begin() + 3 * 124, dat.end()));
 }
 
 class EmptyNumber : public ::testing::TestWithParam<const char*> {};
@@ -294,16 +296,15 @@ TEST_P(DamagedChain, IsListedOnceUpToTheBadLink) {
   EXPECT_EQ(Row(s, 23, 1, 39), kNumberQuestion) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pinfirst, DamagedChain,
-    ::testing::Values(DamagedCase{"circle", {3, 2}, 2, {2, 3}},
-                      DamagedCase{"to itself", {2}, 2, {2}},
-                      DamagedCase{"to the reserved record", {3, 1}, 2, {2, 3}},
-                      DamagedCase{"negative", {-7}, 2, {2}},
-                      DamagedCase{"past the end", {3, 9}, 2, {2, 3}},
-                      DamagedCase{"first line past the end", {0}, 9, {}},
-                      DamagedCase{"first line 0", {0}, 0, {}},
-                      DamagedCase{"first line negative", {0}, -3, {}}));
+INSTANTIATE_TEST_SUITE_P(Pinfirst, DamagedChain,
+                         ::testing::Values(DamagedCase{"circle", {3, 2}, 2, {2, 3}},
+                                           DamagedCase{"to itself", {2}, 2, {2}},
+                                           DamagedCase{"to the reserved record", {3, 1}, 2, {2, 3}},
+                                           DamagedCase{"negative", {-7}, 2, {2}},
+                                           DamagedCase{"past the end", {3, 9}, 2, {2, 3}},
+                                           DamagedCase{"first line past the end", {0}, 9, {}},
+                                           DamagedCase{"first line 0", {0}, 0, {}},
+                                           DamagedCase{"first line negative", {0}, -3, {}}));
 
 // After a new first line is set, the listing starts there.
 TEST(Pinfirst, TheNextListingStartsAtTheNewFirstLine) {
@@ -326,11 +327,12 @@ TEST(Pinfirst, TheNextListingStartsAtTheNewFirstLine) {
 // first line it replaced): the program ends with the condition text, and
 // the chain stays whole.
 TEST(Pinfirst, AFailedWriteLeavesTheChainWhole) {
-  const int writes = utilities_test::FailEachWriteOfUtility(utilities::PinfirstMain, [](testing_support::ScriptedRun& run) {
-    testing_support::WriteDat(run.Folder(), Chain(3));
-    testing_support::WriteIdx(run.Folder(), {Entry("BOLD STAR", 2)});
-    run.Console().Type("bold\r3\rx\r");
-  });
+  const int writes =
+      utilities_test::FailEachWriteOfUtility(utilities::PinfirstMain, [](testing_support::ScriptedRun& run) {
+        testing_support::WriteDat(run.Folder(), Chain(3));
+        testing_support::WriteIdx(run.Folder(), {Entry("BOLD STAR", 2)});
+        run.Console().Type("bold\r3\rx\r");
+      });
   EXPECT_EQ(writes, 2);
 }
 

@@ -72,54 +72,56 @@ TEST_P(Reset, SetsTheOldestLineOfTheEntrysOwnName) {
 
 const data::RaceLine kDeleted = Line(data::kDeletedLineMark, 3);
 
-INSTANTIATE_TEST_SUITE_P(
-    Pinreset, Reset,
-    ::testing::Values(
-        // After pinfirst moved the first line forward to 4.
-        ResetCase{"after pinfirst",
-                  {Reserved(), Line("BOLD STAR", 3), Line("BOLD STAR", 4), Line("BOLD STAR")},
-                  {Entry("BOLD STAR", 4)},
-                  "bold",
-                  2},
-        // BO finds BOLD STAR; BOBBY JOE's older line is not BOLD STAR's.
-        ResetCase{"BO: BOLD STAR, not BOBBY JOE's older line",
-                  {Reserved(), Line("BOBBY JOE", 4), Line("BOLD STAR", 5), Line("BOBBY JOE"), Line("BOLD STAR")},
-                  {Entry("BOLD STAR", 5), Entry("BOBBY JOE", 2)},
-                  "BO",
-                  3},
-        // A line deleted since no longer carries the name.
-        ResetCase{"a deleted line passed over",
-                  {Reserved(), kDeleted, Line("BOLD STAR", 4), Line("BOLD STAR")},
-                  {Entry("BOLD STAR", 4)},
-                  "bold",
-                  3},
-        // A longer name that contains this one is another greyhound's.
-        ResetCase{"BOLD STAR II is another greyhound",
-                  {Reserved(), Line("BOLD STAR II"), Line("BOLD STAR")},
-                  {Entry("BOLD STAR", 3), Entry("BOLD STAR II", 2)},
-                  "bold star",
-                  3},
-        ResetCase{"no line of the name",
-                  {Reserved(), Line("BOBBY JOE")},
-                  {Entry("BOLD STAR", 0), Entry("BOBBY JOE", 2)},
-                  "bold",
-                  0},
-        // No record carries 18 asterisks: a removed entry is never reset.
-        ResetCase{"a removed entry",
-                  {Reserved(), Line("BOLD STAR        *")},
-                  {Entry(std::string(18, '*'), 2)},
-                  "*",
-                  0},
-        ResetCase{"an empty dog.dat", {}, {Entry("BOLD STAR", 2)}, "bold", 0}));
+INSTANTIATE_TEST_SUITE_P(Pinreset, Reset,
+                         ::testing::Values(
+                             // After pinfirst moved the first line forward to 4.
+                             ResetCase{
+                                 "after pinfirst",
+                                 {Reserved(), Line("BOLD STAR", 3), Line("BOLD STAR", 4), Line("BOLD STAR")},
+                                 {Entry("BOLD STAR", 4)},
+                                 "bold",
+                                 2},
+                             // BO finds BOLD STAR; BOBBY JOE's older line is not BOLD STAR's.
+                             ResetCase{"BO: BOLD STAR, not BOBBY JOE's older line",
+                                       {Reserved(), Line("BOBBY JOE", 4), Line("BOLD STAR", 5),
+                                        Line("BOBBY JOE"), Line("BOLD STAR")},
+                                       {Entry("BOLD STAR", 5), Entry("BOBBY JOE", 2)},
+                                       "BO",
+                                       3},
+                             // A line deleted since no longer carries the name.
+                             ResetCase{"a deleted line passed over",
+                                       {Reserved(), kDeleted, Line("BOLD STAR", 4), Line("BOLD STAR")},
+                                       {Entry("BOLD STAR", 4)},
+                                       "bold",
+                                       3},
+                             // A longer name that contains this one is another greyhound's.
+                             ResetCase{"BOLD STAR II is another greyhound",
+                                       {Reserved(), Line("BOLD STAR II"), Line("BOLD STAR")},
+                                       {Entry("BOLD STAR", 3), Entry("BOLD STAR II", 2)},
+                                       "bold star",
+                                       3},
+                             ResetCase{"no line of the name",
+                                       {Reserved(), Line("BOBBY JOE")},
+                                       {Entry("BOLD STAR", 0), Entry("BOBBY JOE", 2)},
+                                       "bold",
+                                       0},
+                             // No record carries 18 asterisks: a removed entry is never reset.
+                             ResetCase{"a removed entry",
+                                       {Reserved(), Line("BOLD STAR        *")},
+                                       {Entry(std::string(18, '*'), 2)},
+                                       "*",
+                                       0},
+                             ResetCase{"an empty dog.dat", {}, {Entry("BOLD STAR", 2)}, "bold", 0}));
 
 // Its one write failing: the program ends with the condition text, and the
 // index entry keeps its first line.
 TEST(Pinreset, AFailedWriteLeavesTheIndexAsItWas) {
-  const int writes = utilities_test::FailEachWriteOfUtility(utilities::PinresetMain, [](testing_support::ScriptedRun& run) {
-    testing_support::WriteDat(run.Folder(), {Reserved(), Line("BOLD STAR", 3), Line("BOLD STAR")});
-    testing_support::WriteIdx(run.Folder(), {Entry("BOLD STAR", 3)});
-    run.Console().Type("bold\rx\r");
-  });
+  const int writes =
+      utilities_test::FailEachWriteOfUtility(utilities::PinresetMain, [](testing_support::ScriptedRun& run) {
+        testing_support::WriteDat(run.Folder(), {Reserved(), Line("BOLD STAR", 3), Line("BOLD STAR")});
+        testing_support::WriteIdx(run.Folder(), {Entry("BOLD STAR", 3)});
+        run.Console().Type("bold\rx\r");
+      });
   EXPECT_EQ(writes, 1);
 }
 

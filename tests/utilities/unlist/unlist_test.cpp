@@ -50,7 +50,8 @@ TEST_P(Declined, EndsToTheOperatingSystemWithNothingWritten) {
   EXPECT_EQ(p.u.DatBytes(), dat);
   EXPECT_EQ(p.u.IdxBytes(), idx);
   for (int n : {1, 2, 4}) EXPECT_FALSE(p.u.run.P().files.IsOpen(n));
-  ExpectText(p.u.ShownAt(asked), 14, 12, "BOLD STAR         was located ... press 'Y' to verify deletion ", 11, 4);
+  ExpectText(p.u.ShownAt(asked), 14, 12, "BOLD STAR         was located ... press 'Y' to verify deletion ",
+             11, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Unlist, Declined,
@@ -60,8 +61,8 @@ INSTANTIATE_TEST_SUITE_P(Unlist, Declined,
                          });
 
 struct RemovalCase {
-  const char* name;       // as in the index and on the lines
-  const char* markedAs;   // the first line's name afterwards
+  const char* name;      // as in the index and on the lines
+  const char* markedAs;  // the first line's name afterwards
   friend void PrintTo(const RemovalCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -156,11 +157,13 @@ TEST(Unlist, ARemovedEntryFoundByAnAsteriskKeepsItsMarks) {
 // Each write failing in turn (the index entry, then the first line's mark):
 // the program ends with the condition text, and the chains stay whole.
 TEST(Unlist, AFailedWriteLeavesTheChainsWhole) {
-  const int writes = utilities_test::FailEachWriteOfUtility(utilities::UnlistMain, [](testing_support::ScriptedRun& run) {
-    testing_support::WriteDat(run.Folder(), {Reserved(), Line("BOBBY JOE"), Line("BOLD STAR", 4), Line("BOLD STAR")});
-    testing_support::WriteIdx(run.Folder(), {Entry("BOBBY JOE", 2), Entry("BOLD STAR", 3)});
-    run.Console().Type("bold\rYx\r");
-  });
+  const int writes =
+      utilities_test::FailEachWriteOfUtility(utilities::UnlistMain, [](testing_support::ScriptedRun& run) {
+        testing_support::WriteDat(run.Folder(),
+                                  {Reserved(), Line("BOBBY JOE"), Line("BOLD STAR", 4), Line("BOLD STAR")});
+        testing_support::WriteIdx(run.Folder(), {Entry("BOBBY JOE", 2), Entry("BOLD STAR", 3)});
+        run.Console().Type("bold\rYx\r");
+      });
   EXPECT_EQ(writes, 2);
 }
 

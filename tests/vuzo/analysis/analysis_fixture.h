@@ -20,9 +20,8 @@ namespace analysis_test {
 // shows).
 inline data::RaceLine RunnerLine(const std::string& name, const std::string& calls,
                                  const std::string& lengths, const std::string& time,
-                                 const std::string& grade, const std::string& tag,
-                                 const std::string& pref, std::vector<std::int16_t> totals,
-                                 std::int32_t next) {
+                                 const std::string& grade, const std::string& tag, const std::string& pref,
+                                 std::vector<std::int16_t> totals, std::int32_t next) {
   data::RaceLine l = testing_support::Line(name, next);
   l.postToFinish = calls;
   l.lengthWonBy = platform::FitText(lengths, 4);
@@ -36,14 +35,11 @@ inline data::RaceLine RunnerLine(const std::string& name, const std::string& cal
 
 class AnalysisTest : public racelines_test::RaceLinesTest {
  protected:
-  AnalysisTest() {
-    testing_support::SetAnalysisFactors(st.CurrentFactorSet);
-  }
+  AnalysisTest() { testing_support::SetAnalysisFactors(st.CurrentFactorSet); }
 
   // ALPHA (2 lines), BRAVO (1) and CHARLIE (2, the newest tagged).
   void ThreeGreyhounds() {
-    WriteDat({data::RaceLine{},
-              RunnerLine("ALPHA", "11111", "-2", "30.20", "A", " ", "I", {9, 2, 1, 0}, 3),
+    WriteDat({data::RaceLine{}, RunnerLine("ALPHA", "11111", "-2", "30.20", "A", " ", "I", {9, 2, 1, 0}, 3),
               RunnerLine("ALPHA", "12213", "1", "30.50", "B", " ", "M", {10, 2, 1, 1}, 0),
               RunnerLine("BRAVO", "22344", "3", "30.40", "B", " ", "O", {4, 1, 0, 0}, 0),
               RunnerLine("CHARLIE", "33456", "5", "0", "C", " ", "I", {4, 0, 1, 1}, 6),
@@ -76,8 +72,8 @@ class AnalysisTest : public racelines_test::RaceLinesTest {
     const platform::Bytes b = ReadFile(name);
     std::vector<data::TipRecord> records;
     for (std::size_t at = 0; at + data::kTipRecordLength <= b.size(); at += data::kTipRecordLength) {
-      records.push_back(data::TipRecord::Decode(
-          platform::Bytes(b.begin() + static_cast<long>(at), b.begin() + static_cast<long>(at + data::kTipRecordLength))));
+      records.push_back(data::TipRecord::Decode(platform::Bytes(
+          b.begin() + static_cast<long>(at), b.begin() + static_cast<long>(at + data::kTipRecordLength))));
     }
     return records;
   }

@@ -29,10 +29,10 @@ TEST(Factoring, EarlySpeedMeasuredFromTheLowestDividedAndRoundedHalfToEven) {
     std::vector<std::int16_t> measured;
   };
   const Case cases[] = {
-      {{8, 11, 13}, 2, {0, 2, 2}},       // 1.5 -> 2, 2.5 -> 2
-      {{8, 11, 13}, 0, {0, 3, 5}},       // factor 0: the plain differences
-      {{12, 9, 9, 15}, 1, {3, 0, 0, 6}}, // tie: post 2 is best, post 3 measures 0 too
-      {{7, 14}, 4, {0, 2}},              // 7 / 4 = 1.75
+      {{8, 11, 13}, 2, {0, 2, 2}},        // 1.5 -> 2, 2.5 -> 2
+      {{8, 11, 13}, 0, {0, 3, 5}},        // factor 0: the plain differences
+      {{12, 9, 9, 15}, 1, {3, 0, 0, 6}},  // tie: post 2 is best, post 3 measures 0 too
+      {{7, 14}, 4, {0, 2}},               // 7 / 4 = 1.75
   };
   for (const Case& c : cases) {
     RaceScores race = WithEsp(c.raw);
@@ -112,8 +112,7 @@ TEST(Factoring, PostValuesByPreferenceSixLowerForAnEarlyRunner) {
     std::int16_t post_value;
   };
   const Case cases[] = {
-      {4, "M", 3, -12}, {9, "I", 10, 7}, {1, "O", 5, 6}, {3, "I", 4, -8},
-      {5, "", 0, 0},    {2, "X", 0, 0},
+      {4, "M", 3, -12}, {9, "I", 10, 7}, {1, "O", 5, 6}, {3, "I", 4, -8}, {5, "", 0, 0}, {2, "X", 0, 0},
   };
   for (const Case& c : cases) {
     // Another post holds the lowest ESP, 0, so c.post measures its own.
@@ -137,8 +136,8 @@ TEST(Factoring, TotalsRoundAfterSpeedAndAfterTheAdjustment) {
   RaceScores race;
   RunnerScores& r = race[1];
   r.ESP = 10, r.LSP = 12, r.GRADE = 8, r.SPEED = 2.5;  // 30 + 2.5 -> 32
-  r.POST = 4, r.ATTDE = 3, r.PropW = 1;               // 40
-  r.totalAdjustment = -5.5;                           // 34.5 -> 34
+  r.POST = 4, r.ATTDE = 3, r.PropW = 1;                // 40
+  r.totalAdjustment = -5.5;                            // 34.5 -> 34
   FormTotals(race, 1);
   EXPECT_EQ(r.TOTAL, 34);
   r.SPEED = 3.5;  // 33.5 -> 34, then 41 - 5.5 = 35.5 -> 36
@@ -177,8 +176,7 @@ TEST(Factoring, ValuesBeyond16BitsOverflow) {
 
 TEST(Factoring, TableRowPictureWithPropWFirstAndTheNameCutTo16) {
   RunnerScores r;
-  r.PropW = 12, r.ESP = 2, r.LSP = -3, r.GRADE = 8, r.SPEED = 0.33, r.ATTDE = 24, r.POST = -12,
-  r.TOTAL = 31;
+  r.PropW = 12, r.ESP = 2, r.LSP = -3, r.GRADE = 8, r.SPEED = 0.33, r.ATTDE = 24, r.POST = -12, r.TOTAL = 31;
   EXPECT_EQ(TableRow(4, "BOBBY DAZZLER II  ", r),
             " 4 BOBBY DAZZLER II   12.0    2.0   -3.0    8.0    0.3   24.0  -12.0    31.0");
 }

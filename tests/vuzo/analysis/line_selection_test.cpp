@@ -14,8 +14,7 @@ class LineSelectionTest : public AnalysisTest {
   LineSelectionTest() { st.CurrentFactorSet.showCalculatedTotals = "Y"; }
   // DELTA: three lines, the second tagged NO USE; ECHO: no starts.
   void Greyhounds() {
-    WriteDat({data::RaceLine{},
-              RunnerLine("DELTA", "11111", "1", "30.10", "A", " ", "I", {1, 1, 0, 0}, 3),
+    WriteDat({data::RaceLine{}, RunnerLine("DELTA", "11111", "1", "30.10", "A", " ", "I", {1, 1, 0, 0}, 3),
               RunnerLine("DELTA", "12223", "1", "30.20", "A", "*", "I", {2, 1, 0, 1}, 4),
               RunnerLine("DELTA", "13335", "1", "30.30", "A", " ", "O", {3, 1, 0, 1}, 0),
               RunnerLine("ECHO", "14444", "1", "31.00", "B", " ", "M", {0, 1, 0, 0}, 0)});
@@ -107,16 +106,18 @@ TEST_F(LineSelectionTest, AFactoredValueBeyond16BitsIsAnOverflow) {
   st.CurrentFactorSet.lateSpeedFactor = 1e-4f;  // ECHO's LSP 5 / 1e-4
   TypeCard("1");
   TypeRunners({"delta", "echo", "delta", "delta", "delta", "delta", "delta", "delta"});
-  Type("0\r");   // ECHO's attitude
-  Type("\r");    // message 99
+  Type("0\r");  // ECHO's attitude
+  Type("\r");   // message 99
   bool backToMenu = false;
   ASSERT_EQ(run_.Run([&] {
-    try {
-      vuzo::PerformRaceAnalysis(pf(), st);
-    } catch (const platform::BackToMainMenu&) {
-      backToMenu = true;
-    }
-  }).kind, Outcome::Returned);
+                  try {
+                    vuzo::PerformRaceAnalysis(pf(), st);
+                  } catch (const platform::BackToMainMenu&) {
+                    backToMenu = true;
+                  }
+                })
+                .kind,
+            Outcome::Returned);
   EXPECT_TRUE(backToMenu);
   EXPECT_EQ(messages(), std::vector<std::string>{"Un-identified error  6  has occured, press a key"});
   EXPECT_EQ(ReadFile("tipsht/tip03-15.dat").size(), 0u);

@@ -80,10 +80,10 @@ class VuzoRun {
     return platform::RowText(screen(), row, col1, col2);
   }
 
-
  private:
   explicit VuzoRun(testing_support::ScriptedRun* given)
-      : own_(given ? nullptr : std::make_unique<testing_support::ScriptedRun>()), run(given ? *given : *own_) {
+      : own_(given ? nullptr : std::make_unique<testing_support::ScriptedRun>()),
+        run(given ? *given : *own_) {
     screenlib::InitKeyCodes(st.KeyCodeTable);
     run.KeepScreens();
   }

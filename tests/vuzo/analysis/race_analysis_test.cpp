@@ -46,13 +46,16 @@ TEST_F(TypedRaceTest, TableRowsAndEveryRecordByte) {
       " 7                   107.0   52.0    6.0  107.0  767.0    0.0  107.0  1146.0",
       " 8                   108.0   52.0    7.0  108.0  777.0    0.0  108.0  1160.0",
   };
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(testing_support::Row(table, 4 + i, 1, 76), rows[i]) << "row " << 4 + i;
-  EXPECT_TRUE(testing_support::ShowsPicture(table, 1, 1, {
-      {"Parameter Factored Totals ", "TTTTTTTTTTTTTTTTTTTTTTTTTT"},
-      {"", ""},
-      {"Post Greyhound", "HHHHHHHHHHHHHH"},
-      {" 1 ALPHA      ", "RRRRRRRRRRRRRR"},
-  }, {{'T', {12, 1}}, {'H', {10, 1}}, {'R', {3, 1}}}));
+  for (int i = 0; i < 8; ++i)
+    EXPECT_EQ(testing_support::Row(table, 4 + i, 1, 76), rows[i]) << "row " << 4 + i;
+  EXPECT_TRUE(testing_support::ShowsPicture(table, 1, 1,
+                                            {
+                                                {"Parameter Factored Totals ", "TTTTTTTTTTTTTTTTTTTTTTTTTT"},
+                                                {"", ""},
+                                                {"Post Greyhound", "HHHHHHHHHHHHHH"},
+                                                {" 1 ALPHA      ", "RRRRRRRRRRRRRR"},
+                                            },
+                                            {{'T', {12, 1}}, {'H', {10, 1}}, {'R', {3, 1}}}));
   EXPECT_EQ(testing_support::Row(table, 22, 1, 40), "Do you wish to adjust any total  .. Y/N ");
   EXPECT_EQ(table.At(22, 1).fg, 14);
 
@@ -97,8 +100,8 @@ TEST_F(TypedRaceTest, AdjustmentsRewriteTheRaceInPlace) {
   platform::Bytes earlier(115 + 40, 0x55);
   WriteFile("tipsht/tip03-15.dat", earlier);
   TypeRace();
-  Type("y3\r10\r");  // post 3 by 10 ...
-  Type("y3\r4\r");   // ... then by 4: the 4 replaces the 10
+  Type("y3\r10\r");     // post 3 by 10 ...
+  Type("y3\r4\r");      // ... then by 4: the 4 replaces the 10
   Type("y99999\r7\r");  // no post: nothing changes
   Type("n\r");
   ASSERT_EQ(Analyse().kind, Outcome::Returned);

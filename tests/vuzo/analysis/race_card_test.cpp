@@ -24,7 +24,8 @@ class RaceCardTest : public AnalysisTest {
     for (const std::string& l : lines) text += l + "\r\n";
     WriteFile("SETUP.TXT", platform::Bytes(text.begin(), text.end()));
   }
-  const std::vector<std::string> eight_ = {"ALPHA", "BRAVO", "CHARLIE", "ALPHA", "BRAVO", "CHARLIE", "ALPHA", "BRAVO"};
+  const std::vector<std::string> eight_ = {"ALPHA", "BRAVO",   "CHARLIE", "ALPHA",
+                                           "BRAVO", "CHARLIE", "ALPHA",   "BRAVO"};
 };
 
 TEST_F(RaceCardTest, AllModeFromARaceToTheEndOfTheCard) {
@@ -83,7 +84,8 @@ TEST_F(RaceCardTest, MissingSetupFileLeavesTheAnalysis) {
 }
 
 TEST_F(RaceCardTest, CardNamesKeepTheirTrailingBlanksReEnterFindsOrScratches) {
-  WriteDat({data::RaceLine{}, RunnerLine("FAST EDDIE", "11111", "1", "30.00", "A", " ", "I", {1, 1, 0, 0}, 0)});
+  WriteDat(
+      {data::RaceLine{}, RunnerLine("FAST EDDIE", "11111", "1", "30.00", "A", " ", "I", {1, 1, 0, 0}, 0)});
   WriteIdx({testing_support::Entry("FAST EDDIE", 2)});
   OpenFiles();
   st.RacingDate = "03/15/95";
@@ -151,7 +153,8 @@ TEST_F(RaceCardTest, CorrectionRetypesAPostsName) {
   ThreeGreyhounds();
   TypeCard("1", "e", "\r");
   // Post 1 typed wrong, corrected; 12 is no post.
-  for (const char* n : {"zulu", "bravo", "charlie", "alpha", "bravo", "charlie", "alpha", "bravo", ""}) Type(std::string(n) + "\r");
+  for (const char* n : {"zulu", "bravo", "charlie", "alpha", "bravo", "charlie", "alpha", "bravo", ""})
+    Type(std::string(n) + "\r");
   Type("12\r1\ralpha\r\r");
   Type("n\r");
   ASSERT_EQ(Analyse().kind, Outcome::Returned);

@@ -87,12 +87,12 @@ TEST(RunnerSums, PropensityPenaltyChargesTheRunSinceTheLastFinishInTheMoney) {
     std::int16_t penalty;
   };
   const Case cases[] = {
-      {5, "2574", 12},    // 5 + 4 + 3
-      {5, "51", 0},       // reset by the newest finish
-      {5, "4 4", 5},      // no finish given counts as in the money
-      {2, "5555", 2},     // 2 + 1 + 0 - 1: the step falls below 0
-      {4.5f, "99", 7},    // step 4.5 rounds to 4
-      {5.5f, "9", 6},     // 5.5 rounds to 6
+      {5, "2574", 12},  // 5 + 4 + 3
+      {5, "51", 0},     // reset by the newest finish
+      {5, "4 4", 5},    // no finish given counts as in the money
+      {2, "5555", 2},   // 2 + 1 + 0 - 1: the step falls below 0
+      {4.5f, "99", 7},  // step 4.5 rounds to 4
+      {5.5f, "9", 6},   // 5.5 rounds to 6
       {5, "", 0},
   };
   for (const Case& c : cases) {

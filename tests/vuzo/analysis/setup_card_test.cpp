@@ -17,8 +17,8 @@ std::string CardLine(const std::array<std::string, 9>& names, const std::string&
 }
 
 TEST(SetupCard, ColumnsOfARace) {
-  const std::string line = CardLine({"fast eddie", "Arrow King", "", "", "", "", "", "", "DOG NINE"},
-                                    "3B 103/15/95 7");
+  const std::string line =
+      CardLine({"fast eddie", "Arrow King", "", "", "", "", "", "", "DOG NINE"}, "3B 103/15/95 7");
   ASSERT_EQ(line.size(), 230u);
   const SetupRace race = ReadSetupColumns(line);
   EXPECT_EQ(race.postNames[1], "FAST EDDIE       ");  // 17 columns, trailing blanks kept

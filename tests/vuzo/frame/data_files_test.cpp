@@ -106,8 +106,8 @@ TEST_P(SetInRange, LoadsTheSetInUse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DataFiles, SetInRange,
-                         ::testing::Values(RangeCase{5, 1}, RangeCase{0, 1}, RangeCase{1, 1},
-                                           RangeCase{3, 3}, RangeCase{4, 1}, RangeCase{32767, 1}));
+                         ::testing::Values(RangeCase{5, 1}, RangeCase{0, 1}, RangeCase{1, 1}, RangeCase{3, 3},
+                                           RangeCase{4, 1}, RangeCase{32767, 1}));
 
 TEST(DataFiles, ASetBeyondTheLastShowsSet1OnTheMenu) {
   ScriptedRun run;
@@ -149,22 +149,25 @@ TEST_P(DataPath, DerivesThePrefixAndOpensTheFilesUnderIt) {
   EXPECT_EQ(o.run.ReadFile("factor.fil"), set);
 }
 
-std::string Field(const std::string& text, char pad = ' ') { return text + std::string(29 - text.size(), pad); }
+std::string Field(const std::string& text, char pad = ' ') {
+  return text + std::string(29 - text.size(), pad);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     DataFiles, DataPath,
-    ::testing::Values(
-        PathCase{Field("C:\\RACING\\"), "C:\\RACING\\", "cdrive/racing/dog.dat", "cdrive/racing/dog.idx"},
-        PathCase{Field("C:\\RACING\\", '\0'), "C:\\RACING\\", "cdrive/racing/dog.dat", "cdrive/racing/dog.idx"},
-        PathCase{Field(std::string("C:\\RACING\\ \0 ", 13), '\0'), "C:\\RACING\\", "cdrive/racing/dog.dat",
-                 "cdrive/racing/dog.idx"},
-        PathCase{Field("C:"), "", "dog.dat", "dog.idx"},
-        PathCase{Field("C:\\"), "C:\\", "cdrive/dog.dat", "cdrive/dog.idx"},
-        PathCase{Field(""), "", "dog.dat", "dog.idx"},
-        PathCase{Field("", '\0'), "", "dog.dat", "dog.idx"},
-        PathCase{Field("X"), "", "dog.dat", "dog.idx"},
-        // A path without "\" at its end is joined to the names as it stands.
-        PathCase{Field("ABC"), "ABC", "ABCdog.dat", "ABCdog.idx"}));
+    ::testing::Values(PathCase{Field("C:\\RACING\\"), "C:\\RACING\\", "cdrive/racing/dog.dat",
+                               "cdrive/racing/dog.idx"},
+                      PathCase{Field("C:\\RACING\\", '\0'), "C:\\RACING\\", "cdrive/racing/dog.dat",
+                               "cdrive/racing/dog.idx"},
+                      PathCase{Field(std::string("C:\\RACING\\ \0 ", 13), '\0'), "C:\\RACING\\",
+                               "cdrive/racing/dog.dat", "cdrive/racing/dog.idx"},
+                      PathCase{Field("C:"), "", "dog.dat", "dog.idx"},
+                      PathCase{Field("C:\\"), "C:\\", "cdrive/dog.dat", "cdrive/dog.idx"},
+                      PathCase{Field(""), "", "dog.dat", "dog.idx"},
+                      PathCase{Field("", '\0'), "", "dog.dat", "dog.idx"},
+                      PathCase{Field("X"), "", "dog.dat", "dog.idx"},
+                      // A path without "\" at its end is joined to the names as it stands.
+                      PathCase{Field("ABC"), "ABC", "ABCdog.dat", "ABCdog.idx"}));
 
 TEST(DataFiles, ADataPathThatDoesNotExistShowsMessage99With19) {
   for (const std::string path : {"C:\\NOWHERE\\", "Q:\\RACING\\", "NOWHERE\\"}) {
@@ -194,7 +197,10 @@ TEST(DataFiles, ADataPathThatDoesNotExistShowsMessage99With19) {
 // file is made with those bytes in its name, and a later use of the prefix
 // is error 64 (message 99 with 64, and the main menu).
 TEST(DataFiles, ADataPathWithControlBytesIsABadFileName) {
-  for (const std::string path : {"AB\x01", "C:\\RA\x07" "CING\\", "\x1b[2J\\"}) {
+  for (const std::string path : {"AB\x01",
+                                 "C:\\RA\x07"
+                                 "CING\\",
+                                 "\x1b[2J\\"}) {
     Opening o;
     o.MapDriveC();
     fs::create_directory(o.run.Dir() / "cdrive" / "racing");
@@ -206,8 +212,9 @@ TEST(DataFiles, ADataPathWithControlBytesIsABadFileName) {
     EXPECT_FALSE(o.IsOpen(1)) << path;
     for (const auto& e : fs::recursive_directory_iterator(o.run.Dir())) {
       const std::string name = e.path().filename().string();
-      EXPECT_TRUE(std::none_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 32; }))
-          << testing::PrintToString(name);
+      EXPECT_TRUE(std::none_of(name.begin(), name.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 32;
+      })) << testing::PrintToString(name);
     }
     bool toMenu = false;
     o.run.Console().Keys({"x"});
@@ -317,11 +324,10 @@ TEST_P(MaskFile, LoadsAtMost15WholeMasks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DataFiles, MaskFile,
-                         ::testing::Values(MaskCase{Masks(3), 3},          // 303 bytes
-                                           MaskCase{Masks(20), 15},        // 20 records
-                                           MaskCase{Masks(1, 49), 1},      // a partial last record
-                                           MaskCase{Masks(0, 100), 0},
-                                           MaskCase{Masks(15), 15}));
+                         ::testing::Values(MaskCase{Masks(3), 3},      // 303 bytes
+                                           MaskCase{Masks(20), 15},    // 20 records
+                                           MaskCase{Masks(1, 49), 1},  // a partial last record
+                                           MaskCase{Masks(0, 100), 0}, MaskCase{Masks(15), 15}));
 
 TEST(DataFiles, NoMaskFileIsCreatedEmpty) {
   Opening o;

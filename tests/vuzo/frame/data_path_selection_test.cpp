@@ -201,8 +201,8 @@ TEST(DataPathSelection, SecondColumnIsCutAtTheScreenEdge) {
   Vuzo v(6);
   const std::string longPath = "ABCDEFGHIJKLMNOPQRSTUVWXYZ12Q";  // 29 characters
   Bytes all = v.run.ReadFile("factor.fil");
-  platform::PutText(all, 4 * 184 + 145, 29, longPath);   // set 5
-  platform::PutText(all, 5 * 184 + 145, 29, longPath);   // set 6
+  platform::PutText(all, 4 * 184 + 145, 29, longPath);  // set 5
+  platform::PutText(all, 5 * 184 + 145, 29, longPath);  // set 6
   v.run.WriteFile("factor.fil", all);
   v.Keys({"I"});
   v.Line("?");
@@ -269,8 +269,7 @@ TEST_P(SetChoice, UsesTheSet) {
   EXPECT_EQ(v.run.Console().Beeps(), 0);
   EXPECT_EQ(v.st.CurrentSetNumber, c.chosen);
   EXPECT_EQ(v.st.DataPathPrefix, PathOf(c.chosen));
-  EXPECT_EQ(Row(v.Screen(), 2, 23, 53),
-            " [ Factoring Parameters # " + std::to_string(c.chosen) + "  ] ");
+  EXPECT_EQ(Row(v.Screen(), 2, 23, 53), " [ Factoring Parameters # " + std::to_string(c.chosen) + "  ] ");
   EXPECT_EQ(Row(v.Screen(), 3, 31, 34), " " + std::to_string(10 + c.chosen) + " ");
   EXPECT_EQ(v.run.ReadFile("default.fac"), I16(c.stored));
   EXPECT_TRUE(v.run.P().files.IsOpen(1));
@@ -281,25 +280,24 @@ TEST_P(SetChoice, UsesTheSet) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sets, SetChoice,
-    ::testing::ValuesIn(std::vector<ChoiceCase>{
-        {"TwoThenNo", 3, "2", "N", 2, 1},
-        {"TwoThenLowerNo", 3, "2", "n", 2, 1},
-        {"TwoThenOther", 3, "2", "x", 2, 1},
-        {"TwoThenReversedYes", 3, "2", "yY", 2, 1},
-        {"TwoThenEnter", 3, "2", "", 2, 2},
-        {"TwoThenY", 3, "2", "Y", 2, 2},
-        {"TwoThenLowerY", 3, "2", "y", 2, 2},
-        {"TwoThenYy", 3, "2", "Yy", 2, 2},
-        {"HalfRoundsToEvenDown", 3, "2.5", "N", 2, 1},
-        {"HalfRoundsToEvenUp", 4, "3.5", "N", 4, 1},
-        {"LastSet", 4, "4", "N", 4, 1},
-        {"ZeroMeansSetOne", 3, "0", "Y", 1, 0},
-        {"NoNumberIsZero", 3, "abc", "N", 1, 1},
-        {"LeadingBlanks", 3, "  3", "Y", 3, 3},
-    }),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sets, SetChoice,
+                         ::testing::ValuesIn(std::vector<ChoiceCase>{
+                             {"TwoThenNo", 3, "2", "N", 2, 1},
+                             {"TwoThenLowerNo", 3, "2", "n", 2, 1},
+                             {"TwoThenOther", 3, "2", "x", 2, 1},
+                             {"TwoThenReversedYes", 3, "2", "yY", 2, 1},
+                             {"TwoThenEnter", 3, "2", "", 2, 2},
+                             {"TwoThenY", 3, "2", "Y", 2, 2},
+                             {"TwoThenLowerY", 3, "2", "y", 2, 2},
+                             {"TwoThenYy", 3, "2", "Yy", 2, 2},
+                             {"HalfRoundsToEvenDown", 3, "2.5", "N", 2, 1},
+                             {"HalfRoundsToEvenUp", 4, "3.5", "N", 4, 1},
+                             {"LastSet", 4, "4", "N", 4, 1},
+                             {"ZeroMeansSetOne", 3, "0", "Y", 1, 0},
+                             {"NoNumberIsZero", 3, "abc", "N", 1, 1},
+                             {"LeadingBlanks", 3, "  3", "Y", 3, 3},
+                         }),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // After a choice every file is closed and the data files opened again:
 // a file that another operation had left open is closed too.

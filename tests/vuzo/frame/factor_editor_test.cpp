@@ -136,7 +136,13 @@ const std::vector<EditCase>& EditCases() {
       {"CodeCutToTwoUpperCase", 14, TypeText("xyz"), 34, Txt("XY"), 8, 56, "XY"},
       {"CodePaddedToTwo", 16, TypeText("q"), 36, Txt("Q "), 9, 56, "Q "},
       {"CodeErasedIsBlank", 14, {"a", keys::kBackspace, keys::kEnter}, 34, Txt("  "), 8, 56, "  "},
-      {"CodeFunctionKeyIsItsCode", 28, {keys::F(1)}, 48, Txt(std::string("\0;", 2)), 15, 56,
+      {"CodeFunctionKeyIsItsCode",
+       28,
+       {keys::F(1)},
+       48,
+       Txt(std::string("\0;", 2)),
+       15,
+       56,
        std::string("\0;", 2)},
       {"CodeInsIsItsCode", 16, {keys::kIns}, 36, Txt(std::string("\0R", 2)), 9, 56, std::string("\0R", 2)},
       {"CodeCaretIsAValue", 18, {"^"}, 38, Txt("^ "), 10, 56, "^ "},
@@ -153,7 +159,13 @@ const std::vector<EditCase>& EditCases() {
        Txt("ABCDEFGHIJKLMNOPQRSTUVWXYZ12\\"), 22, 48, "ABCDEFGHIJKLMNOPQRSTUVWXYZ12\\"},
       {"PathOf30IsCut", 35, TypeText("abcdefghijklmnopqrstuvwxyz1234"), 145,
        Txt("ABCDEFGHIJKLMNOPQRSTUVWXYZ123"), 22, 48, "ABCDEFGHIJKLMNOPQRSTUVWXYZ123"},
-      {"PathErasedIsBackslash", 35, {"a", keys::kBackspace, keys::kEnter}, 145, Txt(Pad("\\", 29)), 22, 48,
+      {"PathErasedIsBackslash",
+       35,
+       {"a", keys::kBackspace, keys::kEnter},
+       145,
+       Txt(Pad("\\", 29)),
+       22,
+       48,
        Pad("\\", 29)},
   };
   return cases;
@@ -224,21 +236,20 @@ TEST_P(FactorMovement, LandsOnTheField) {
   EXPECT_EQ(v.File(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, FactorMovement,
-    ::testing::ValuesIn(std::vector<MoveCase>{
-        {"UpAtFirstStays", {keys::kUp}, 8, I16(5)},
-        {"LeftAtFirstStays", {keys::kLeft}, 8, I16(5)},
-        {"LessThanAtFirstStays", {"<"}, 8, I16(5)},
-        {"PgUpFromThirdGivesFirst", {keys::kDown, keys::kDown, keys::kPgUp}, 8, I16(5)},
-        {"PgDnGoesFiveOn", {keys::kPgDn}, 110, F32(5)},
-        {"EnterAndRightGoOn", {keys::kEnter, keys::kRight}, 4, F32(5)},
-        {"UpGoesBack", {keys::kDown, keys::kDown, keys::kUp}, 0, F32(5)},
-        {"EndGoesToPath", {keys::kEnd}, 145, Txt(Pad("5\\", 29)), true},
-        {"HomeGoesToFirst", {keys::kEnd, keys::kHome}, 8, I16(5)},
-        {"TypedThenCursorKeyStoresNothing", {"9", "9", keys::kDown}, 0, F32(5)},
-    }),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, FactorMovement,
+                         ::testing::ValuesIn(std::vector<MoveCase>{
+                             {"UpAtFirstStays", {keys::kUp}, 8, I16(5)},
+                             {"LeftAtFirstStays", {keys::kLeft}, 8, I16(5)},
+                             {"LessThanAtFirstStays", {"<"}, 8, I16(5)},
+                             {"PgUpFromThirdGivesFirst", {keys::kDown, keys::kDown, keys::kPgUp}, 8, I16(5)},
+                             {"PgDnGoesFiveOn", {keys::kPgDn}, 110, F32(5)},
+                             {"EnterAndRightGoOn", {keys::kEnter, keys::kRight}, 4, F32(5)},
+                             {"UpGoesBack", {keys::kDown, keys::kDown, keys::kUp}, 0, F32(5)},
+                             {"EndGoesToPath", {keys::kEnd}, 145, Txt(Pad("5\\", 29)), true},
+                             {"HomeGoesToFirst", {keys::kEnd, keys::kHome}, 8, I16(5)},
+                             {"TypedThenCursorKeyStoresNothing", {"9", "9", keys::kDown}, 0, F32(5)},
+                         }),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The field under the cursor is asked with the cursor shown there, in the
 // colours that the stored value is shown in.
@@ -294,10 +305,11 @@ TEST_P(FactorSave, WritesExactlyTheSetInUse) {
   EXPECT_EQ(v.run.ReadFile("default.fac"), I16(2));
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, FactorSave,
-                         ::testing::Values(TypeText("A"), TypeText("a"), std::vector<std::string>{keys::F(10)},
-                                           // Any other answer shows the command line again.
-                                           std::vector<std::string>{"x", keys::kEnter, keys::kUp, keys::F(10)}));
+INSTANTIATE_TEST_SUITE_P(
+    Commands, FactorSave,
+    ::testing::Values(TypeText("A"), TypeText("a"), std::vector<std::string>{keys::F(10)},
+                      // Any other answer shows the command line again.
+                      std::vector<std::string>{"x", keys::kEnter, keys::kUp, keys::F(10)}));
 
 // F2 appends the set as it stands and makes it the set in use; record 2 and
 // default.fac are not touched.
@@ -353,7 +365,8 @@ TEST(FactorEditor, F2ThatCannotWriteKeepsTheSetInUse) {
   Keys(v, {"F", keys::kEsc, keys::F(2), " ", keys::F(2), keys::kEsc, keys::kEsc});
   v.run.P().files.FailWrite(1, ENOSPC);
   ASSERT_EQ(v.Start().kind, Outcome::Ended);
-  EXPECT_EQ(v.run.Messages(), std::vector<std::string>{"This floppy diskette is FULL, replace and press a key"});
+  EXPECT_EQ(v.run.Messages(),
+            std::vector<std::string>{"This floppy diskette is FULL, replace and press a key"});
   EXPECT_EQ(Row(v.run.ShownAt(4), 2, 23, 53), " [ Factoring Parameters # 1  ] ");
   EXPECT_EQ(v.File(), Concat({v.records[0], v.records[1], v.records[0]}));
   EXPECT_EQ(v.st.CurrentSetNumber, 3);
@@ -450,15 +463,14 @@ TEST_P(FactorTooLarge, IsRefusedAndAskedAgain) {
   EXPECT_EQ(v.File(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Numbers, FactorTooLarge,
-    ::testing::ValuesIn(std::vector<TooLargeCase>{
-        {"RacesAbove16Bits", 1, "32768", 3, 31, " 5 ", 8, I16(3)},
-        {"RacesBelow16Bits", 1, "-32768.6", 3, 31, " 5 ", 8, I16(3)},
-        {"FactorBeyondSingle", 2, "1E39", 4, 31, " 2.5 ", 0, F32(3)},
-        {"CustomValueBeyondSingle", 15, "-1D300", 8, 66, " 20 ", 50, F32(3)},
-    }),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Numbers, FactorTooLarge,
+                         ::testing::ValuesIn(std::vector<TooLargeCase>{
+                             {"RacesAbove16Bits", 1, "32768", 3, 31, " 5 ", 8, I16(3)},
+                             {"RacesBelow16Bits", 1, "-32768.6", 3, 31, " 5 ", 8, I16(3)},
+                             {"FactorBeyondSingle", 2, "1E39", 4, 31, " 2.5 ", 0, F32(3)},
+                             {"CustomValueBeyondSingle", 15, "-1D300", 8, 66, " 20 ", 50, F32(3)},
+                         }),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The set count is a 16-bit number: F2 on a file of 32767 sets is an
 // overflow (message 99 with 6), and nothing is appended.

@@ -14,9 +14,9 @@
 
 namespace {
 
+using testing_support::ExpectColours;
 using testing_support::Outcome;
 using testing_support::Row;
-using testing_support::ExpectColours;
 using testing_support::ScriptedRun;
 
 // Columns 2 to 78 of a row inside the window: blanks with each text placed
@@ -70,24 +70,41 @@ TEST(FactorScreen, CellsForASetOfKnownValues) {
   ExpectColours(s, 2, 23, 53, 14, 0);
   ExpectColours(s, 2, 2, 22, 14, 3);
   EXPECT_EQ(Row(s, 3, 2, 78), Inside({{2, "  1) #Races for analysis   : "}, {31, " 4 "}}));
-  EXPECT_EQ(Row(s, 4, 2, 78), Inside({{2, "  2) Early speed factor    :         5) Post Position factor   : "},
-                                      {31, " 1.5 "}, {66, " 3 "}}));
+  EXPECT_EQ(Row(s, 4, 2, 78),
+            Inside({{2, "  2) Early speed factor    :         5) Post Position factor   : "},
+                    {31, " 1.5 "},
+                    {66, " 3 "}}));
   EXPECT_EQ(Row(s, 5, 2, 78), Inside({{2, "  3) Late speed factor     :         6) Propensity factor      :"},
-                                      {31, " 2.25 "}, {66, "-1.25 "}}));
+                                      {31, " 2.25 "},
+                                      {66, "-1.25 "}}));
   // The number's trailing blank lands on the shadow's column.
-  EXPECT_EQ(Row(s, 6, 2, 79), Inside({{2, "  4) Attitude factor       :         7) Speed factor           : "},
-                                      {31, " .5 "}, {66, " 1.234568E+07 "}}));
+  EXPECT_EQ(Row(s, 6, 2, 79),
+            Inside({{2, "  4) Attitude factor       :         7) Speed factor           : "},
+                    {31, " .5 "},
+                    {66, " 1.234568E+07 "}}));
   EXPECT_EQ(Row(s, 7, 2, 78), Inside({{2, "       Regular Grades                  Custom Grades"}}));
-  EXPECT_EQ(Row(s, 8, 2, 78), Inside({{2, "  8) Grade factor for 'A'  :        14) Xtra Grade1 :    Value : "},
-                                      {31, " 10 "}, {56, "AA"}, {66, " 1 "}}));
+  EXPECT_EQ(Row(s, 8, 2, 78),
+            Inside({{2, "  8) Grade factor for 'A'  :        14) Xtra Grade1 :    Value : "},
+                    {31, " 10 "},
+                    {56, "AA"},
+                    {66, " 1 "}}));
   EXPECT_EQ(Row(s, 9, 2, 78), Inside({{2, "  9)              for 'B'  :        15) Xtra Grade2 :    Value :"},
-                                      {31, " 9 "}, {56, "B "}, {66, " 2 "}}));
-  EXPECT_EQ(Row(s, 13, 2, 78), Inside({{2, " 13)              for 'M'  :        19) Xtra Grade6 :    Value :  "},
-                                       {31, " .1 "}, {56, "FF"}, {66, " 6 "}}));
-  EXPECT_EQ(Row(s, 14, 2, 78), Inside({{2, "                                    20) Xtra Grade7 :    Value :"},
-                                       {56, "GG"}, {66, " 7 "}}));
-  EXPECT_EQ(Row(s, 15, 2, 78), Inside({{2, "                                    21) Xtra Grade8 :    Value :"},
-                                       {56, "HH"}, {66, "-8 "}}));
+                                      {31, " 9 "},
+                                      {56, "B "},
+                                      {66, " 2 "}}));
+  EXPECT_EQ(Row(s, 13, 2, 78),
+            Inside({{2, " 13)              for 'M'  :        19) Xtra Grade6 :    Value :  "},
+                    {31, " .1 "},
+                    {56, "FF"},
+                    {66, " 6 "}}));
+  EXPECT_EQ(Row(s, 14, 2, 78),
+            Inside({{2, "                                    20) Xtra Grade7 :    Value :"},
+                    {56, "GG"},
+                    {66, " 7 "}}));
+  EXPECT_EQ(Row(s, 15, 2, 78),
+            Inside({{2, "                                    21) Xtra Grade8 :    Value :"},
+                    {56, "HH"},
+                    {66, "-8 "}}));
   EXPECT_EQ(Row(s, 16, 2, 78), Inside({}));
   EXPECT_EQ(Row(s, 17, 2, 78), Inside({{2, " 22) Show analysis calculated totals  Y/N : "}, {48, "Y"}}));
   EXPECT_EQ(Row(s, 18, 2, 78), Inside({{2, " 23) Allow COMMENT input on tipsheet  Y/N : "}, {48, "N"}}));

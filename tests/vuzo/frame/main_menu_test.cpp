@@ -18,9 +18,9 @@
 namespace {
 
 namespace keys = platform::keys;
+using testing_support::ExpectColours;
 using testing_support::Outcome;
 using testing_support::Row;
-using testing_support::ExpectColours;
 using testing_support::ScriptedRun;
 
 struct Vuzo {
@@ -44,8 +44,8 @@ struct Vuzo {
 // The colours of the main menu: the title window, the menu windows (green),
 // the Esc window, their shadows, and the screen cleared in 7 on 0.
 const testing_support::ColourLegend kMenuColours = {
-    {'-', {7, 0}},  {'K', {0, 0}},  {'s', {8, 0}},  {'W', {15, 7}}, {'y', {14, 7}}, {'c', {11, 7}},
-    {'r', {4, 7}},  {'k', {0, 7}},  {'G', {0, 2}},  {'g', {10, 2}}, {'Y', {14, 2}}, {'w', {15, 2}},
+    {'-', {7, 0}}, {'K', {0, 0}}, {'s', {8, 0}}, {'W', {15, 7}}, {'y', {14, 7}}, {'c', {11, 7}},
+    {'r', {4, 7}}, {'k', {0, 7}}, {'G', {0, 2}}, {'g', {10, 2}}, {'Y', {14, 2}}, {'w', {15, 2}},
 };
 
 TEST(MainMenu, CellsAfterStartUp) {
@@ -56,58 +56,61 @@ TEST(MainMenu, CellsAfterStartUp) {
   // windows (frame style 1: upper edge in 0, lower in 15); the Esc window
   // with the set in use (frame style 0: upper edge in 15); row 25 black on
   // black.
-  EXPECT_TRUE(testing_support::ShowsPicture(s, 1, 1, {
-      {"                                                                                ",
-       "--------------------------------------------------------------------------------"},
-      {"                                                                                ",
-       "--------------------------------------------------------------------------------"},
-      {"         ┌────────────────────────────────────────────────────────┐             ",
-       "---------WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW-------------"},
-      {"         │                 K E S T R A N E                        │             ",
-       "---------Wyyyyyyyccccccccccccccccccccccccccccyyyyyyyyyyyyyyyyyyyyyks------------"},
-      {"         │         Greyhound Factor/Analysis Handicapper          │             ",
-       "---------Wyyyyyyyrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrryyyyyyyyyyks------------"},
-      {"         └────────────────────────[v2.0]──────────────────────────┘             ",
-       "---------kkkkkkkkkkkkkkkkkkkkkkkkkkWWWWkkkkkkkkkkkkkkkkkkkkkkkkkkkks------------"},
-      {"                                                                                ",
-       "----------ssssssssssssssssssssssssssssssssssssssssssssssssssssssssss------------"},
-      {"                                                                                ",
-       "--------------------------------------------------------------------------------"},
-      {"    ┌────────────────────────────────┐  ┌────────────────────────────────┐      ",
-       "----GGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGG--GGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGG------"},
-      {"    │  A) Enter a New Greyhound      │  │ H) Help Manual                 │      ",
-       "----GYgggGGGGGGGGGGGGGGGGGGGGGGGYYYYYws-GgggGGGGGGGGGGGGYYYYYYYYYYYYYYYYYws-----"},
-      {"    │  B) Add lines to a file        │  │ I) Change DataPath Selection   │      ",
-       "----GYgggGGGGGGGGGGGGGGGGGGGGYYYYYYYYws-GgggGGGGGGGGGGGGGGGGGGGGGGGGGGYYYws-----"},
-      {"    │  C) Correct race line errors   │  │ J) Print Tip Sheet             │      ",
-       "----GYgggGGGGGGGGGGGGGGGGGGGGGGGGGYYYws-GgggGGGGGGGGGGGGGGGGYYYYYYYYYYYYYws-----"},
-      {"    │  D) Perform Race Analysis      │  │ K) Fast UpDate                 │      ",
-       "----GYgggGGGGGGGGGGGGGGGGGGGGGGYYYYYYws-GgggGGGGGGGGGGGGGYYYYYYYYYYYYYYYYws-----"},
-      {"    │  E) Print Greyhound race lines │  │                                │      ",
-       "----GYgggGGGGGGGGGGGGGGGGGGGGGGGGGGGYws-GYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYws-----"},
-      {"    │  F) Factoring Parameters       │  │                                │      ",
-       "----GYgggGGGGGGGGGGGGGGGGGGGGGYYYYYYYws-GYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYws-----"},
-      {"    │  G) Utilities Menu             │  │                                │      ",
-       "----GYgggGGGGGGGGGGGGGGGGGGGYYYYYYYYYws-GYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYws-----"},
-      {"    │                                │  │                                │      ",
-       "----GYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYws-GYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYws-----"},
-      {"    └────────────────────────────────┘  └────────────────────────────────┘      ",
-       "----wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwws-wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwws-----"},
-      {"                                                                                ",
-       "-----ssssssssssssssssssssssssssssssssss--ssssssssssssssssssssssssssssssssss-----"},
-      {"                 ┌──────────────────────────────────────────┐                   ",
-       "-----------------WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW-------------------"},
-      {"                 │         [ESC] Ends program  1            │                   ",
-       "-----------------Wyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyks------------------"},
-      {"                 └──────────────────────────────────────────┘                   ",
-       "-----------------kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkks------------------"},
-      {"                                                                                ",
-       "------------------ssssssssssssssssssssssssssssssssssssssssssss------------------"},
-      {"                                                                                ",
-       "--------------------------------------------------------------------------------"},
-      {"                                                                                ",
-       "KKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK"},
-  }, kMenuColours));
+  EXPECT_TRUE(testing_support::ShowsPicture(
+      s, 1, 1,
+      {
+          {"                                                                                ",
+           "--------------------------------------------------------------------------------"},
+          {"                                                                                ",
+           "--------------------------------------------------------------------------------"},
+          {"         ┌────────────────────────────────────────────────────────┐             ",
+           "---------WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW-------------"},
+          {"         │                 K E S T R A N E                        │             ",
+           "---------Wyyyyyyyccccccccccccccccccccccccccccyyyyyyyyyyyyyyyyyyyyyks------------"},
+          {"         │         Greyhound Factor/Analysis Handicapper          │             ",
+           "---------Wyyyyyyyrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrryyyyyyyyyyks------------"},
+          {"         └────────────────────────[v2.0]──────────────────────────┘             ",
+           "---------kkkkkkkkkkkkkkkkkkkkkkkkkkWWWWkkkkkkkkkkkkkkkkkkkkkkkkkkkks------------"},
+          {"                                                                                ",
+           "----------ssssssssssssssssssssssssssssssssssssssssssssssssssssssssss------------"},
+          {"                                                                                ",
+           "--------------------------------------------------------------------------------"},
+          {"    ┌────────────────────────────────┐  ┌────────────────────────────────┐      ",
+           "----GGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGG--GGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGG------"},
+          {"    │  A) Enter a New Greyhound      │  │ H) Help Manual                 │      ",
+           "----GYgggGGGGGGGGGGGGGGGGGGGGGGGYYYYYws-GgggGGGGGGGGGGGGYYYYYYYYYYYYYYYYYws-----"},
+          {"    │  B) Add lines to a file        │  │ I) Change DataPath Selection   │      ",
+           "----GYgggGGGGGGGGGGGGGGGGGGGGYYYYYYYYws-GgggGGGGGGGGGGGGGGGGGGGGGGGGGGYYYws-----"},
+          {"    │  C) Correct race line errors   │  │ J) Print Tip Sheet             │      ",
+           "----GYgggGGGGGGGGGGGGGGGGGGGGGGGGGYYYws-GgggGGGGGGGGGGGGGGGGYYYYYYYYYYYYYws-----"},
+          {"    │  D) Perform Race Analysis      │  │ K) Fast UpDate                 │      ",
+           "----GYgggGGGGGGGGGGGGGGGGGGGGGGYYYYYYws-GgggGGGGGGGGGGGGGYYYYYYYYYYYYYYYYws-----"},
+          {"    │  E) Print Greyhound race lines │  │                                │      ",
+           "----GYgggGGGGGGGGGGGGGGGGGGGGGGGGGGGYws-GYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYws-----"},
+          {"    │  F) Factoring Parameters       │  │                                │      ",
+           "----GYgggGGGGGGGGGGGGGGGGGGGGGYYYYYYYws-GYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYws-----"},
+          {"    │  G) Utilities Menu             │  │                                │      ",
+           "----GYgggGGGGGGGGGGGGGGGGGGGYYYYYYYYYws-GYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYws-----"},
+          {"    │                                │  │                                │      ",
+           "----GYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYws-GYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYws-----"},
+          {"    └────────────────────────────────┘  └────────────────────────────────┘      ",
+           "----wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwws-wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwws-----"},
+          {"                                                                                ",
+           "-----ssssssssssssssssssssssssssssssssss--ssssssssssssssssssssssssssssssssss-----"},
+          {"                 ┌──────────────────────────────────────────┐                   ",
+           "-----------------WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW-------------------"},
+          {"                 │         [ESC] Ends program  1            │                   ",
+           "-----------------Wyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyks------------------"},
+          {"                 └──────────────────────────────────────────┘                   ",
+           "-----------------kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkks------------------"},
+          {"                                                                                ",
+           "------------------ssssssssssssssssssssssssssssssssssssssssssss------------------"},
+          {"                                                                                ",
+           "--------------------------------------------------------------------------------"},
+          {"                                                                                ",
+           "KKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK"},
+      },
+      kMenuColours));
   EXPECT_EQ(s.Foreground(), 1);
   EXPECT_EQ(s.Background(), 7);
   // Once by the opening, once by the menu.

@@ -28,7 +28,8 @@ Bytes I16(std::int16_t v) {
 // `count` sets; set k has racesForAnalysis 10 + k, in the current folder.
 Bytes Sets(int count) {
   Bytes all(static_cast<std::size_t>(count) * 184, 0);
-  for (int k = 1; k <= count; ++k) platform::PutInt16(all, (k - 1) * 184 + 8, static_cast<std::int16_t>(10 + k));
+  for (int k = 1; k <= count; ++k)
+    platform::PutInt16(all, (k - 1) * 184 + 8, static_cast<std::int16_t>(10 + k));
   return all;
 }
 
@@ -54,21 +55,19 @@ TEST_P(CommandLine, ChoosesTheSetForThisRunOnly) {
   EXPECT_EQ(run.ReadFile("default.fac"), c.defaultSet ? I16(*c.defaultSet) : Bytes{});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    StartUp, CommandLine,
-    ::testing::Values(CommandLineCase{"3", 5, 3},      // overrides the default
-                      CommandLineCase{"1", 4, 4},      // 1 never overrides
-                      CommandLineCase{"1.2", 4, 1},    // above 1 before rounding
-                      CommandLineCase{"1.5", 4, 2},    // halves to even
-                      CommandLineCase{"2.5", 4, 2},
-                      CommandLineCase{"abc", 4, 4},    // no number: value 0
-                      CommandLineCase{"0", 5, 5},
-                      CommandLineCase{"", 5, 5},
-                      CommandLineCase{" 4xyz", 2, 4},  // the numeric beginning
-                      CommandLineCase{"-3", 2, 2},
-                      CommandLineCase{"9", 2, 1},      // beyond the last set
-                      CommandLineCase{"99999", 2, 1},  // beyond 16 bits
-                      CommandLineCase{"", std::nullopt, 1}));
+INSTANTIATE_TEST_SUITE_P(StartUp, CommandLine,
+                         ::testing::Values(CommandLineCase{"3", 5, 3},    // overrides the default
+                                           CommandLineCase{"1", 4, 4},    // 1 never overrides
+                                           CommandLineCase{"1.2", 4, 1},  // above 1 before rounding
+                                           CommandLineCase{"1.5", 4, 2},  // halves to even
+                                           CommandLineCase{"2.5", 4, 2},
+                                           CommandLineCase{"abc", 4, 4},  // no number: value 0
+                                           CommandLineCase{"0", 5, 5}, CommandLineCase{"", 5, 5},
+                                           CommandLineCase{" 4xyz", 2, 4},  // the numeric beginning
+                                           CommandLineCase{"-3", 2, 2},
+                                           CommandLineCase{"9", 2, 1},      // beyond the last set
+                                           CommandLineCase{"99999", 2, 1},  // beyond 16 bits
+                                           CommandLineCase{"", std::nullopt, 1}));
 
 TEST(StartUp, WithoutDefaultFacCreatesItEmptyAndTakesSet1) {
   ScriptedRun run;

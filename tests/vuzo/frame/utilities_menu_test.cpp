@@ -15,9 +15,9 @@
 namespace {
 
 namespace keys = platform::keys;
+using testing_support::ExpectText;
 using testing_support::Outcome;
 using testing_support::Row;
-using testing_support::ExpectText;
 using testing_support::ScriptedRun;
 
 const std::vector<std::string> kPrograms = {"linecheck", "pinfirst", "pinreset", "unlist", "archive",
@@ -67,12 +67,16 @@ TEST_P(UtilitiesScreen, ShowsTheEntries) {
   const platform::Screen& s = v.Screen();
   ExpectText(s, 3, 21, "        K E S T R A N E   ", 14, 3);
   ExpectText(s, 4, 21, "          U T I L I T I E S ", 14, 3);
-  const std::vector<std::string> entries = {
-      " A) Perform race line integrity check", " B) Set beginning race pointer",
-      " C) Re-set race pointer to first race", " D) Remove dog from index",
-      " E) Archive race lines",                " F) Back Up dog data files",
-      " G) Rebuild deleted data files",        " H) Look at or print archived races",
-      " I) Show greyhound names",              " J) Set Auto Pick Patterns"};
+  const std::vector<std::string> entries = {" A) Perform race line integrity check",
+                                            " B) Set beginning race pointer",
+                                            " C) Re-set race pointer to first race",
+                                            " D) Remove dog from index",
+                                            " E) Archive race lines",
+                                            " F) Back Up dog data files",
+                                            " G) Rebuild deleted data files",
+                                            " H) Look at or print archived races",
+                                            " I) Show greyhound names",
+                                            " J) Set Auto Pick Patterns"};
   for (std::size_t i = 0; i < entries.size(); ++i)
     ExpectText(s, 8 + static_cast<int>(i), 18, entries[i], 8, 7);
   ExpectText(s, 18, 29, " [ESC] MAIN MENU ", 0, 7);
@@ -107,9 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{"b", "pinfirst"}, StartCase{"C", "pinreset"}, StartCase{"d", "unlist"},
                       StartCase{"E", "archive"}, StartCase{"f", "safecopy"}, StartCase{"G", "rebuild"},
                       StartCase{"h", "oldlines"}, StartCase{"J", "patedit"}, StartCase{"j", "patedit"}),
-    [](const auto& info) {
-      return info.param.program + (info.param.key[0] >= 'a' ? "_lower" : "_upper");
-    });
+    [](const auto& info) { return info.param.program + (info.param.key[0] >= 'a' ? "_lower" : "_upper"); });
 
 // A program that cannot be found: message 53, then the main menu with every
 // file still open.

@@ -45,8 +45,7 @@ TEST_F(GreyhoundScreenTest, LayoutOfBothModes) {
   EXPECT_EQ(Row(13), std::string(80, static_cast<char>(205)));
   EXPECT_EQ(screen().At(13, 80).fg, 14);
   EXPECT_EQ(Row(3, 2, 25), " 1)       Racing Name : ");
-  EXPECT_EQ(platform::TrimRight(Row(8, 2)),
-            " 6)     Length Won By :                      11) Course      :");
+  EXPECT_EQ(platform::TrimRight(Row(8, 2)), " 6)     Length Won By :                      11) Course      :");
   EXPECT_EQ(Row(12, 2, 25), "10) Track Pref. I,M,O : ");
   EXPECT_EQ(screen().At(12, 2).fg, 9);
   EXPECT_EQ(Row(3, 50, 76), " 14)    15)     16)     17)");
@@ -63,16 +62,19 @@ TEST_F(GreyhoundScreenTest, ThreeLinesInTheirColumns) {
   Select("bob\r");
   // The header in 10 on 1, then line 1 with every column (the comment's
   // first 15 characters and the tag), the lines' numbers, in 7 on 1.
-  EXPECT_TRUE(testing_support::ShowsPicture(screen(), 14, 1, {
-      {"Race Date Prf R/N Crs  Post-Finish  LWB  Run Time Grd IMO Comments           Ln#",
-       "hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh"},
-      {"03/01/95   E   7   3     2 1 3 3 1  -2    30.45   B    M  ABCDEFGHIJKLMNO*     1",
-       "--------------------------------------------------------------------------------"},
-      {"03/08/95   E   7   3     2 1 3 3 1  -2     9.80   B    M  BUMPED AT THE T      2",
-       "--------------------------------------------------------------------------------"},
-      {"03/15/95   E  11   3     2 1 3 3 1  -2    30.45   B    O  BUMPED AT THE T      3",
-       "--------------------------------------------------------------------------------"},
-  }, {{'h', {10, 1}}, {'-', {7, 1}}}));
+  EXPECT_TRUE(testing_support::ShowsPicture(
+      screen(), 14, 1,
+      {
+          {"Race Date Prf R/N Crs  Post-Finish  LWB  Run Time Grd IMO Comments           Ln#",
+           "hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh"},
+          {"03/01/95   E   7   3     2 1 3 3 1  -2    30.45   B    M  ABCDEFGHIJKLMNO*     1",
+           "--------------------------------------------------------------------------------"},
+          {"03/08/95   E   7   3     2 1 3 3 1  -2     9.80   B    M  BUMPED AT THE T      2",
+           "--------------------------------------------------------------------------------"},
+          {"03/15/95   E  11   3     2 1 3 3 1  -2    30.45   B    O  BUMPED AT THE T      3",
+           "--------------------------------------------------------------------------------"},
+      },
+      {{'h', {10, 1}}, {'-', {7, 1}}}));
   EXPECT_EQ(platform::TrimRight(Row(18)), "");
 
   EXPECT_EQ(st.Walk.LineCount, 3);

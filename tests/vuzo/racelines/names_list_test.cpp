@@ -82,8 +82,7 @@ TEST_F(NameListTest, ScreenShowsTheCountAndTheKeys) {
   EXPECT_EQ(List().kind, Outcome::KeysRanOut);
   const platform::Screen& s = run.Screen();
   EXPECT_EQ(Row(s, 2),
-            platform::FitText(
-                "   NAME LIST  75  names in index ... Press A-Z...[ESC] will end listing", 80));
+            platform::FitText("   NAME LIST  75  names in index ... Press A-Z...[ESC] will end listing", 80));
   EXPECT_EQ(s.At(2, 4).fg, 12);
   EXPECT_EQ(s.At(2, 4).bg, 0);
   EXPECT_EQ(s.At(2, 15).fg, 14);  // the count

@@ -27,16 +27,14 @@ using testing_support::Row;
 using testing_support::ScriptedRun;
 namespace keys = platform::keys;
 
-const char kPrompt[] =
-    "Press [F1]=Accept,[F3=Delete Dog,[Esc]=Cancel, 'T'ag, or # to Modify : ";
+const char kPrompt[] = "Press [F1]=Accept,[F3=Delete Dog,[Esc]=Cancel, 'T'ag, or # to Modify : ";
 
 using racelines_test::Concat;
 using racelines_test::Entry;
 
 // The fixture's line of the year 94 whose unused and reserved bytes and
 // priorFirstLine hold a pattern, so that a rewrite that loses them shows.
-data::RaceLine Line(const std::string& name, std::int32_t next, const std::string& date,
-                    int seed) {
+data::RaceLine Line(const std::string& name, std::int32_t next, const std::string& date, int seed) {
   data::RaceLine r = racelines_test::Line(name, next, date);
   for (int i = 86; i < 124; ++i) r.raw[i] = static_cast<std::uint8_t>(0x80 + seed * 3 + i % 11);
   r.year = "94";
@@ -55,8 +53,7 @@ class CorrectionTest : public ::testing::Test {
     dat.push_back(Line("BOBBY DAZZLER", 4, "02/06/95 ", 2));
     dat.push_back(Line("BOBBY DAZZLER", 0, "03/07/95 ", 3));
     for (int k = 0; k < 5; ++k) {
-      dat.push_back(Line("ARROW KING", k < 4 ? 6 + k : 0, "04/0" + std::to_string(k + 1) + "/95 ",
-                         10 + k));
+      dat.push_back(Line("ARROW KING", k < 4 ? 6 + k : 0, "04/0" + std::to_string(k + 1) + "/95 ", 10 + k));
     }
     original = Concat(dat);
     run.WriteFile("dog.dat", original);
@@ -102,10 +99,10 @@ Bytes I16(std::int16_t v) {
 
 TEST_F(CorrectionTest, OneItemAndOneTotalChangeExactlyThoseBytes) {
   Type("bob\r");
-  Type("2\r");      // line 2, record 3
-  Type("5\r");      // post to finish
+  Type("2\r");  // line 2, record 3
+  Type("5\r");  // post to finish
   Type("21332\r");
-  Type("14\r");     // starts
+  Type("14\r");  // starts
   Type("20\r");
   Type("A\r");
   Key(keys::kEsc);  // no further line
@@ -216,9 +213,9 @@ TEST_F(CorrectionTest, EnterAloneAtThePromptAsksAgainAndSavesNothing) {
   Type("BOB\r");
   Type("1\r");
   Type("\r");
-  Type("25\r");   // above 17: the prompt again
+  Type("25\r");  // above 17: the prompt again
   Type("0\r");
-  Type("x\r");    // no number
+  Type("x\r");  // no number
   Type("C\r");
   EXPECT_EQ(MenuC().kind, Outcome::Returned);
   EXPECT_EQ(run.Console().KeysLeft(), 0u);
@@ -232,9 +229,9 @@ TEST_F(CorrectionTest, EscInsideAnItemLeavesTheLineUnchanged) {
     std::vector<std::string> keys;  // typed at the item
   } cases[] = {
       {"6\r", {"3", keys::kEsc}},
-      {"3\r", {"1", "2", keys::kEsc}},     // the date entry
-      {"7\r", {"3", keys::kEsc}},          // the amount entry
-      {"-4\r", {"Z", keys::kEsc}},         // below 1: item 1
+      {"3\r", {"1", "2", keys::kEsc}},  // the date entry
+      {"7\r", {"3", keys::kEsc}},       // the amount entry
+      {"-4\r", {"Z", keys::kEsc}},      // below 1: item 1
   };
   for (const Case& c : cases) {
     Type("BOB\r");
@@ -313,10 +310,10 @@ TEST_F(CorrectionTest, LaterChoiceOutsideTheLinesOnlyBeepsAtTheSave) {
   Type("BOB\r");
   Type("1\r");
   Type("T\r");
-  Type("A\r");   // saves line 1 tagged
-  Type("4\r");   // names no line of BOBBY DAZZLER
+  Type("A\r");  // saves line 1 tagged
+  Type("4\r");  // names no line of BOBBY DAZZLER
   Type("T\r");
-  Type("A\r");   // only a beep
+  Type("A\r");  // only a beep
   Type("C\r");
   const int beeps = run.Console().Beeps();
   EXPECT_EQ(MenuC().kind, Outcome::Returned);
@@ -333,12 +330,12 @@ TEST_F(CorrectionTest, EnterAloneAndStepBackKeepTheItemsAsLoaded) {
     Key(keys::kEnter);
   }
   Type("9\r");
-  Key(keys::kEnter);   // the amount entry's empty field
+  Key(keys::kEnter);  // the amount entry's empty field
   Type("11\r");
-  Type("<");           // back to item 10
+  Type("<");  // back to item 10
   Type("m\r");
   Type("5\r");
-  Key(keys::kUp);      // back to item 4
+  Key(keys::kUp);  // back to item 4
   Key(keys::kEnter);
   Type("8\r");
   Type("*");           // back to item 1
@@ -362,11 +359,11 @@ TEST_F(CorrectionTest, RefusedValueThenEnterOrStepBackKeepsTheLoadedValue) {
     std::vector<std::string> then;  // after the message is closed
     Bytes expected;
   } cases[] = {
-      {"5\r", "123456\r", {keys::kEnter}, original},         // post to finish: message 4
-      {"6\r", "45\r", {keys::kEnter}, original},             // lengths won by: message 5
-      {"10\r", "x\r", {"<", keys::kEnter}, original},        // track pref, back to odds
+      {"5\r", "123456\r", {keys::kEnter}, original},                      // post to finish: message 4
+      {"6\r", "45\r", {keys::kEnter}, original},                          // lengths won by: message 5
+      {"10\r", "x\r", {"<", keys::kEnter}, original},                     // track pref, back to odds
       {"12\r", "z\r", {keys::kUp, "5", "\r"}, Patched(2, 62, Txt("5"))},  // back to course
-      {"11\r", "9\r", {"*", "<", keys::kEsc}, original},      // then item 1; Esc drops all
+      {"11\r", "9\r", {"*", "<", keys::kEsc}, original},                  // then item 1; Esc drops all
   };
   for (const Case& c : cases) {
     run.WriteFile("dog.dat", original);
@@ -420,20 +417,20 @@ TEST_F(CorrectionTest, EnterAloneAtTheChecksThatRefuseItAsksAgain) {
 
 TEST_F(CorrectionTest, WinnersLengthsGetTheirSignAndOtherItemsTheirChecks) {
   Type("BOB\r");
-  Type("3\r");       // post to finish 21331: a win
+  Type("3\r");  // post to finish 21331: a win
   Type("6\r");
   Type("2.5\r");
   Type("8\r");
-  Type("c\r");       // upper-cased
+  Type("c\r");  // upper-cased
   Type("12\r");
   Type("s\r");
   Type("7\r");
-  Type("3105\r");    // 31.05
+  Type("3105\r");  // 31.05
   Type("15\r");
   Type("-3\r");
   Type("2\r");
-  Type("12.5\r");    // kennel number 12, halves to even
-  Type("F1");        // typed as text: no number, the prompt again
+  Type("12.5\r");  // kennel number 12, halves to even
+  Type("F1");      // typed as text: no number, the prompt again
   Key(keys::kEnter);
   Key(keys::F(1));
   Key(keys::kEsc);
@@ -467,7 +464,7 @@ TEST_F(CorrectionTest, ControlCharactersOfAStoredLineShowAsBlanks) {
   Type("BOB\r");
   Type("1\r");
   Type("13\r");
-  Key(keys::kEnter);  // comments kept as loaded
+  Key(keys::kEnter);                             // comments kept as loaded
   EXPECT_EQ(MenuC().kind, Outcome::KeysRanOut);  // at the prompt
   EXPECT_EQ(Screen(7, 30, 34), "     ");
   EXPECT_EQ(Screen(8, 2, 24), " 6)     Length Won By :");
@@ -500,7 +497,7 @@ TEST_F(CorrectionTest, WholeRunThroughTheMainMenu) {
   Type("5\r");
   Type("21332\r");
   Type("A\r");
-  Type("1\r");      // the next line: its items show the file as it now is
+  Type("1\r");  // the next line: its items show the file as it now is
   Type("C\r");
   Key(keys::kEsc);  // the main menu: end
   EXPECT_EQ(run.Run([&] { vuzo::StartUp(run.P(), fresh, ""); }).kind, Outcome::Ended);

@@ -46,17 +46,17 @@ class EntryTest : public RaceLinesTest {
   void TypeLine(const std::string& date6, const std::string& post, const std::string& lwb,
                 const std::string& time4, const std::string& track = "m",
                 const std::string& comment = "LED") {
-    Type(date6);              // 3: the date ends by itself after six digits
-    Type("5\r");              // 4
-    Type(post + "\r");        // 5
-    Type(lwb + "\r");         // 6
-    Type(time4 + "\r");       // 7
-    Type("b\r");              // 8
-    Type("450\r");            // 9: 4.50
-    Type(track + "\r");       // 10
-    Type("3\r");              // 11
-    Type("e\r");              // 12
-    Type(comment + "\r");     // 13
+    Type(date6);           // 3: the date ends by itself after six digits
+    Type("5\r");           // 4
+    Type(post + "\r");     // 5
+    Type(lwb + "\r");      // 6
+    Type(time4 + "\r");    // 7
+    Type("b\r");           // 8
+    Type("450\r");         // 9: 4.50
+    Type(track + "\r");    // 10
+    Type("3\r");           // 11
+    Type("e\r");           // 12
+    Type(comment + "\r");  // 13
   }
   // A new greyhound RAPID ROBIN, kennel 12: its first line and the career
   // totals 10, 3, 2, 1, up to the prompt.
@@ -77,9 +77,8 @@ class EntryTest : public RaceLinesTest {
 
 // What a line typed by TypeLine holds.
 data::RaceLine Typed(const std::string& name, const std::string& date, const std::string& post,
-                     const std::string& lwb, const std::string& time, std::int16_t kennel,
-                     std::int16_t s, std::int16_t w, std::int16_t p, std::int16_t sh,
-                     std::int32_t next) {
+                     const std::string& lwb, const std::string& time, std::int16_t kennel, std::int16_t s,
+                     std::int16_t w, std::int16_t p, std::int16_t sh, std::int32_t next) {
   data::RaceLine r;
   r.name = platform::FitText(name, 18);
   r.year = "95";
@@ -107,9 +106,9 @@ TEST_F(EntryTest, NewGreyhoundWithThreeLines) {
   OpenFiles();
   TypeFirstLine();  // the career totals are asked once
   Key(F(1));
-  Type("12\r");  // the name is not asked again, the kennel number is
+  Type("12\r");                                  // the name is not asked again, the kennel number is
   TypeLine("032295", "42254", "3", "3100", "");  // Enter at item 10 takes M
-  Type("\r");                                     // Enter at the prompt saves
+  Type("\r");                                    // Enter at the prompt saves
   Type("12\r");
   TypeLine("032995", "11111", "1", "2999");
   Type("a\r");
@@ -177,31 +176,31 @@ TEST_F(EntryTest, RefusedItemsShowTheirMessagesAndAreAskedAgain) {
   WriteDat({});
   WriteIdx({Entry("BOBBY DAZZLER", 0)});
   OpenFiles();
-  Type("bob\r ");                        // 1: part of a name in the index
+  Type("bob\r ");  // 1: part of a name in the index
   Type("bobby dazzler ii\r");
-  Type("0\r ");                          // 2: kennel number 0
-  Type("\r ");                           //    nothing typed
-  Type("99999\r ");                      //    too big for a kennel number
+  Type("0\r ");      // 2: kennel number 0
+  Type("\r ");       //    nothing typed
+  Type("99999\r ");  //    too big for a kennel number
   Type("12\r");
-  Type("\r");                            // 3: a new greyhound's first date is needed
+  Type("\r");  // 3: a new greyhound's first date is needed
   Type("031595");
-  Type("0\r 25\r ");                     // 4
+  Type("0\r 25\r ");  // 4
   Type("3a\r");
-  Type("213311\r ");                     // 5
+  Type("213311\r ");  // 5
   Type("21331\r");
-  Type("41\r ");                         // 6
-  Type("\r");                            //    nothing typed: blanks, then the minus
-  Type("0999\r 5101\r ");                // 7: 9.99 and 51.01
+  Type("41\r ");           // 6
+  Type("\r");              //    nothing typed: blanks, then the minus
+  Type("0999\r 5101\r ");  // 7: 9.99 and 51.01
   Type("5100\r");
-  Type("\r");                            // 8: nothing typed
-  Type("\r");                            // 9: the empty amount is kept
-  Type("x\r \r ");                       // 10: x, then Enter with no default
+  Type("\r");       // 8: nothing typed
+  Type("\r");       // 9: the empty amount is kept
+  Type("x\r \r ");  // 10: x, then Enter with no default
   Type("o\r");
-  Type("2\r ");                          // 11
+  Type("2\r ");  // 11
   Type("13\r");
-  Type("x\r ");                          // 12
+  Type("x\r ");  // 12
   Type("ne\r");
-  Type("\r");                            // 13
+  Type("\r");  // 13
   Type("1\r0\r0\r0\r");
   Key(F(1));
   Type("12\r\r");
@@ -253,11 +252,11 @@ TEST_F(EntryTest, AcceptPromptTagItemAndTotalNumbers) {
   Type("t\r");
   const std::size_t afterTwoT = Queued();
   Type("T\r");
-  Type("5\r33333\r");   // item 5 again, then straight back to the prompt
+  Type("5\r33333\r");  // item 5 again, then straight back to the prompt
   Type("14\r");
   const std::size_t atStarts = Queued();
   Type("20\r");
-  Type("0\r99\r");      // no item or total: the prompt again
+  Type("0\r99\r");            // no item or total: the prompt again
   Type("-4\rrapid robin\r");  // below 0: item 1
   Key(F(1));
   Type("12\r\r");
@@ -290,12 +289,12 @@ TEST_F(EntryTest, StepBackKeysAskEarlierItems) {
   WriteDat({});
   WriteIdx({});
   OpenFiles();
-  Type("<");                      // at item 1: item 1 again
+  Type("<");  // at item 1: item 1 again
   Type("rapid robin\r12\r031595");
   Type("5\r21331\r2\r3045\rb\r450\rm\r");
-  Type("<");                      // at item 11: item 10 again
+  Type("<");  // at item 11: item 10 again
   const std::size_t atTen = Queued();
-  Type("o\r3\re\r*");             // "*" at item 13: back to item 1
+  Type("o\r3\re\r*");  // "*" at item 13: back to item 1
   Type("rapid robin\r12\r031595");
   Type("5\r21331\r2\r3045\rb\r450\rm\r3\re\rLED\r1\r0\r0\r0\r");
   Key(F(1));
@@ -379,8 +378,7 @@ TEST_F(EntryTest, SaveStopsAtAFailedWriteAndLinksNothingToIt) {
     FileSizeLimit limit(datBefore.size());
     AddLines();
   }
-  EXPECT_EQ(messages(), (std::vector<std::string>{
-                            "This floppy diskette is FULL, replace and press a key"}));
+  EXPECT_EQ(messages(), (std::vector<std::string>{"This floppy diskette is FULL, replace and press a key"}));
   EXPECT_EQ(st.StatusCode, 61);
   // The previous last line still ends the chain; nothing was appended.
   EXPECT_EQ(ReadFile("dog.dat"), datBefore);
@@ -431,9 +429,15 @@ TEST_F(EntryTest, NoLineCanBeAddedIsRefusedBeforeAnythingIsTyped) {
     const char* starts;  // shown at row 6, column 52
   } cases[] = {
       // ALF owns records 2 to 4; BOB's line 5 runs on into ALF's line 3.
-      {"a next line of another greyhound", {data::RaceLine{}, Line("ALF", 3), alf, Line("ALF"), Line("BOB", 3)},
-       Entry("BOB", 5), 2, " 40 "},
-      {"a first line of another greyhound", {data::RaceLine{}, Line("ALF", 3), alf, Line("ALF")}, Entry("BOB", 3), 1,
+      {"a next line of another greyhound",
+       {data::RaceLine{}, Line("ALF", 3), alf, Line("ALF"), Line("BOB", 3)},
+       Entry("BOB", 5),
+       2,
+       " 40 "},
+      {"a first line of another greyhound",
+       {data::RaceLine{}, Line("ALF", 3), alf, Line("ALF")},
+       Entry("BOB", 3),
+       1,
        " 40 "},
       {"a first line past the end of dog.dat", {data::RaceLine{}, Line("BOB")}, Entry("BOB", 7), 0, " 0 "},
       {"a first line at the reserved record", {data::RaceLine{}, Line("BOB")}, Entry("BOB", 1), 0, " 0 "},

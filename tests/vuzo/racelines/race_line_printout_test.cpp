@@ -69,8 +69,7 @@ const char kHeader[] = "Race Date    Number     Post to Finish    LWB   Run Time
 // A printed race line of Line(): the date at 1, race number at 15, calls at
 // 28, lengths at 41, time at 50, grade at 63, line number at 75.
 std::string PrintedLine(const std::string& number) {
-  return "03/01/95       7           21331         -2.5    30.45        B           " +
-         number + "\r\n";
+  return "03/01/95       7           21331         -2.5    30.45        B           " + number + "\r\n";
 }
 
 // Three lines of BOBBY DAZZLER in records 2, 3, 4; another greyhound in 5.
@@ -182,8 +181,7 @@ TEST_F(PrintoutTest, CircularChainEndsAndPrintsEachLineOnce) {
 TEST_F(PrintoutTest, StarFindsTheFirstRemovedGreyhound) {
   std::vector<data::RaceLine> dat = ThreeLines();
   dat[4].name = platform::FitText("GONE", 18);
-  Start(dat, {Entry("BOBBY DAZZLER", 2), Entry(data::kDeletedNameMark, 5),
-              Entry(data::kDeletedNameMark, 3)});
+  Start(dat, {Entry("BOBBY DAZZLER", 2), Entry(data::kDeletedNameMark, 5), Entry(data::kDeletedNameMark, 3)});
   run.Console().Type("*");
   EXPECT_EQ(Print().kind, Outcome::Returned);
   EXPECT_EQ(Printed().substr(0, 20), std::string(data::kDeletedNameMark) + "\r\n");

@@ -103,9 +103,11 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{27, "x", "Printer is out of paper, correct and press a key", 27, Way::Returned},
         TableCase{53, "x", "File does not exist  ............  re-enter", 53, Way::Returned},
         TableCase{61, "x", "This floppy diskette is FULL, replace and press a key", 61, Way::Returned},
-        TableCase{70, "x", "Diskette is write protected, replace and press a key", 7, Way::Returned, Answer::Retry},
+        TableCase{70, "x", "Diskette is write protected, replace and press a key", 7, Way::Returned,
+                  Answer::Retry},
         TableCase{70, keys::kEsc, "Diskette is write protected, replace and press a key", 7, Way::MainMenu},
-        TableCase{71, " ", "There is a problem with disk drive, press a key", 7, Way::Returned, Answer::Retry},
+        TableCase{71, " ", "There is a problem with disk drive, press a key", 7, Way::Returned,
+                  Answer::Retry},
         TableCase{71, keys::kEsc, "There is a problem with disk drive, press a key", 7, Way::MainMenu},
         TableCase{75, "x", "Path or file is not accessible, press a key", 7, Way::MainMenu},
         TableCase{76, keys::kEsc, "Path does not exist, press a key", 7, Way::MainMenu},
@@ -144,10 +146,10 @@ TEST(ErrorHandler, APrinterThatCannotBeWrittenGoesOnWithTheNextStep) {
   h.Keys({"x", "x"});
   std::vector<bool> printed;
   ASSERT_EQ(h.Do([&] {
-              printed.push_back(h.P().printer.PrintLine("first"));
-              EXPECT_EQ(h.st.StatusCode, 24);
-              printed.push_back(h.P().printer.PrintLine("second"));
-            }),
+    printed.push_back(h.P().printer.PrintLine("first"));
+    EXPECT_EQ(h.st.StatusCode, 24);
+    printed.push_back(h.P().printer.PrintLine("second"));
+  }),
             Way::Returned);
   EXPECT_EQ(printed, (std::vector<bool>{false, false}));
   EXPECT_EQ(h.Beeps(), 2);
@@ -173,9 +175,9 @@ TEST(ErrorHandler, AMissingProgramGoesOnWithTheNextStepAndClosesNothing) {
   h.Keys({"x"});
   bool after = false;
   ASSERT_EQ(h.Do([&] {
-              h.P().launcher.Start("nosuchprogram");
-              after = true;
-            }),
+    h.P().launcher.Start("nosuchprogram");
+    after = true;
+  }),
             Way::Returned);
   EXPECT_TRUE(after);
   EXPECT_EQ(h.st.StatusCode, 53);
@@ -209,9 +211,9 @@ TEST(ErrorHandler, AWriteProtectedFileRetriesUntilEsc) {
   h.Keys({"x", "y", keys::kEsc});
   bool after = false;
   ASSERT_EQ(h.Do([&] {
-              h.P().files.OpenRandom(5, "P:\\OSTYPE", 1);
-              after = true;
-            }),
+    h.P().files.OpenRandom(5, "P:\\OSTYPE", 1);
+    after = true;
+  }),
             Way::MainMenu);
   EXPECT_FALSE(after);
   EXPECT_EQ(h.Beeps(), 3);
@@ -230,9 +232,9 @@ TEST(ErrorHandler, DataFilesHeldByAnotherProgramRetryUntilEsc) {
   h.Keys({"x", keys::kEsc});
   bool after = false;
   ASSERT_EQ(h.Do([&] {
-              data::OpenDogDat(h.P().files, "");
-              after = true;
-            }),
+    data::OpenDogDat(h.P().files, "");
+    after = true;
+  }),
             Way::MainMenu);
   EXPECT_FALSE(after);
   EXPECT_EQ(h.Beeps(), 2);  // the box once before each key
@@ -302,9 +304,9 @@ TEST(ErrorHandler, ANegativeRecordNumberShowsMessage99InItsBox) {
   ASSERT_TRUE(h.P().files.OpenRandom(3, "factor.fil", 184));
   bool after = false;
   ASSERT_EQ(h.Do([&] {
-              h.P().files.Get(3, -1);
-              after = true;
-            }),
+    h.P().files.Get(3, -1);
+    after = true;
+  }),
             Way::KeysRanOut);
   EXPECT_FALSE(after);
   const platform::Screen& s = h.run.Screen();
@@ -347,7 +349,9 @@ class FewDescriptors {
   explicit FewDescriptors(rlim_t spare) {
     ::getrlimit(RLIMIT_NOFILE, &saved_);
     rlim_t open = 0;
-    for (auto it = std::filesystem::directory_iterator("/proc/self/fd"); it != std::filesystem::directory_iterator(); ++it) ++open;
+    for (auto it = std::filesystem::directory_iterator("/proc/self/fd");
+         it != std::filesystem::directory_iterator(); ++it)
+      ++open;
     rlimit lower = saved_;
     lower.rlim_cur = open + spare;
     ok_ = ::setrlimit(RLIMIT_NOFILE, &lower) == 0;
@@ -387,13 +391,13 @@ TEST(ErrorHandler, AnOperationsOwnHandlerPassesWhatItLeavesOnAsError19) {
   h.Keys({"x"});
   bool rest = false;
   ASSERT_EQ(h.Do([&] {
-              vuzo::RunWithOwnHandler(
-                  h.P(), [](int) { return std::optional<Answer>(); },
-                  [&] {
-                    h.P().files.OpenRandom(5, "NOWHERE\\x.dat", 10);
-                    rest = true;
-                  });
-            }),
+    vuzo::RunWithOwnHandler(
+        h.P(), [](int) { return std::optional<Answer>(); },
+        [&] {
+          h.P().files.OpenRandom(5, "NOWHERE\\x.dat", 10);
+          rest = true;
+        });
+  }),
             Way::MainMenu);
   EXPECT_FALSE(rest);
   EXPECT_EQ(h.Shown(), Boxed("Un-identified error  19  has occured, press a key"));
@@ -404,17 +408,17 @@ TEST(ErrorHandler, AnOperationsOwnHandlerAnswersWhatItTakes) {
   std::vector<int> seen;
   bool rest = false;
   ASSERT_EQ(h.Do([&] {
-              vuzo::RunWithOwnHandler(
-                  h.P(),
-                  [&](int e) {
-                    seen.push_back(e);
-                    return e == 53 ? std::optional<Answer>(Answer::NextStep) : std::nullopt;
-                  },
-                  [&] {
-                    h.P().files.OpenInput(5, "missing.txt");
-                    rest = true;
-                  });
-            }),
+    vuzo::RunWithOwnHandler(
+        h.P(),
+        [&](int e) {
+          seen.push_back(e);
+          return e == 53 ? std::optional<Answer>(Answer::NextStep) : std::nullopt;
+        },
+        [&] {
+          h.P().files.OpenInput(5, "missing.txt");
+          rest = true;
+        });
+  }),
             Way::Returned);
   EXPECT_TRUE(rest);
   EXPECT_EQ(seen, std::vector<int>{53});
