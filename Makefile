@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 WERROR ?=
 CONFIGURE = cmake -S . -G Ninja $(if $(WERROR),-DVUZO_WERROR=$(WERROR))
 
-.PHONY: all deps build run test test-sanitize bench fuzz clean demo
+.PHONY: all deps build run test test-sanitize bench fuzz clean demo format format-check
 
 all: build
 
@@ -60,6 +60,17 @@ fuzz: deps
 	  -DVUZO_FUZZ=ON >/dev/null
 	@cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzzers
 	@fuzz/run.sh $(BUILD)-fuzz $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
+# Every .cpp and .h of the tree in the layout of .clang-format (clang-format
+# 14): format-check fails on the first file that differs, format rewrites
+# them.
+FORMAT_FILES = $(shell git ls-files '*.cpp' '*.h')
+format-check: deps
+	@clang-format --dry-run --Werror $(FORMAT_FILES)
+	@echo "format-check: $(words $(FORMAT_FILES)) files as .clang-format lays them out"
+
+format: deps
+	@clang-format -i $(FORMAT_FILES)
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-release $(BUILD)-fuzz demo/folder
