@@ -53,11 +53,13 @@ void DrawMaskScreen(platform::Platform& pf, const PateditState& st) {
   s.Color(0, 0);
   s.Print(std::string(80, ' '));
 
-  screenlib::DrawWindow(s, 14, 3, 0, 1, 1, 3, 79, 13, 3, 0);
+  screenlib::DrawWindow(s, {.top = 1, .left = 1, .bottom = 3, .right = 79}, {14, 3}, {13, 3},
+                        screenlib::Frame::Raised);
   pf.Locate(2, 4);
   s.Print(" KESTRANE     A U T O  -  P I C K   Parameters and Masks");
 
-  screenlib::DrawWindow(s, 14, 1, 0, 5, 3, 23, 75, 13, 1, 1);
+  screenlib::DrawWindow(s, {.top = 5, .left = 3, .bottom = 23, .right = 75}, {14, 1}, {13, 1},
+                        screenlib::Frame::Sunken);
   for (int k = 1; k <= data::kMaxMasks; ++k) {
     pf.Locate(MaskRow(k), 5);
     s.Print(platform::FormatPicture("##", {static_cast<double>(k)}) + ") ");

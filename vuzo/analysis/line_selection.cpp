@@ -66,7 +66,8 @@ void ShowCareerBox(AnalysisCall& call, int post) {
   platform::Screen& s = pf.screen;
   const data::RaceLineWalk& w = call.st.Walk;
   s.Color(12, 1);
-  screenlib::DrawWindow(s, 0, 7, 0, 19, 54, 23, 75, 0, 7, 1);
+  screenlib::DrawWindow(s, {.top = 19, .left = 54, .bottom = 23, .right = 75}, {0, 7}, {0, 7},
+                        screenlib::Frame::Sunken);
   pf.Locate(19, 56);
   s.Print(call.st.PostNames[post]);
   const char* const labels[] = {" Starts -", " Wins   -", " Places -", " Shows  -"};
@@ -86,7 +87,8 @@ void ChooseLines(AnalysisCall& call, int post, int n) {
   const int lineCount = call.st.Walk.LineCount;
   auto& slots = call.LineSelection[post];
   for (int slot = 1; slot <= n;) {
-    screenlib::DrawWindow(s, 13, 4, 0, 21, 18, 23, 52, 13, 4, 1);
+    screenlib::DrawWindow(s, {.top = 21, .left = 18, .bottom = 23, .right = 52}, {13, 4}, {13, 4},
+                          screenlib::Frame::Sunken);
     pf.Locate(21, 22);
     s.Print("Post " + platform::FormatInteger(post) + " Race: " + platform::FormatInteger(call.raceNumber));
     s.SetForeground(11);
@@ -195,7 +197,8 @@ void ShowTotalsBox(AnalysisCall& call, int post) {
   VuzoState& st = call.st;
   if (st.CurrentFactorSet.showCalculatedTotals != "Y") return;
   const RunnerScores& r = call.race[post];
-  screenlib::DrawWindow(s, 4, 2, 0, 10, 10, 22, 60, 4, 2, 1);
+  screenlib::DrawWindow(s, {.top = 10, .left = 10, .bottom = 22, .right = 60}, {4, 2}, {4, 2},
+                        screenlib::Frame::Sunken);
   pf.Locate(10, 15);
   s.Print("[ " + st.PostNames[post] + " ]");
   s.SetForeground(0);

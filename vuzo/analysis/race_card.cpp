@@ -90,13 +90,15 @@ void DrawStartingScreen(AnalysisCall& call) {
   platform::Screen& s = call.pf.screen;
   s.Color(3, 4);
   s.Clear();
-  screenlib::DrawWindow(s, 3, 2, 0, 2, 10, 4, 69, 14, 2, 1);
+  screenlib::DrawWindow(s, {.top = 2, .left = 10, .bottom = 4, .right = 69}, {3, 2}, {14, 2},
+                        screenlib::Frame::Sunken);
   call.pf.Locate(3, 20);
   s.Print(" KESTRANE Race Analysis Factoring");
   call.pf.Locate(7, 1);
   s.SetBackground(4);
   s.Print(std::string(79, static_cast<char>(205)));
-  screenlib::DrawWindow(s, 14, 1, 0, 9, 3, 23, 78, 14, 1, 1);
+  screenlib::DrawWindow(s, {.top = 9, .left = 3, .bottom = 23, .right = 78}, {14, 1}, {14, 1},
+                        screenlib::Frame::Sunken);
 }
 
 void AskRacingDate(AnalysisCall& call) {
@@ -217,7 +219,8 @@ void AskRaceCard(AnalysisCall& call) {
 
   // Corrections by post number, until an empty answer.
   for (;;) {
-    screenlib::DrawWindow(s, 12, 5, 0, 5, 25, 9, 60, 12, 5, 1);
+    screenlib::DrawWindow(s, {.top = 5, .left = 25, .bottom = 9, .right = 60}, {12, 5}, {12, 5},
+                          screenlib::Frame::Sunken);
     pf.Locate(6, 30);
     s.Color(14, 5);
     s.Print("Press [CR] to Continue..");
@@ -258,7 +261,8 @@ bool LookUpRunner(AnalysisCall& call, int post) {
       name = st.IndexBuffer.name;
       return true;
     }
-    screenlib::DrawWindow(s, 12, 5, 0, 11, 52, 16, 79, 12, 5, 1);
+    screenlib::DrawWindow(s, {.top = 11, .left = 52, .bottom = 16, .right = 79}, {12, 5}, {12, 5},
+                          screenlib::Frame::Sunken);
     pf.Locate(15, 53);
     s.Color(25, 5);
     s.Print(name);

@@ -46,7 +46,8 @@ class TipSheet {
       pf_.Locate(3, 1);
       s_.ShowCursor(true);
       s_.Print(std::string(75, ' '));
-      screenlib::DrawWindow(s_, 14, 7, 0, 2, 5, 6, 75, 14, 7, 1);
+      screenlib::DrawWindow(s_, {.top = 2, .left = 5, .bottom = 6, .right = 75}, {14, 7}, {14, 7},
+                            screenlib::Frame::Sunken);
       pf_.Locate(3, 8);
       s_.ShowCursor(true);
       s_.Print("Enter Racing Date         : ");
@@ -78,7 +79,8 @@ class TipSheet {
     if (!Load(tables)) return;
     if (st_.CurrentFactorSet.allowTipsheetComment == "Y") TakeComments(tables);
 
-    screenlib::DrawWindow(s_, 14, 4, 0, 15, 10, 17, 70, 14, 4, 1);
+    screenlib::DrawWindow(s_, {.top = 15, .left = 10, .bottom = 17, .right = 70}, {14, 4}, {14, 4},
+                          screenlib::Frame::Sunken);
     pf_.Locate(16, 15);
     s_.Print("Enter TipSheet Form : ");
     const std::string form = screenlib::ReadKeyOrText(pf_, k_);
@@ -113,7 +115,8 @@ class TipSheet {
 
   void TakeComments(TipSheetTables& tables) {
     for (;;) {
-      screenlib::DrawWindow(s_, 14, 3, 0, 8, 10, 12, 70, 14, 3, 1);
+      screenlib::DrawWindow(s_, {.top = 8, .left = 10, .bottom = 12, .right = 70}, {14, 3}, {14, 3},
+                            screenlib::Frame::Sunken);
       s_.Color(15, 3);
       pf_.Locate(9, 12);
       s_.Print("Enter RACE # to comment on : ");

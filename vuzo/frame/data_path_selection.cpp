@@ -19,7 +19,8 @@ namespace {
 std::int64_t SetCount(platform::Platform& pf) { return data::WholeRecords(pf.files, data::kVuzoFactorFile); }
 
 void DrawSelectionWindow(platform::Platform& pf) {
-  screenlib::DrawWindow(pf.screen, 14, 3, 0, 10, 20, 15, 60, 14, 3, 1);
+  screenlib::DrawWindow(pf.screen, {.top = 10, .left = 20, .bottom = 15, .right = 60}, {14, 3}, {14, 3},
+                        screenlib::Frame::Sunken);
   pf.Locate(10, 30);
   pf.screen.PrintLine(" Data Path Change ");
   pf.Locate(15, 25);
@@ -27,7 +28,8 @@ void DrawSelectionWindow(platform::Platform& pf) {
 }
 
 void DrawListingWindow(platform::Platform& pf) {
-  screenlib::DrawWindow(pf.screen, 14, 1, 0, 17, 20, 22, 60, 14, 1, 1);
+  screenlib::DrawWindow(pf.screen, {.top = 17, .left = 20, .bottom = 22, .right = 60}, {14, 1}, {14, 1},
+                        screenlib::Frame::Sunken);
 }
 
 }  // namespace

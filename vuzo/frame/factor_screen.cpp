@@ -83,7 +83,8 @@ void DrawFactorScreen(platform::Platform& pf, VuzoState& st) {
   platform::Screen& s = pf.screen;
   s.Color(15, 4);
   s.Clear();
-  screenlib::DrawWindow(s, 14, 3, 0, 2, 2, 23, 79, 14, 3, -1);
+  screenlib::DrawWindow(s, {.top = 2, .left = 2, .bottom = 23, .right = 79}, {14, 3}, {14, 3},
+                        screenlib::Frame::None);
   s.Color(14, 0);
   pf.Locate(2, 23);
   s.Print(" [ Factoring Parameters #" + platform::FormatInteger(st.CurrentSetNumber) + " ] ");

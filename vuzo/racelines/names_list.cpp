@@ -21,7 +21,10 @@ constexpr int kColumnWidth = 18;
 constexpr int kColumns = 4;
 const std::string kEsc(1, 27);
 
-void DrawListWindow(platform::Screen& s) { screenlib::DrawWindow(s, 14, 3, 0, 3, 2, 22, 78, 14, 3, 0); }
+void DrawListWindow(platform::Screen& s) {
+  screenlib::DrawWindow(s, {.top = 3, .left = 2, .bottom = 22, .right = 78}, {14, 3}, {14, 3},
+                        screenlib::Frame::Raised);
+}
 
 void DrawNameListScreen(platform::Platform& pf, std::int64_t count) {
   platform::Screen& s = pf.screen;

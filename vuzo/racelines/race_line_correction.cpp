@@ -192,7 +192,8 @@ void CorrectRaceLines(platform::Platform& pf, VuzoState& st) {
   if (st.StatusCode == status::kNoLineChosen) return;
   for (;;) {
     st.ReturnToPrompt = 1;
-    screenlib::DrawWindow(s, 10, 3, 0, 21, 3, 23, 78, 10, 3, 1);
+    screenlib::DrawWindow(s, {.top = 21, .left = 3, .bottom = 23, .right = 78}, {10, 3}, {10, 3},
+                          screenlib::Frame::Sunken);
     pf.Locate(22, 4);
     s.Print(kPrompt);
     s.Color(14, 3);

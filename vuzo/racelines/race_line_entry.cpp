@@ -132,7 +132,8 @@ class LineEntry {
   bool AcceptPrompt(int& p) {
     st_.ReturnToPrompt = 1;
     for (;;) {
-      screenlib::DrawWindow(pf_.screen, 10, 4, 0, 21, 10, 23, 72, 10, 4, 1);
+      screenlib::DrawWindow(pf_.screen, {.top = 21, .left = 10, .bottom = 23, .right = 72}, {10, 4}, {10, 4},
+                            screenlib::Frame::Sunken);
       pf_.Locate(22, 12);
       pf_.screen.Print(kAcceptPrompt);
       const std::string a = screenlib::ReadKeyOrText(pf_, Keys());
