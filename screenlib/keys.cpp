@@ -88,8 +88,7 @@ std::string ReadKeyOrText(platform::Platform& pf, const KeyCodeTable& k) {
       // In column 1 there is no column to the left: the character is still
       // dropped, the screen stays as it is.
       if (col > 1) {
-        s.Locate(row, col - 1);
-        s.Print(" ");
+        s.PrintAt(row, col - 1, " ");
         s.Locate(row, col - 1);
       }
       wrapPending = false;

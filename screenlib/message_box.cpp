@@ -76,8 +76,7 @@ std::string ShowMessageWithKey(platform::Platform& pf, int code) {
   s.SetBackground(1);
   // The box and its shadow column.
   for (int row = kBox.top; row <= kBox.bottom; ++row) {
-    s.Locate(row, kBox.left);
-    s.Print(std::string(kBox.right - kBox.left + 1, ' '));
+    s.PrintAt(row, kBox.left, std::string(kBox.right - kBox.left + 1, ' '));
   }
   return key;
 }

@@ -98,13 +98,10 @@ void DrawUtilityScreen(platform::Platform& pf, Utility which) {
   s.Print(std::string(platform::kRows * platform::kCols, static_cast<char>(kMediumShade)));
   DrawUtilityWindow(pf, which);
   s.Color(v.bar.fg, v.bar.bg);
-  s.Locate(1, 1);
-  s.Print(std::string(platform::kCols, ' '));
-  s.Locate(1, 30);
-  s.PrintLine("KESTRANE Utilities");
+  s.PrintAt(1, 1, std::string(platform::kCols, ' '));
+  s.PrintLineAt(1, 30, "KESTRANE Utilities");
   s.Color(v.titleColours.fg, v.titleColours.bg);
-  s.Locate(8, v.titleCol);
-  s.PrintLine(v.title);
+  s.PrintLineAt(8, v.titleCol, v.title);
 }
 
 }  // namespace utilities

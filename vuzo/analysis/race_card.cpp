@@ -26,8 +26,7 @@ const char kLinesQuestion[] = "Enter Number races or [CR] for default : ";
 constexpr int kFirstRace = 1, kLastRace = 20;
 
 void Ask(AnalysisCall& call, int row, const std::string& question) {
-  call.pf.Locate(row, kQuestionCol);
-  call.pf.screen.Print(question);
+  call.pf.PrintAt(row, kQuestionCol, question);
 }
 
 std::string TypedLine(AnalysisCall& call) { return platform::UpperCase(call.pf.keyboard.LineInput()); }
@@ -92,8 +91,7 @@ void DrawStartingScreen(AnalysisCall& call) {
   s.Clear();
   screenlib::DrawWindow(s, {.top = 2, .left = 10, .bottom = 4, .right = 69}, {3, 2}, {14, 2},
                         screenlib::Frame::Sunken);
-  call.pf.Locate(3, 20);
-  s.Print(" KESTRANE Race Analysis Factoring");
+  call.pf.PrintAt(3, 20, " KESTRANE Race Analysis Factoring");
   call.pf.Locate(7, 1);
   s.SetBackground(4);
   s.Print(std::string(79, static_cast<char>(205)));
@@ -151,8 +149,7 @@ void AskRaceCard(AnalysisCall& call) {
     }
     screenlib::ShowMessage(pf, msg::kRaceNumberRange);
     s.SetBackground(1);
-    pf.Locate(11, 46);
-    s.Print(std::string(10, ' '));
+    pf.PrintAt(11, 46, std::string(10, ' '));
   }
 
   // Grade, course and performance: typed, or the card's as they stand.
@@ -196,19 +193,15 @@ void AskRaceCard(AnalysisCall& call) {
   // The runners.
   s.SetForeground(11);
   for (int row = 16; row <= 20; ++row) {
-    pf.Locate(row, 5);
-    s.Print(std::string(34, '.'));
+    pf.PrintAt(row, 5, std::string(34, '.'));
   }
   for (int row = 17; row <= 20; ++row) {
-    pf.Locate(row, 40);
-    s.Print(std::string(34, '.'));
+    pf.PrintAt(row, 40, std::string(34, '.'));
   }
-  pf.Locate(22, kQuestionCol);
-  s.Print("Enter GREYHOUNDS for this race ");
+  pf.PrintAt(22, kQuestionCol, "Enter GREYHOUNDS for this race ");
   for (int post = 1; post <= kMaxPosts; ++post) {
     const Place at = PostLabel(post);
-    pf.Locate(at.row, at.col);
-    s.Print(platform::FormatPicture("Post ## :", {static_cast<double>(post)}));
+    pf.PrintAt(at.row, at.col, platform::FormatPicture("Post ## :", {static_cast<double>(post)}));
     if (call.AllMode()) {
       s.Print(st.PostNames[post]);
     } else {
@@ -227,8 +220,7 @@ void AskRaceCard(AnalysisCall& call) {
     pf.Locate(7, 30);
     s.Color(12, 5);
     s.Print("Enter Post # to Correct ");
-    pf.Locate(8, 30);
-    s.Print("-->");
+    pf.PrintAt(8, 30, "-->");
     const std::string answer = pf.keyboard.LineInput();
     if (answer.empty()) break;
     const double post = platform::RoundHalfEven(platform::NumericValue(answer));
@@ -267,12 +259,9 @@ bool LookUpRunner(AnalysisCall& call, int post) {
     s.Color(25, 5);
     s.Print(name);
     s.Color(12, 5);
-    pf.Locate(12, 53);
-    s.Print("Greyhound is not in your ");
-    pf.Locate(13, 53);
-    s.Print("files as you have entered");
-    pf.Locate(14, 54);
-    s.Print("RE-ENTER ");
+    pf.PrintAt(12, 53, "Greyhound is not in your ");
+    pf.PrintAt(13, 53, "files as you have entered");
+    pf.PrintAt(14, 54, "RE-ENTER ");
     pf.Beep();
     s.Color(14, 5);
     pf.Locate(15, 53);

@@ -34,10 +34,8 @@ class TipSheet {
     s_.SetBackground(3);
     s_.Clear();
     s_.Color(13, 4);
-    pf_.Locate(1, 1);
-    s_.Print(std::string(80, ' '));
-    pf_.Locate(1, 1);
-    s_.Print("Printing a TIP SHEET Master");
+    pf_.PrintAt(1, 1, std::string(80, ' '));
+    pf_.PrintAt(1, 1, "Printing a TIP SHEET Master");
     s_.Color(0, 3);
 
     std::string tipFileName;
@@ -72,8 +70,7 @@ class TipSheet {
 
     platform::OwnedFile tipFile(pf_.files, kAnsweredTipFile);
     if (!pf_.files.OpenRandom(kAnsweredTipFile, tipFileName, data::kTipRecordLength)) return;
-    pf_.Locate(5, 8);
-    s_.Print("Loading TIP");
+    pf_.PrintAt(5, 8, "Loading TIP");
     s_.Print(" tip sheet data ...  please wait ");
     TipSheetTables tables;
     if (!Load(tables)) return;
@@ -81,8 +78,7 @@ class TipSheet {
 
     screenlib::DrawWindow(s_, {.top = 15, .left = 10, .bottom = 17, .right = 70}, {14, 4}, {14, 4},
                           screenlib::Frame::Sunken);
-    pf_.Locate(16, 15);
-    s_.Print("Enter TipSheet Form : ");
+    pf_.PrintAt(16, 15, "Enter TipSheet Form : ");
     const std::string form = screenlib::ReadKeyOrText(pf_, k_);
     platform::OwnedFile templateFile(pf_.files, kTemplateFile);
     platform::OwnedFile output(pf_.files, kOutputFile);
@@ -118,14 +114,12 @@ class TipSheet {
       screenlib::DrawWindow(s_, {.top = 8, .left = 10, .bottom = 12, .right = 70}, {14, 3}, {14, 3},
                             screenlib::Frame::Sunken);
       s_.Color(15, 3);
-      pf_.Locate(9, 12);
-      s_.Print("Enter RACE # to comment on : ");
+      pf_.PrintAt(9, 12, "Enter RACE # to comment on : ");
       const std::string answer = screenlib::ReadKeyOrText(pf_, k_);
       if (answer == k_.KeyEsc || answer == k_.KeyEnter) return;
       const double race = platform::NumericValue(answer);
       if (!(race > 0 && race <= 15)) return;
-      pf_.Locate(10, 12);
-      s_.Print("Comment : ");
+      pf_.PrintAt(10, 12, "Comment : ");
       s_.SetBackground(0);
       s_.Print(std::string(30, ' '));
       s_.Color(14, 0);

@@ -142,8 +142,7 @@ ScreenPlace ItemPlace(int n) {
 
 void PrintItem(platform::Platform& pf, int n, std::string_view text) {
   const ScreenPlace at = ItemPlace(n);
-  pf.Locate(at.row, at.col);
-  pf.screen.PrintLine(text);
+  pf.PrintLineAt(at.row, at.col, text);
 }
 
 void PrintStoredItem(platform::Platform& pf, int n, std::string_view text) {
@@ -162,8 +161,7 @@ void PrintCareerTotals(platform::Platform& pf, VuzoState& st) {
 std::string ReadItem(platform::Platform& pf, VuzoState& st, int n) {
   const ScreenPlace at = ItemPlace(n);
   pf.screen.ShowCursor(true);
-  pf.Locate(at.row, at.col);
-  pf.screen.Print(std::string(15, ' '));
+  pf.PrintAt(at.row, at.col, std::string(15, ' '));
   pf.Locate(at.row, at.col);
   std::string answer;
   if (n == item::kRaceDate) {
@@ -180,8 +178,7 @@ std::string ReadItem(platform::Platform& pf, VuzoState& st, int n) {
 void ReadTotal(platform::Platform& pf, VuzoState& st, int total, bool blankFirst) {
   const ScreenPlace at = ItemPlace(total);
   if (blankFirst) {
-    pf.Locate(at.row, at.col);
-    pf.screen.Print("   ");
+    pf.PrintAt(at.row, at.col, "   ");
   }
   pf.Locate(at.row, at.col);
   data::CareerTotal(st.Walk, total) = pf.keyboard.NumberInput();
@@ -190,8 +187,7 @@ void ReadTotal(platform::Platform& pf, VuzoState& st, int total, bool blankFirst
 void ToggleTag(platform::Platform& pf, VuzoState& st) {
   std::string& tag = st.EntryField[item::kTag];
   tag.assign(1, tag == "*" ? ' ' : '*');
-  pf.Locate(kTagPlace.row, kTagPlace.col);
-  pf.screen.Print(tag);
+  pf.PrintAt(kTagPlace.row, kTagPlace.col, tag);
 }
 
 ItemKey ClassifyAnswer(const VuzoState& st, const std::string& answer) {

@@ -32,19 +32,15 @@ void DrawNameListScreen(platform::Platform& pf, std::int64_t count) {
   s.Clear();
   const std::string shade(80, static_cast<char>(176));
   for (int row = 1; row <= platform::kRows; ++row) {
-    pf.Locate(row, 1);
-    s.Print(shade);
+    pf.PrintAt(row, 1, shade);
   }
   s.Color(14, 7);
-  pf.Locate(1, 1);
-  s.Print(std::string(80, ' '));
-  pf.Locate(1, 30);
-  s.Print("KESTRANE Utilities");
+  pf.PrintAt(1, 1, std::string(80, ' '));
+  pf.PrintAt(1, 30, "KESTRANE Utilities");
   DrawListWindow(s);
 
   s.SetBackground(0);
-  pf.Locate(2, 1);
-  s.Print(std::string(80, ' '));
+  pf.PrintAt(2, 1, std::string(80, ' '));
   pf.Locate(2, 1);
   const struct {
     int fg;
@@ -88,21 +84,18 @@ void ShowNameList(platform::Platform& pf, VuzoState& st) {
     int place = 0;  // names on the page so far
     for (const std::string& name : names) {
       if (name.substr(0, 1) != key) continue;
-      pf.Locate(kFirstRow + place % (kLastRow - kFirstRow + 1),
-                kFirstCol + kColumnWidth * (place / (kLastRow - kFirstRow + 1)));
-      s.Print(name);
+      pf.PrintAt(kFirstRow + place % (kLastRow - kFirstRow + 1),
+                 kFirstCol + kColumnWidth * (place / (kLastRow - kFirstRow + 1)), name);
       ++place;
       if (place == kColumns * (kLastRow - kFirstRow + 1)) {
-        pf.Locate(22, 30);
-        s.Print("Press any key ... ");
+        pf.PrintAt(22, 30, "Press any key ... ");
         if (screenlib::WaitKey(pf) == kEsc) return;
         DrawListWindow(s);
         place = 0;
       }
     }
     s.SetForeground(1);
-    pf.Locate(22, 17);
-    s.Print(" [ Press another letter or [ESC] to end ... ] ");
+    pf.PrintAt(22, 17, " [ Press another letter or [ESC] to end ... ] ");
   }
 }
 
