@@ -28,7 +28,7 @@ std::string InputDate(platform::Platform& pf, const KeyCodeTable& keys) {
     int place = 1;
     while (place <= 6) {
       const std::string key = WaitKey(pf);
-      if (key == "\b" || key == "<") {
+      if (key == keys.KeyBackspace || key == "<") {
         if (place == 1) continue;
         if (place == 3 || place == 5) {
           // Just behind a slash: blank the digit before it and put the slash back.
@@ -39,9 +39,9 @@ std::string InputDate(platform::Platform& pf, const KeyCodeTable& keys) {
           s.Locate(s.Row(), s.Col() - 1);
         }
         --place;
-      } else if (key == "\x1b") {
+      } else if (key == keys.KeyEsc) {
         return keys.KeyEsc;
-      } else if (key == "\r") {
+      } else if (key == keys.KeyEnter) {
         if (place == 1) return keys.KeyEnter;
         pf.Beep();
       } else if (IsDigit(key)) {

@@ -79,9 +79,9 @@ std::string ReadKeyOrText(platform::Platform& pf, const KeyCodeTable& k) {
     const std::string key = WaitKey(pf);
     for (const std::string* special : returnedAtOnce)
       if (key == *special) return key;
-    if (key == "\x1b") return k.KeyEsc;
-    if (key == "\r") return typedFlag ? typed : k.KeyEnter;
-    if (key == "\b") {
+    if (key == k.KeyEsc) return k.KeyEsc;
+    if (key == k.KeyEnter) return typedFlag ? typed : k.KeyEnter;
+    if (key == k.KeyBackspace) {
       if (typed.empty()) continue;
       const int row = s.Row();
       const int col = wrapPending ? platform::kCols + 1 : s.Col();

@@ -19,7 +19,6 @@ constexpr int kLastRow = 21;
 constexpr int kFirstCol = 4;
 constexpr int kColumnWidth = 18;
 constexpr int kColumns = 4;
-const std::string kEsc(1, 27);
 
 void DrawListWindow(platform::Screen& s) {
   screenlib::DrawWindow(s, {.top = 3, .left = 2, .bottom = 22, .right = 78}, {14, 3}, {14, 3},
@@ -79,7 +78,7 @@ void ShowNameList(platform::Platform& pf, VuzoState& st) {
 
   for (;;) {
     const std::string key = platform::UpperCase(screenlib::WaitKey(pf));
-    if (key == kEsc) return;
+    if (key == st.KeyCodeTable.KeyEsc) return;
     DrawListWindow(s);
     int place = 0;  // names on the page so far
     for (const std::string& name : names) {
@@ -89,7 +88,7 @@ void ShowNameList(platform::Platform& pf, VuzoState& st) {
       ++place;
       if (place == kColumns * (kLastRow - kFirstRow + 1)) {
         pf.PrintAt(22, 30, "Press any key ... ");
-        if (screenlib::WaitKey(pf) == kEsc) return;
+        if (screenlib::WaitKey(pf) == st.KeyCodeTable.KeyEsc) return;
         DrawListWindow(s);
         place = 0;
       }

@@ -1,5 +1,6 @@
 // Entry E: a greyhound's race lines on the line printer.
 #include <string>
+#include <string_view>
 
 #include "data/chain.h"
 #include "data/index.h"
@@ -29,7 +30,8 @@ void PrintRaceLines(platform::Platform& pf, VuzoState& st) {
   pf.PrintAt(2, 1, std::string(79, static_cast<char>(205)));
   pf.PrintAt(3, 10, "Enter Dog's name : ");
   const std::string answer = screenlib::ReadKeyOrText(pf, st.KeyCodeTable);
-  if (!answer.empty() && (answer[0] == '~' || answer[0] == '\r')) return;
+  const std::string_view first = std::string_view(answer).substr(0, 1);
+  if (first == "~" || first == st.KeyCodeTable.KeyEnter) return;
 
   if (data::FindGreyhound(pf.files, answer, st.IndexBuffer) == 0) {
     screenlib::ShowMessage(pf, msg::kNotInFiles);
