@@ -1,7 +1,9 @@
 #include "platform/keyboard.h"
 
 #include <cmath>
+#include <string_view>
 
+#include "platform/pc_keys.h"
 #include "platform/text.h"
 
 namespace platform {
@@ -35,15 +37,16 @@ std::string Keyboard::ReadLine(std::vector<std::pair<int, int>>& cells) {
     std::string key = WaitKey();
     if (key.empty() || key[0] == '\0') continue;  // extended keys do nothing here
     const auto ch = static_cast<std::uint8_t>(key[0]);
-    if (ch == 13) return text;
-    if (ch == 8) {
+    const std::string_view first = std::string_view(key).substr(0, 1);
+    if (first == keys::kEnter) return text;
+    if (first == keys::kBackspace) {
       if (!text.empty()) {
         text.pop_back();
         Erase(cells, cells.size() - 1);
       }
       continue;
     }
-    if (ch == 27) {
+    if (first == keys::kEsc) {
       text.clear();
       Erase(cells, 0);
       continue;

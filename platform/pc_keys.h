@@ -2,6 +2,15 @@
 // The PC key texts: one character, or character 0 followed by the scan code
 // for cursor, editing and function keys; Esc, Enter and Backspace are 27,
 // 13 and 8.
+//
+// A key is named one way in each place, never as raw characters. The screens
+// of vuzo, manview and patedit, the programs that fill the KeyCodeTable at
+// start-up, and the screenlib readers they hand it to compare with the
+// table's entries (KeyEsc, KeyEnter ...). All other code names the texts
+// defined here: the platform and its console backends, screenlib code that
+// is handed no table, the utilities that never fill one, vuzo's error
+// handler (it reads the message box's key, not a screen's), and tests where
+// they send keys (they may still type raw text as characters).
 #include <string>
 
 namespace platform {

@@ -33,4 +33,14 @@ void Platform::Locate(int row, int col) {
   errors.Attempt([&] { return screen.Locate(row, col) ? 0 : err::kIllegalFunctionCall; });
 }
 
+void Platform::PrintAt(int row, int col, std::string_view text) {
+  Locate(row, col);
+  screen.Print(text);
+}
+
+void Platform::PrintLineAt(int row, int col, std::string_view text) {
+  Locate(row, col);
+  screen.PrintLine(text);
+}
+
 }  // namespace platform

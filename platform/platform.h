@@ -3,6 +3,7 @@
 // Each program's main routine takes a Platform&, so that tests can run a
 // whole program in-process on a ScriptedConsole in a temporary folder.
 #include <string>
+#include <string_view>
 
 #include "platform/console.h"
 #include "platform/errors.h"
@@ -49,8 +50,17 @@ class Platform {
   void Beep() { console.Beep(); }
   // Shows the screen and waits about `milliseconds`.
   void Pause(int milliseconds) { console.Pause(screen, milliseconds); }
-  // Locate raising error 5 for a place outside the screen.
+  // Placing the cursor, two ways. The programs' operations place it here:
+  // a place off the screen raises error 5 (illegal function call) to the
+  // handler in force, and when the handler goes on to the next step the
+  // cursor stays where it was. Screen::Locate answers false instead and
+  // raises nothing: it is for code that already knows the place is on the
+  // screen, or must not raise (the screen library, the console backends).
   void Locate(int row, int col);
+  // Locate, then Print or PrintLine there: after a Locate that had no
+  // effect the text goes where the cursor stood.
+  void PrintAt(int row, int col, std::string_view text);
+  void PrintLineAt(int row, int col, std::string_view text);
 
  private:
   std::string fixedDate_;

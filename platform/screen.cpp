@@ -67,6 +67,18 @@ bool Screen::Locate(int row, int col) {
   return true;
 }
 
+bool Screen::PrintAt(int row, int col, std::string_view bytes) {
+  const bool placed = Locate(row, col);
+  Print(bytes);
+  return placed;
+}
+
+bool Screen::PrintLineAt(int row, int col, std::string_view bytes) {
+  const bool placed = Locate(row, col);
+  PrintLine(bytes);
+  return placed;
+}
+
 int Screen::Col() const { return col_ > kCols ? kCols : col_; }
 
 bool Screen::SetTextArea(int top, int bottom) {

@@ -47,8 +47,13 @@ class Screen {
   // foreground of 16-31): the cell that printing, clearing and erasing write.
   Cell Blank() const { return blank_; }
 
-  // Cursor. Locate answers false (and moves nothing) outside the screen.
+  // Cursor. Locate answers false (and moves nothing) outside the screen;
+  // Platform::Locate says when to use which.
   bool Locate(int row, int col);
+  // Locate, then Print or PrintLine there, answering as Locate: outside the
+  // screen the text goes where the cursor stood.
+  bool PrintAt(int row, int col, std::string_view bytes);
+  bool PrintLineAt(int row, int col, std::string_view bytes);
   int Row() const { return row_; }
   int Col() const;  // 1-80 (a pending wrap after column 80 reads as 80)
   // A character was written in column 80 and the next one goes to the next

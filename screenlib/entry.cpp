@@ -28,22 +28,20 @@ std::string InputDate(platform::Platform& pf, const KeyCodeTable& keys) {
     int place = 1;
     while (place <= 6) {
       const std::string key = WaitKey(pf);
-      if (key == "\b" || key == "<") {
+      if (key == keys.KeyBackspace || key == "<") {
         if (place == 1) continue;
         if (place == 3 || place == 5) {
           // Just behind a slash: blank the digit before it and put the slash back.
-          s.Locate(s.Row(), s.Col() - 2);
-          s.Print(" /");
+          s.PrintAt(s.Row(), s.Col() - 2, " /");
           s.Locate(s.Row(), s.Col() - 2);
         } else {
-          s.Locate(s.Row(), s.Col() - 1);
-          s.Print(" ");
+          s.PrintAt(s.Row(), s.Col() - 1, " ");
           s.Locate(s.Row(), s.Col() - 1);
         }
         --place;
-      } else if (key == "\x1b") {
+      } else if (key == keys.KeyEsc) {
         return keys.KeyEsc;
-      } else if (key == "\r") {
+      } else if (key == keys.KeyEnter) {
         if (place == 1) return keys.KeyEnter;
         pf.Beep();
       } else if (IsDigit(key)) {
@@ -63,8 +61,7 @@ std::string InputDate(platform::Platform& pf, const KeyCodeTable& keys) {
     if (day > 31 || day < 1) failure = "Day input is in-valid ... re-enter ";
     if (year < 1) failure = "Year input is in-valid ... re-enter ";
     if (!failure) return field;
-    s.Locate(23, 1);
-    s.Print(failure);
+    s.PrintAt(23, 1, failure);
   }
 }
 
@@ -91,8 +88,7 @@ std::string InputAmount(platform::Platform& pf, const KeyCodeTable& keys, int n)
     field[n - 1] = field[n + 1];
     field[n + 1] = field[n + 2];
     field[n + 2] = key[0];
-    s.Locate(row, col);
-    s.Print(field);
+    s.PrintAt(row, col, field);
     --keysLeft;
     if (keysLeft == n + 1) keysLeft = n;
     if (keysLeft < 1) return platform::TrimLeft(field);

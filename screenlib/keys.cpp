@@ -79,17 +79,16 @@ std::string ReadKeyOrText(platform::Platform& pf, const KeyCodeTable& k) {
     const std::string key = WaitKey(pf);
     for (const std::string* special : returnedAtOnce)
       if (key == *special) return key;
-    if (key == "\x1b") return k.KeyEsc;
-    if (key == "\r") return typedFlag ? typed : k.KeyEnter;
-    if (key == "\b") {
+    if (key == k.KeyEsc) return k.KeyEsc;
+    if (key == k.KeyEnter) return typedFlag ? typed : k.KeyEnter;
+    if (key == k.KeyBackspace) {
       if (typed.empty()) continue;
       const int row = s.Row();
       const int col = wrapPending ? platform::kCols + 1 : s.Col();
       // In column 1 there is no column to the left: the character is still
       // dropped, the screen stays as it is.
       if (col > 1) {
-        s.Locate(row, col - 1);
-        s.Print(" ");
+        s.PrintAt(row, col - 1, " ");
         s.Locate(row, col - 1);
       }
       wrapPending = false;

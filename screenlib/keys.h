@@ -7,7 +7,8 @@
 
 namespace screenlib {
 
-// 23 key texts, filled once by InitKeyCodes.
+// 23 key texts, filled once by InitKeyCodes. platform/pc_keys.h says which
+// code names a key through this table and which through platform::keys.
 struct KeyCodeTable {
   std::string KeyUp, KeyLeft, KeyDown, KeyRight, KeyPgUp, KeyPgDn, KeyEsc, KeyEnter, KeyBackspace, KeyIns,
       KeyDel, KeyHome, KeyEnd, KeyF1, KeyF2, KeyF3, KeyF4, KeyF5, KeyF6, KeyF7, KeyF8, KeyF9, KeyF10;

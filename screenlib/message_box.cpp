@@ -47,6 +47,10 @@ const std::map<int, Message>& Messages() {
 
 constexpr int kUnidentifiedError = 99;
 
+// The box on rows 22-24 and its colours, the same for the text in it.
+constexpr Box kBox{.top = 22, .left = 8, .bottom = 24, .right = 72};
+constexpr Colours kColours{14, 4};
+
 }  // namespace
 
 std::string MessageTable(int code) {
@@ -57,8 +61,8 @@ std::string MessageTable(int code) {
 std::string ShowMessageWithKey(platform::Platform& pf, int code) {
   platform::Screen& s = pf.screen;
   s.ResetTextArea();
-  DrawWindow(s, 14, 4, 0, 22, 8, 24, 72, 14, 4, 1);
-  s.Locate(23, 10);
+  DrawWindow(s, kBox, kColours, kColours, Frame::Sunken);
+  s.Locate(kBox.top + 1, kBox.left + 2);
   pf.Beep();
   if (code == kUnidentifiedError) {
     s.Print("Un-identified error ");
@@ -70,9 +74,9 @@ std::string ShowMessageWithKey(platform::Platform& pf, int code) {
   }
   const std::string key = WaitKey(pf);
   s.SetBackground(1);
-  for (int row = 22; row <= 24; ++row) {
-    s.Locate(row, 8);
-    s.Print(std::string(65, ' '));
+  // The box and its shadow column.
+  for (int row = kBox.top; row <= kBox.bottom; ++row) {
+    s.PrintAt(row, kBox.left, std::string(kBox.right - kBox.left + 1, ' '));
   }
   return key;
 }

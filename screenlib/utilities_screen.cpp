@@ -8,13 +8,11 @@ void DrawUtilitiesMenu(platform::Platform& pf) {
   platform::Screen& s = pf.screen;
   s.Color(14, 4);
   ShowTitle(pf);
-  DrawWindow(s, 11, 3, 0, 2, 15, 5, 65, 11, 3, 1);
+  DrawWindow(s, {.top = 2, .left = 15, .bottom = 5, .right = 65}, {11, 3}, {11, 3}, Frame::Sunken);
   s.SetForeground(14);
-  s.Locate(3, 21);
-  s.Print("        K E S T R A N E   ");
-  s.Locate(4, 21);
-  s.Print("          U T I L I T I E S ");
-  DrawWindow(s, 14, 7, 0, 7, 15, 18, 65, 14, 7, 1);
+  s.PrintAt(3, 21, "        K E S T R A N E   ");
+  s.PrintAt(4, 21, "          U T I L I T I E S ");
+  DrawWindow(s, {.top = 7, .left = 15, .bottom = 18, .right = 65}, {14, 7}, {14, 7}, Frame::Sunken);
   s.SetForeground(8);
   static const char* const kEntries[] = {
       " A) Perform race line integrity check",
@@ -30,12 +28,10 @@ void DrawUtilitiesMenu(platform::Platform& pf) {
   };
   int row = 8;
   for (const char* entry : kEntries) {
-    s.Locate(row++, 18);
-    s.Print(entry);
+    s.PrintAt(row++, 18, entry);
   }
   s.SetForeground(0);
-  s.Locate(18, 29);
-  s.Print(" [ESC] MAIN MENU ");
+  s.PrintAt(18, 29, " [ESC] MAIN MENU ");
   s.Color(1, 7);
 }
 

@@ -31,45 +31,48 @@ void Line(platform::Screen& s, int row, int left, int right, int first, int last
 
 }  // namespace
 
-void DrawWindow(platform::Screen& s, int fg, int bg, int /*third*/, int top, int left, int bottom, int right,
-                int textFg, int textBg, int frameStyle) {
-  s.Color(fg, bg);
+void DrawWindow(platform::Screen& s, Box box, Colours window, Colours text, Frame frame) {
+  s.Color(window.fg, window.bg);
   const platform::Cell blank = InForce(s, ' ');
-  for (int r = top; r <= bottom; ++r) {
-    for (int c = left; c < right; ++c) s.Put(r, c, blank);
-    if (r != top) {
+  for (int r = box.top; r <= box.bottom; ++r) {
+    for (int c = box.left; c < box.right; ++c) s.Put(r, c, blank);
+    if (r != box.top) {
       s.Color(8, 0);
-      PutInForce(s, r, right, ShownAt(s, r, right));
-      s.Color(fg, bg);
+      PutInForce(s, r, box.right, ShownAt(s, r, box.right));
+      s.Color(window.fg, window.bg);
     }
   }
   s.Color(8, 0);
-  for (int c = left + 1; c <= right; ++c) PutInForce(s, bottom + 1, c, ShownAt(s, bottom + 1, c));
-  s.Color(textFg, textBg);
-  if (frameStyle >= 0) DrawFrame(s, 0, bg, top, left, bottom, right, frameStyle);
+  for (int c = box.left + 1; c <= box.right; ++c)
+    PutInForce(s, box.bottom + 1, c, ShownAt(s, box.bottom + 1, c));
+  s.Color(text.fg, text.bg);
+  if (frame != Frame::None) DrawFrame(s, {0, window.bg}, box, frame);
 }
 
-void DrawFrame(platform::Screen& s, int frameColour, int bg, int top, int left, int bottom, int right,
-               int frameStyle) {
-  int upper = 15, lower = frameColour;
-  if (frameStyle == 1 || frameStyle == 3) {
-    upper = frameColour;
+void DrawFrame(platform::Screen& s, Colours colours, Box box, Frame style) {
+  const int bg = colours.bg;
+  int upper = 15, lower = colours.fg;
+  if (style == Frame::Sunken || style == Frame::SunkenDouble) {
+    upper = colours.fg;
     lower = 15;
-  } else if (frameStyle == 2 || frameStyle == 4) {
-    upper = frameColour;
-    lower = frameColour;
+  } else if (style == Frame::Flat || style == Frame::FlatDouble) {
+    upper = colours.fg;
+    lower = colours.fg;
   }
   s.Color(upper, bg);
-  Line(s, top, left, right, 218, 191);
-  for (int r = top + 1; r <= bottom - 1; ++r) {
+  Line(s, box.top, box.left, box.right, 218, 191);
+  for (int r = box.top + 1; r <= box.bottom - 1; ++r) {
     s.Color(upper, bg);
-    PutInForce(s, r, left, 179);
+    PutInForce(s, r, box.left, 179);
     s.Color(lower, bg);
-    PutInForce(s, r, right - 1, 179);
+    PutInForce(s, r, box.right - 1, 179);
   }
   s.Color(lower, bg);
-  Line(s, bottom, left, right, 192, 217);
-  if (frameStyle > 2) DrawFrame(s, lower, bg, top + 1, left + 1, bottom - 1, right - 1, frameStyle - 2);
+  Line(s, box.bottom, box.left, box.right, 192, 217);
+  // A double frame's inner one is its single form, in this one's lower colour.
+  if (style == Frame::SunkenDouble || style == Frame::FlatDouble)
+    DrawFrame(s, {lower, bg}, {box.top + 1, box.left + 1, box.bottom - 1, box.right - 1},
+              style == Frame::SunkenDouble ? Frame::Sunken : Frame::Flat);
 }
 
 void WriteCells(platform::Screen& s, int row, int col, std::string_view bytes) {

@@ -46,6 +46,39 @@ TEST(PlatformTest, LocateOutsideTheScreenWithoutAHandlerEndsTheProgram) {
   EXPECT_EQ(o.message, "Illegal function call");
 }
 
+TEST(PlatformTest, PrintAtRaisesAsLocateAndPrintsWhereTheCursorStands) {
+  ScriptedRun run;
+  auto& p = run.P();
+  std::vector<int> raised;
+  p.errors.Install([&](int e) {
+    raised.push_back(e);
+    return Answer::NextStep;
+  });
+  p.PrintAt(10, 20, "ab");
+  EXPECT_EQ(RowText(p.screen, 10, 20, 21), "ab");
+  EXPECT_EQ(p.screen.Col(), 22);
+  p.PrintLineAt(12, 3, "cd");
+  EXPECT_EQ(RowText(p.screen, 12, 3, 4), "cd");
+  EXPECT_EQ(p.screen.Row(), 13);
+  EXPECT_EQ(p.screen.Col(), 1);
+  EXPECT_TRUE(raised.empty());
+  // Off the screen: error 5, and on the next step the text goes where the
+  // cursor stood.
+  p.PrintAt(26, 1, "e");
+  p.PrintLineAt(13, 81, "f");
+  EXPECT_EQ(raised, (std::vector<int>{5, 5}));
+  EXPECT_EQ(RowText(p.screen, 13, 1, 2), "ef");
+  EXPECT_EQ(p.screen.Row(), 14);
+}
+
+TEST(PlatformTest, PrintAtOutsideTheScreenWithoutAHandlerEndsTheProgramUnprinted) {
+  ScriptedRun run;
+  Outcome o = run.Run([&] { run.P().PrintAt(0, 0, "never"); });
+  EXPECT_EQ(o.kind, Outcome::Ended);
+  EXPECT_EQ(o.message, "Illegal function call");
+  EXPECT_EQ(run.P().screen.CharAt(1, 1), ' ');
+}
+
 TEST(PlatformTest, MembersAreWiredToTheConfiguration) {
   ScriptedRun run;
   run.Config().settings.values["VUZO_PRINTER"] = (run.Dir() / "lp.txt").string();

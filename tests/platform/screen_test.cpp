@@ -51,6 +51,33 @@ TEST(ScreenTest, LocateOutsideTheScreenMovesNothing) {
   EXPECT_TRUE(s.Locate(25, 80));
 }
 
+TEST(ScreenTest, PrintAtPlacesThenPrintsAndPrintLineAtEndsTheLine) {
+  Screen s;
+  s.Color(14, 1);
+  EXPECT_TRUE(s.PrintAt(3, 10, "AB"));
+  EXPECT_EQ(RowText(s, 3, 10, 11), "AB");
+  EXPECT_EQ(s.At(3, 10).fg, 14);
+  EXPECT_EQ(s.Row(), 3);
+  EXPECT_EQ(s.Col(), 12);
+  EXPECT_TRUE(s.PrintLineAt(7, 5, "CD"));
+  EXPECT_EQ(RowText(s, 7, 5, 6), "CD");
+  EXPECT_EQ(s.Row(), 8);
+  EXPECT_EQ(s.Col(), 1);
+}
+
+// As a Print after a Locate that failed: the text goes where the cursor
+// stood.
+TEST(ScreenTest, PrintAtOutsideTheScreenPrintsAtTheCursor) {
+  Screen s;
+  s.Locate(5, 5);
+  EXPECT_FALSE(s.PrintAt(0, 1, "x"));
+  EXPECT_EQ(s.CharAt(5, 5), 'x');
+  EXPECT_FALSE(s.PrintLineAt(5, 81, "y"));
+  EXPECT_EQ(s.CharAt(5, 6), 'y');
+  EXPECT_EQ(s.Row(), 6);
+  EXPECT_EQ(s.Col(), 1);
+}
+
 TEST(ScreenTest, WrapsAfterColumnEightyOnlyWhenTheNextCharacterComes) {
   Screen s;
   s.Locate(2, 79);

@@ -96,12 +96,12 @@ TEST_F(EntryTest, DateEnterAndEsc) {
     int beeps;
   };
   const std::vector<Case> cases = {
-      {{"\r"}, "\r", 0},
-      {{"1", "2", "\b", "\b", "\r"}, "\r", 0},
-      {{"1", "2", "<", "<", "\r"}, "\r", 0},
-      {{"1", "2", "\r", "\x1b"}, "\x1b", 1},  // Enter inside the date beeps
-      {{"1", "2", "3", "1", "\x1b"}, "\x1b", 0},
-      {{"a", "/", k::F(1), "\x1b"}, "\x1b", 3},  // other keys beep
+      {{k::kEnter}, k::kEnter, 0},
+      {{"1", "2", k::kBackspace, k::kBackspace, k::kEnter}, k::kEnter, 0},
+      {{"1", "2", "<", "<", k::kEnter}, k::kEnter, 0},
+      {{"1", "2", k::kEnter, k::kEsc}, k::kEsc, 1},  // Enter inside the date beeps
+      {{"1", "2", "3", "1", k::kEsc}, k::kEsc, 0},
+      {{"a", "/", k::F(1), k::kEsc}, k::kEsc, 3},  // other keys beep
   };
   for (const auto& c : cases) {
     testing_support::ScriptedRun fresh;
@@ -113,7 +113,7 @@ TEST_F(EntryTest, DateEnterAndEsc) {
 }
 
 TEST_F(EntryTest, BackspaceAtTheFirstPlaceChangesNothing) {
-  Keys({"\b", "<", "\x1b"});
+  Keys({k::kBackspace, "<", k::kEsc});
   EXPECT_EQ(Date(), table.KeyEsc);
   EXPECT_EQ(Row(screen(), 10, 20, 27), "  /  /  ");
   EXPECT_EQ(screen().Row(), 10);
@@ -122,21 +122,21 @@ TEST_F(EntryTest, BackspaceAtTheFirstPlaceChangesNothing) {
 }
 
 TEST_F(EntryTest, BackspaceBehindASlashRewritesTheSlash) {
-  Keys({"1", "2", "\b", "\x1b"});
+  Keys({"1", "2", k::kBackspace, k::kEsc});
   EXPECT_EQ(Date(), table.KeyEsc);
   EXPECT_EQ(Row(screen(), 10, 20, 27), "1 /  /  ");
   EXPECT_EQ(screen().Col(), 21);
 }
 
 TEST_F(EntryTest, BackspaceInsideAPartBlanksOneDigit) {
-  Keys({"1", "2", "3", "1", "9", "\b", "\x1b"});
+  Keys({"1", "2", "3", "1", "9", k::kBackspace, k::kEsc});
   EXPECT_EQ(Date(), table.KeyEsc);
   EXPECT_EQ(Row(screen(), 10, 20, 27), "12/31/  ");
   EXPECT_EQ(screen().Col(), 26);
 }
 
 TEST_F(EntryTest, ErasedDigitsAreTypedOver) {
-  Keys({"1", "9", "\b", "2", "3", "1", "\b", "\b", "3", "0", "9", "5"});
+  Keys({"1", "9", k::kBackspace, "2", "3", "1", k::kBackspace, k::kBackspace, "3", "0", "9", "5"});
   EXPECT_EQ(Date(), "12/30/95");
   EXPECT_EQ(Row(screen(), 10, 20, 27), "12/30/95");
 }
@@ -149,17 +149,17 @@ TEST_F(EntryTest, AmountKeySequences) {
     int beeps;
   };
   const std::vector<Case> cases = {
-      {3, {"1", "2", "3", "\r"}, "1.23", 0},
+      {3, {"1", "2", "3", k::kEnter}, "1.23", 0},
       {3, {"1", "2", "3", "4", "5"}, "123.45", 0},  // ends by itself after n + 2 keys
-      {3, {"5", "\r"}, ". 5", 0},
-      {3, {"\r"}, ".  ", 0},
-      {3, {"-", "5", "0", "\r"}, "-.50", 0},
+      {3, {"5", k::kEnter}, ". 5", 0},
+      {3, {k::kEnter}, ".  ", 0},
+      {3, {"-", "5", "0", k::kEnter}, "-.50", 0},
       {2, {"3", "0", "4", "5"}, "30.45", 0},
-      {3, {"1", "2", "\x1b"}, "\x1b", 0},
-      {3, {"1", "\b", "x", ".", k::kLeft, "2", "\r"}, ".12", 4},  // no Backspace in the field
+      {3, {"1", "2", k::kEsc}, k::kEsc, 0},
+      {3, {"1", k::kBackspace, "x", ".", k::kLeft, "2", k::kEnter}, ".12", 4},  // no Backspace in the field
       {3, {"-", "-", "-", "-", "-"}, "---.--", 0},
       {0, {"1", "2", "3"}, "1.23", 0},  // a width below 1 is taken as 1
-      {-5, {"4", "\r"}, ". 4", 0},
+      {-5, {"4", k::kEnter}, ". 4", 0},
   };
   for (const auto& c : cases) {
     testing_support::ScriptedRun fresh;
@@ -172,7 +172,7 @@ TEST_F(EntryTest, AmountKeySequences) {
 
 TEST_F(EntryTest, AmountFieldIsRedrawnInPlace) {
   screen().Color(15, 4);
-  Keys({"1", "2", "\x1b"});
+  Keys({"1", "2", k::kEsc});
   EXPECT_EQ(Amount(3), table.KeyEsc);
   EXPECT_EQ(Row(screen(), 10, 20, 25), "   .12");
   EXPECT_EQ(screen().At(10, 25).fg, 15);
@@ -183,14 +183,14 @@ TEST_F(EntryTest, AmountFieldIsRedrawnInPlace) {
 }
 
 TEST_F(EntryTest, AmountFieldStartsBlankWithThePoint) {
-  Keys({"\x1b"});
+  Keys({k::kEsc});
   EXPECT_EQ(Amount(2), table.KeyEsc);
   EXPECT_EQ(Row(screen(), 10, 20, 24), "  .  ");
   EXPECT_EQ(screen().Col(), 25);
 }
 
 TEST_F(EntryTest, AmountFieldBelowOneWholePlaceHasOne) {
-  Keys({"\x1b"});
+  Keys({k::kEsc});
   EXPECT_EQ(Amount(0), table.KeyEsc);
   EXPECT_EQ(Row(screen(), 10, 20, 24), " .   ");
   EXPECT_EQ(screen().Col(), 24);

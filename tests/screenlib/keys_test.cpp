@@ -56,7 +56,7 @@ TEST_F(KeysTest, WaitsTakeKeysInTheOrderTyped) {
   EXPECT_EQ(screenlib::WaitKey(pf()), "a");
   EXPECT_EQ(screenlib::WaitKey(pf()), "b");
 
-  Keys({"x", "\r", "y", "z", "\r"});
+  Keys({"x", k::kEnter, "y", "z", k::kEnter});
   EXPECT_EQ(Read(), "x");
   EXPECT_EQ(Read(), "yz");
 }
@@ -67,18 +67,18 @@ TEST_F(KeysTest, ResultsOfKeySequences) {
     std::string result;
   };
   const std::vector<Case> cases = {
-      {{"\r"}, "\r"},                      // Enter first: KeyEnter
-      {{"A", "B", "\b", "\b", "\r"}, ""},  // everything erased: the empty text
-      {{"A", "B", "\b", "\r"}, "A"},
-      {{"\b", "X", "\r"}, "X"},
-      {{"\b", "\r"}, "\r"},  // Backspace with nothing typed sets no flag
+      {{k::kEnter}, k::kEnter},                                   // Enter first: KeyEnter
+      {{"A", "B", k::kBackspace, k::kBackspace, k::kEnter}, ""},  // everything erased: the empty text
+      {{"A", "B", k::kBackspace, k::kEnter}, "A"},
+      {{k::kBackspace, "X", k::kEnter}, "X"},
+      {{k::kBackspace, k::kEnter}, k::kEnter},  // Backspace with nothing typed sets no flag
       {{"A", "B", k::F(1)}, k::F(1)},
-      {{"A", "B", "\x1b"}, "\x1b"},
+      {{"A", "B", k::kEsc}, k::kEsc},
       {{"A", "B", "*"}, "*"},
       {{"A", "<"}, "<"},
       {{"^"}, "^"},
-      {{"a", "b", "c", "\r"}, "abc"},  // no case conversion
-      {{"1", k::kShiftTab, "\r"}, std::string("1") + '\0' + '\x0f'},
+      {{"a", "b", "c", k::kEnter}, "abc"},  // no case conversion
+      {{"1", k::kShiftTab, k::kEnter}, std::string("1") + '\0' + '\x0f'},
   };
   for (const auto& c : cases) {
     testing_support::ScriptedRun fresh;
@@ -109,7 +109,7 @@ TEST_F(KeysTest, EveryCursorEditingAndFunctionKeyReturnsAtOnce) {
 // WithoutKeyCodes leaves each answer: a code cut short by Backspace (its
 // character 0 alone) goes too.
 TEST_F(KeysTest, WithoutKeyCodesKeepsOnlyTheTypedCharacters) {
-  Keys({k::kShiftTab, "1", k::kShiftTab, "\b", "\r"});
+  Keys({k::kShiftTab, "1", k::kShiftTab, k::kBackspace, k::kEnter});
   const std::string read = Read();
   EXPECT_EQ(read, k::kShiftTab + "1" + std::string(1, '\0'));
   EXPECT_EQ(screenlib::WithoutKeyCodes(read), "1");
@@ -139,7 +139,7 @@ TEST_F(KeysTest, EchoIsInTheColoursInForceAndStaysWhenASpecialKeyEnds) {
 
 TEST_F(KeysTest, BackspaceBlanksTheLastCharacterAndLeavesTheCursorOnIt) {
   screen().Locate(5, 10);
-  Keys({"A", "B", "\b", "\r"});
+  Keys({"A", "B", k::kBackspace, k::kEnter});
   EXPECT_EQ(Read(), "A");
   EXPECT_EQ(Row(screen(), 5, 10, 11), "A ");
   EXPECT_EQ(screen().Row(), 5);
@@ -150,7 +150,7 @@ TEST_F(KeysTest, BackspaceWithNothingTypedChangesNothing) {
   screen().Locate(5, 1);
   screen().Print("prompt:");
   const platform::Screen before = screen();
-  Keys({"\b", k::kEsc});
+  Keys({k::kBackspace, k::kEsc});
   EXPECT_EQ(Read(), table.KeyEsc);
   for (int r = 1; r <= 25; ++r)
     for (int c = 1; c <= 80; ++c) ASSERT_EQ(screen().At(r, c), before.At(r, c)) << r << "," << c;
@@ -160,7 +160,7 @@ TEST_F(KeysTest, BackspaceWithNothingTypedChangesNothing) {
 
 TEST_F(KeysTest, EchoRunsOnToTheNextRowAndBackspaceFollowsIt) {
   screen().Locate(5, 79);
-  Keys({"A", "B", "C", "\b", "\r"});
+  Keys({"A", "B", "C", k::kBackspace, k::kEnter});
   EXPECT_EQ(Read(), "AB");
   EXPECT_EQ(Row(screen(), 5, 79, 80), "AB");
   EXPECT_EQ(screen().CharAt(6, 1), ' ');
@@ -170,7 +170,7 @@ TEST_F(KeysTest, EchoRunsOnToTheNextRowAndBackspaceFollowsIt) {
 
 TEST_F(KeysTest, BackspaceInColumnOneDropsTheCharacterOnly) {
   screen().Locate(5, 80);
-  Keys({"A", "B", "\b", "\b", "\r"});
+  Keys({"A", "B", k::kBackspace, k::kBackspace, k::kEnter});
   // B went to row 6, column 1; its Backspace leaves the cursor in column 1,
   // where the next Backspace drops A without touching the screen.
   EXPECT_EQ(Read(), "");
@@ -182,7 +182,7 @@ TEST_F(KeysTest, BackspaceInColumnOneDropsTheCharacterOnly) {
 
 TEST_F(KeysTest, BackspaceAfterColumnEightyBlanksColumnEighty) {
   screen().Locate(5, 79);
-  Keys({"A", "B", "\b", "C", "\r"});
+  Keys({"A", "B", k::kBackspace, "C", k::kEnter});
   EXPECT_EQ(Read(), "AC");
   EXPECT_EQ(Row(screen(), 5, 79, 80), "AC");
   EXPECT_EQ(screen().CharAt(6, 1), ' ');
@@ -190,7 +190,7 @@ TEST_F(KeysTest, BackspaceAfterColumnEightyBlanksColumnEighty) {
 
 TEST_F(KeysTest, TwoCharacterKeyOutsideTheTableIsEchoedAsTwoCharacters) {
   screen().Locate(3, 3);
-  Keys({k::kShiftTab, "\b", "\r"});
+  Keys({k::kShiftTab, k::kBackspace, k::kEnter});
   EXPECT_EQ(Read(), std::string(1, '\0'));
   EXPECT_EQ(screen().CharAt(3, 3), 0);
   EXPECT_EQ(screen().CharAt(3, 4), ' ');

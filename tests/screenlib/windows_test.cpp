@@ -29,7 +29,8 @@ std::uint8_t TextAt(int r, int c) { return static_cast<std::uint8_t>('a' + (r + 
 TEST(DrawWindow, MessageBoxWindowCellByCell) {
   Screen s;
   FillWithText(s);
-  screenlib::DrawWindow(s, 14, 4, 0, 22, 8, 24, 72, 14, 4, 1);
+  screenlib::DrawWindow(s, {.top = 22, .left = 8, .bottom = 24, .right = 72}, {14, 4}, {14, 4},
+                        screenlib::Frame::Sunken);
   // Frame: top row and left edge in 0, bottom row and right edge in 15.
   ExpectCell(s, 22, 8, kUpperLeft, 0, 4);
   for (int c = 9; c <= 70; ++c) ExpectCell(s, 22, c, kHorizontal, 0, 4);
@@ -57,19 +58,21 @@ TEST(DrawWindow, MessageBoxWindowCellByCell) {
 }
 
 TEST(DrawWindow, FrameStylesAndTheColoursLeftInForce) {
+  using screenlib::Frame;
   struct Case {
-    int style;
+    Frame style;
     int upper, lower;  // outer frame: top/left and bottom/right colours
     int inner;         // colour of the inner frame, -1 for none
     int fgAfter;
   };
   const std::vector<Case> cases = {
-      {0, 15, 0, -1, 0}, {1, 0, 15, -1, 15}, {2, 0, 0, -1, 0}, {3, 0, 15, 15, 15}, {4, 0, 0, 0, 0},
+      {Frame::Raised, 15, 0, -1, 0},        {Frame::Sunken, 0, 15, -1, 15},  {Frame::Flat, 0, 0, -1, 0},
+      {Frame::SunkenDouble, 0, 15, 15, 15}, {Frame::FlatDouble, 0, 0, 0, 0},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.style);
+    SCOPED_TRACE(static_cast<int>(c.style));
     Screen s;
-    screenlib::DrawWindow(s, 14, 3, 0, 5, 10, 12, 40, 11, 1, c.style);
+    screenlib::DrawWindow(s, {.top = 5, .left = 10, .bottom = 12, .right = 40}, {14, 3}, {11, 1}, c.style);
     ExpectCell(s, 5, 10, kUpperLeft, c.upper, 3);
     ExpectCell(s, 5, 20, kHorizontal, c.upper, 3);
     ExpectCell(s, 5, 39, kUpperRight, c.upper, 3);
@@ -98,7 +101,8 @@ TEST(DrawWindow, FrameStylesAndTheColoursLeftInForce) {
 
 TEST(DrawWindow, WithoutFrameLeavesTheTextColours) {
   Screen s;
-  screenlib::DrawWindow(s, 14, 3, 0, 5, 10, 12, 40, 11, 1, -1);
+  screenlib::DrawWindow(s, {.top = 5, .left = 10, .bottom = 12, .right = 40}, {14, 3}, {11, 1},
+                        screenlib::Frame::None);
   for (int r = 5; r <= 12; ++r)
     for (int c = 10; c <= 39; ++c) ExpectCell(s, r, c, ' ', 14, 3);
   EXPECT_EQ(s.Foreground(), 11);
@@ -109,7 +113,8 @@ TEST(DrawWindow, ShadowOverBlanksIsABlackBand) {
   Screen s;
   s.Color(7, 2);
   s.Clear();
-  screenlib::DrawWindow(s, 15, 1, 0, 3, 3, 6, 20, 15, 1, -1);
+  screenlib::DrawWindow(s, {.top = 3, .left = 3, .bottom = 6, .right = 20}, {15, 1}, {15, 1},
+                        screenlib::Frame::None);
   for (int r = 4; r <= 6; ++r) ExpectCell(s, r, 20, ' ', 8, 0);
   for (int c = 4; c <= 20; ++c) ExpectCell(s, 7, c, ' ', 8, 0);
   ExpectCell(s, 3, 20, ' ', 7, 2);
@@ -118,8 +123,10 @@ TEST(DrawWindow, ShadowOverBlanksIsABlackBand) {
 
 TEST(DrawWindow, SecondWindowsShadowDarkensTheFirstsFrame) {
   Screen s;
-  screenlib::DrawWindow(s, 14, 4, 0, 2, 2, 10, 30, 14, 4, 1);
-  screenlib::DrawWindow(s, 14, 3, 0, 4, 5, 9, 29, 14, 3, 1);
+  screenlib::DrawWindow(s, {.top = 2, .left = 2, .bottom = 10, .right = 30}, {14, 4}, {14, 4},
+                        screenlib::Frame::Sunken);
+  screenlib::DrawWindow(s, {.top = 4, .left = 5, .bottom = 9, .right = 29}, {14, 3}, {14, 3},
+                        screenlib::Frame::Sunken);
   // Row 10 is the first window's bottom frame: the second one's shadow row.
   for (int c = 6; c <= 28; ++c) ExpectCell(s, 10, c, kHorizontal, 8, 0);
   ExpectCell(s, 10, 29, kLowerRight, 8, 0);
@@ -133,7 +140,8 @@ TEST(DrawWindow, WindowAtTheScreensEdgeNeverScrolls) {
   Screen s;
   FillWithText(s);
   s.Locate(7, 7);
-  screenlib::DrawWindow(s, 14, 1, 0, 20, 60, 24, 80, 14, 1, 2);
+  screenlib::DrawWindow(s, {.top = 20, .left = 60, .bottom = 24, .right = 80}, {14, 1}, {14, 1},
+                        screenlib::Frame::Flat);
   for (int r = 21; r <= 24; ++r) ExpectCell(s, r, 80, TextAt(r, 80), 8, 0);
   for (int c = 61; c <= 80; ++c) ExpectCell(s, 25, c, TextAt(25, c), 8, 0);
   ExpectCell(s, 1, 1, TextAt(1, 1), 7, 1);
@@ -145,7 +153,7 @@ TEST(DrawWindow, WindowAtTheScreensEdgeNeverScrolls) {
 
 TEST(DrawFrame, FrameColourGoesWhereTheStyleSays) {
   Screen s;
-  screenlib::DrawFrame(s, 5, 2, 3, 3, 8, 30, 1);
+  screenlib::DrawFrame(s, {5, 2}, {.top = 3, .left = 3, .bottom = 8, .right = 30}, screenlib::Frame::Sunken);
   ExpectCell(s, 3, 3, kUpperLeft, 5, 2);
   ExpectCell(s, 5, 3, kVertical, 5, 2);
   ExpectCell(s, 5, 29, kVertical, 15, 2);
@@ -155,7 +163,7 @@ TEST(DrawFrame, FrameColourGoesWhereTheStyleSays) {
   EXPECT_EQ(s.Foreground(), 15);
 
   Screen t;
-  screenlib::DrawFrame(t, 5, 2, 3, 3, 8, 30, 0);
+  screenlib::DrawFrame(t, {5, 2}, {.top = 3, .left = 3, .bottom = 8, .right = 30}, screenlib::Frame::Raised);
   ExpectCell(t, 3, 3, kUpperLeft, 15, 2);
   ExpectCell(t, 8, 3, kLowerLeft, 5, 2);
   ExpectCell(t, 5, 29, kVertical, 5, 2);

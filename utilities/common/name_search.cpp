@@ -11,8 +11,7 @@ SearchOutcome FindGreyhoundInIndex(platform::Platform& pf, UtilityState& st, Uti
   const UtilityScreen& v = ScreenOf(which);
   platform::Screen& s = pf.screen;
   s.Color(v.promptColours.fg, v.promptColours.bg);
-  s.Locate(v.promptRow, v.promptCol);
-  s.Print(v.prompt);
+  s.PrintAt(v.promptRow, v.promptCol, v.prompt);
   st.SearchText = platform::UpperCase(pf.keyboard.LineInput());
   if (st.SearchText.empty()) return SearchOutcome::Empty;
   st.MatchRecord = data::FindGreyhound(pf.files, st.SearchText, st.IndexBuffer);
@@ -23,8 +22,7 @@ SearchOutcome FindGreyhoundInIndex(platform::Platform& pf, UtilityState& st, Uti
 
 void ShowNameNotMatched(platform::Platform& pf, Utility which) {
   const UtilityScreen& v = ScreenOf(which);
-  pf.screen.Locate(v.notFoundRow, v.notFoundCol);
-  pf.screen.PrintLine("Name was not matched .... re-enter ");
+  pf.screen.PrintLineAt(v.notFoundRow, v.notFoundCol, "Name was not matched .... re-enter ");
   screenlib::WaitAnyKey(pf);
 }
 

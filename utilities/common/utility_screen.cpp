@@ -10,7 +10,7 @@ constexpr unsigned char kMediumShade = 177;
 const UtilityScreen kScreens[] = {
     // pinfirst
     {{1, 3},
-     {14, 7, 0, 8, 10, 16, 72, 14, 7, 0},
+     {{.top = 8, .left = 10, .bottom = 16, .right = 72}, {14, 7}, {14, 7}, screenlib::Frame::Raised},
      {15, 7},
      " [ Set a NEW first race in index ] ",
      23,
@@ -23,7 +23,7 @@ const UtilityScreen kScreens[] = {
      15},
     // unlist
     {{4, 2},
-     {14, 4, 0, 8, 10, 16, 75, 14, 4, 0},
+     {{.top = 8, .left = 10, .bottom = 16, .right = 75}, {14, 4}, {14, 4}, screenlib::Frame::Raised},
      {14, 4},
      " [ Cancel and delete dog from files ] ",
      22,
@@ -36,7 +36,7 @@ const UtilityScreen kScreens[] = {
      20},
     // linecheck
     {{11, 1},
-     {14, 3, 0, 8, 10, 16, 72, 14, 3, 0},
+     {{.top = 8, .left = 10, .bottom = 16, .right = 72}, {14, 3}, {14, 3}, screenlib::Frame::Raised},
      {14, 3},
      " [ Verify race pointers and correct ] ",
      22,
@@ -49,7 +49,7 @@ const UtilityScreen kScreens[] = {
      15},
     // pinreset
     {{11, 1},
-     {14, 1, 0, 8, 10, 16, 72, 14, 1, 0},
+     {{.top = 8, .left = 10, .bottom = 16, .right = 72}, {14, 1}, {14, 1}, screenlib::Frame::Raised},
      {14, 1},
      " [ Reset to first race in index ] ",
      23,
@@ -62,7 +62,7 @@ const UtilityScreen kScreens[] = {
      15},
     // safecopy: its bar keeps the 0 on 2 that its window leaves; no prompt.
     {{4, 2},
-     {14, 2, 0, 8, 10, 18, 70, 14, 2, 0},
+     {{.top = 8, .left = 10, .bottom = 18, .right = 70}, {14, 2}, {14, 2}, screenlib::Frame::Raised},
      {0, 2},
      " [ Back-Up of Data files ] ",
      27,
@@ -80,8 +80,8 @@ const UtilityScreen kScreens[] = {
 const UtilityScreen& ScreenOf(Utility which) { return kScreens[static_cast<int>(which)]; }
 
 void DrawUtilityWindow(platform::Platform& pf, Utility which) {
-  const int* w = ScreenOf(which).window;
-  screenlib::DrawWindow(pf.screen, w[0], w[1], w[2], w[3], w[4], w[5], w[6], w[7], w[8], w[9]);
+  const Window& w = ScreenOf(which).window;
+  screenlib::DrawWindow(pf.screen, w.box, w.colours, w.text, w.frame);
 }
 
 void DrawUtilityScreen(platform::Platform& pf, Utility which) {
@@ -98,13 +98,10 @@ void DrawUtilityScreen(platform::Platform& pf, Utility which) {
   s.Print(std::string(platform::kRows * platform::kCols, static_cast<char>(kMediumShade)));
   DrawUtilityWindow(pf, which);
   s.Color(v.bar.fg, v.bar.bg);
-  s.Locate(1, 1);
-  s.Print(std::string(platform::kCols, ' '));
-  s.Locate(1, 30);
-  s.PrintLine("KESTRANE Utilities");
+  s.PrintAt(1, 1, std::string(platform::kCols, ' '));
+  s.PrintLineAt(1, 30, "KESTRANE Utilities");
   s.Color(v.titleColours.fg, v.titleColours.bg);
-  s.Locate(8, v.titleCol);
-  s.PrintLine(v.title);
+  s.PrintLineAt(8, v.titleCol, v.title);
 }
 
 }  // namespace utilities

@@ -5,20 +5,27 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "screenlib/windows.h"
 
 namespace utilities {
 
 enum class Utility { Pinfirst, Unlist, Linecheck, Pinreset, Safecopy };
 
-struct Colours {
-  int fg = 0;
-  int bg = 0;
+using Colours = screenlib::Colours;
+
+// A window as DrawWindow draws it: its place, its colours, the colours it
+// leaves in force without a frame, and its frame.
+struct Window {
+  screenlib::Box box;
+  Colours colours;
+  Colours text;
+  screenlib::Frame frame;
 };
 
-// One program's values. The window's are DrawWindow's ten, in its order.
+// One program's values.
 struct UtilityScreen {
   Colours fill;
-  int window[10];
+  Window window;
   Colours bar;
   std::string title;
   int titleCol;  // on row 8, the window's top border

@@ -50,10 +50,8 @@ OperationEnd RebuildChain(platform::Platform& pf, UtilityState& st) {
 
   pf.files.CloseAll();
   s.Color(1, 3);
-  s.Locate(13, 15);
-  s.PrintLine("All races verified for correct order ... ");
-  s.Locate(15, 15);
-  s.PrintLine("Press any key");
+  s.PrintLineAt(13, 15, "All races verified for correct order ... ");
+  s.PrintLineAt(15, 15, "Press any key");
   screenlib::WaitAnyKey(pf);
   return OperationEnd::Completed;
 }

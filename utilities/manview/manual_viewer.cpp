@@ -31,16 +31,13 @@ void DrawFrameRows(platform::Platform& pf) {
   platform::Screen& s = pf.screen;
   s.SetBackground(4);
   s.Clear();
-  pf.Locate(1, 1);
-  s.Print(std::string(80, ' '));
+  pf.PrintAt(1, 1, std::string(80, ' '));
   s.SetForeground(12);
   const int titleColumn =
       static_cast<int>(platform::RoundHalfEven((80.0 - static_cast<double>(kTitle.size())) / 2));
-  pf.Locate(1, 1);
-  s.Print(std::string(static_cast<std::size_t>(titleColumn - 1), ' ') + kTitle);
+  pf.PrintAt(1, 1, std::string(static_cast<std::size_t>(titleColumn - 1), ' ') + kTitle);
   s.SetForeground(3);
-  pf.Locate(25, 1);
-  s.Print(std::string(kKeysColumn - 1, ' ') + kKeysLine);
+  pf.PrintAt(25, 1, std::string(kKeysColumn - 1, ' ') + kKeysLine);
 }
 
 }  // namespace

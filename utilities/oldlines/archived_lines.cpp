@@ -40,8 +40,7 @@ int PrintArchivedLines(platform::Platform& pf, OldlinesState& st) {
     s.ShowCursor(true);
     s.PrintLine("Printout of archived greyhound's race lines");
     s.PrintLine(std::string(79, static_cast<char>(205)));
-    pf.Locate(3, 10);
-    s.Print("Enter Dog's name : ");
+    pf.PrintAt(3, 10, "Enter Dog's name : ");
     const std::string typed = pf.keyboard.LineInput();
     if (typed.empty()) {
       utilities::StartVuzo(pf);

@@ -46,29 +46,26 @@ void DrawMaskScreen(platform::Platform& pf, const PateditState& st) {
   platform::Screen& s = pf.screen;
   s.Color(3, 4);
   s.Clear();
-  pf.Locate(1, 1);
-  s.Print(std::string(24 * 80, static_cast<char>(176)));
+  pf.PrintAt(1, 1, std::string(24 * 80, static_cast<char>(176)));
   // Row 25 fills to column 80 and leaves the wrap pending: nothing scrolls.
   pf.Locate(25, 1);
   s.Color(0, 0);
   s.Print(std::string(80, ' '));
 
-  screenlib::DrawWindow(s, 14, 3, 0, 1, 1, 3, 79, 13, 3, 0);
-  pf.Locate(2, 4);
-  s.Print(" KESTRANE     A U T O  -  P I C K   Parameters and Masks");
+  screenlib::DrawWindow(s, {.top = 1, .left = 1, .bottom = 3, .right = 79}, {14, 3}, {13, 3},
+                        screenlib::Frame::Raised);
+  pf.PrintAt(2, 4, " KESTRANE     A U T O  -  P I C K   Parameters and Masks");
 
-  screenlib::DrawWindow(s, 14, 1, 0, 5, 3, 23, 75, 13, 1, 1);
+  screenlib::DrawWindow(s, {.top = 5, .left = 3, .bottom = 23, .right = 75}, {14, 1}, {13, 1},
+                        screenlib::Frame::Sunken);
   for (int k = 1; k <= data::kMaxMasks; ++k) {
-    pf.Locate(MaskRow(k), 5);
-    s.Print(platform::FormatPicture("##", {static_cast<double>(k)}) + ") ");
+    pf.PrintAt(MaskRow(k), 5, platform::FormatPicture("##", {static_cast<double>(k)}) + ") ");
     screenlib::WriteCells(s, MaskRow(k), kLabelColumn, st.MaskTable[k].label);
     screenlib::WriteCells(s, MaskRow(k), kPatternColumn, st.MaskTable[k].pattern);
   }
   // Row 22 holds no mask (they stand on rows 6 to 20).
-  pf.Locate(22, 5);
-  s.Print("[ESC] to quit");
-  pf.Locate(23, 8);
-  s.Print("Enter number to change : [   ] ");
+  pf.PrintAt(22, 5, "[ESC] to quit");
+  pf.PrintAt(23, 8, "Enter number to change : [   ] ");
 }
 
 // Reads one field of `width` at `col` of `row`: Enter alone, Esc or a key's
@@ -77,8 +74,7 @@ void DrawMaskScreen(platform::Platform& pf, const PateditState& st) {
 void EditField(platform::Platform& pf, const screenlib::KeyCodeTable& keys, int row, int col, int width,
                std::string& field) {
   platform::Screen& s = pf.screen;
-  pf.Locate(row, col);
-  s.Print(std::string(static_cast<std::size_t>(width), ' '));
+  pf.PrintAt(row, col, std::string(static_cast<std::size_t>(width), ' '));
   pf.Locate(row, col);
   s.ShowCursor(true);
   const std::string answer = screenlib::ReadKeyOrText(pf, keys);

@@ -25,8 +25,7 @@ const char kNumberQuestion[] = "Enter number of race to use as first : ";
 const char kDone[] = "New first race has been set ..........                      ";
 
 std::string Ask(platform::Platform& pf, const char* question) {
-  pf.screen.Locate(kQuestionRow, 1);
-  pf.screen.Print(question);
+  pf.screen.PrintAt(kQuestionRow, 1, question);
   return pf.keyboard.LineInput();
 }
 
@@ -99,8 +98,7 @@ OperationEnd SetNewFirstLine(platform::Platform& pf, UtilityState& st) {
     }
     pf.Beep();
     // The refused answer is blanked before the question is asked again.
-    s.Locate(kQuestionRow, 1);
-    s.Print(std::string(platform::kCols, ' '));
+    s.PrintAt(kQuestionRow, 1, std::string(platform::kCols, ' '));
   }
 
   // The index entry first, then the chosen line's note of the first line it
@@ -112,8 +110,7 @@ OperationEnd SetNewFirstLine(platform::Platform& pf, UtilityState& st) {
     data::WriteRaceLine(pf.files, st.RaceLineBuffer, newFirstLine);
   }
   // No line end: the text area must not scroll.
-  s.Locate(kAreaBottom, 1);
-  s.Print(kDone);
+  s.PrintAt(kAreaBottom, 1, kDone);
   pf.files.CloseAll();
   screenlib::WaitAnyKey(pf);
   return OperationEnd::Completed;

@@ -11,8 +11,7 @@ namespace utilities {
 OperationEnd ResetFirstLine(platform::Platform& pf, UtilityState& st) {
   platform::Screen& s = pf.screen;
   s.Color(31, 1);
-  s.Locate(15, 20);
-  s.PrintLine("WORKING...");
+  s.PrintLineAt(15, 20, "WORKING...");
   s.Color(7, 0);
 
   // The oldest line of this greyhound: the lowest record from 2 on whose
@@ -25,11 +24,9 @@ OperationEnd ResetFirstLine(platform::Platform& pf, UtilityState& st) {
   if (oldest != 0) {
     st.IndexBuffer.firstLine = static_cast<std::int32_t>(oldest);
     data::WriteIndexEntry(pf.files, st.IndexBuffer, st.MatchRecord);
-    s.Locate(14, 12);
-    s.Print("New first race has been reset ........                      ");
+    s.PrintAt(14, 12, "New first race has been reset ........                      ");
   } else {
-    s.Locate(13, 15);
-    s.PrintLine("Dog not found...");
+    s.PrintLineAt(13, 15, "Dog not found...");
   }
   pf.files.CloseAll();
   screenlib::WaitAnyKey(pf);

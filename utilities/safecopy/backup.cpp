@@ -41,13 +41,11 @@ SetBackUpFailed CopyFailed(int error, std::string second) {
 }
 
 void PrintLineAt(platform::Platform& pf, int row, const std::string& text) {
-  pf.Locate(row, kTextColumn);
-  pf.screen.PrintLine(text.substr(0, kTextWidth));
+  pf.PrintLineAt(row, kTextColumn, text.substr(0, kTextWidth));
 }
 
 void WaitToContinue(platform::Platform& pf) {
-  pf.Locate(17, kTextColumn);
-  pf.screen.Print("Press any key to continue ... ");
+  pf.PrintAt(17, kTextColumn, "Press any key to continue ... ");
   screenlib::WaitAnyKey(pf);
 }
 
@@ -93,8 +91,7 @@ SetBackUpFailed NoFileToCopy(const char* pattern) {
 void RunArchiver(platform::Platform& pf, const Archiver& archiver, const std::string& setText) {
   const std::vector<std::string> dogFiles = pf.files.Matching(kDogFiles);
   if (dogFiles.empty()) throw NoFileToCopy(kDogFiles);
-  pf.Locate(12, kTextColumn);
-  pf.screen.PrintLine(archiver.message);
+  pf.PrintLineAt(12, kTextColumn, archiver.message);
   const std::vector<std::string> argv = archiver.Arguments("vuzo" + setText, dogFiles);
   const int status = pf.shell.RunArgv(argv, pf.paths.CurrentDir(), platform::Shell::Output::Discarded);
   if (status == -1)
@@ -119,14 +116,12 @@ std::optional<std::string> AskDrive(platform::Platform& pf) {
   // The window before any answer, put back after a refused one.
   const platform::Screen unanswered = s;
   for (;;) {
-    pf.Locate(13, kTextColumn);
-    s.Print("Enter floppy disk drive letter (A: or B:) ");
+    pf.PrintAt(13, kTextColumn, "Enter floppy disk drive letter (A: or B:) ");
     std::string drive = platform::TrimRight(platform::TrimLeft(pf.keyboard.LineInput()));
     if (drive.empty()) return std::nullopt;
     if (drive.size() == 1) drive += ':';
     if (pf.files.FolderExists(drive)) {
-      pf.Locate(15, kTextColumn);
-      s.Print(std::string(kTextWidth, ' '));
+      pf.PrintAt(15, kTextColumn, std::string(kTextWidth, ' '));
       return drive;
     }
     // The refused answer goes wherever it ran (over the frame and the
@@ -171,7 +166,6 @@ void CopySetFiles(platform::Platform& pf, const char* pattern, const std::string
 // The back-up of set CurrentSetNumber: into its data folder, the archive
 // (with an archiver), the drive, the copy; back to the folder it started in.
 void BackUpSet(platform::Platform& pf, SafecopyState& st, const Archiver* archiver) {
-  platform::Screen& s = pf.screen;
   SavedFolder saved(pf.paths);
   st.ArchiveFolderTried = false;
   st.BackingUpSet = true;
@@ -190,8 +184,7 @@ void BackUpSet(platform::Platform& pf, SafecopyState& st, const Archiver* archiv
 
     const std::optional<std::string> drive = AskDrive(pf);
     if (!drive) return;
-    pf.Locate(14, kTextColumn);
-    s.Print("Press any key to start copy ");
+    pf.PrintAt(14, kTextColumn, "Press any key to start copy ");
     screenlib::WaitAnyKey(pf);
 
     CopySetFiles(pf, archiver ? archiver->pattern : kDogFiles, *drive, dataFolders);
@@ -210,24 +203,19 @@ void BackUpSet(platform::Platform& pf, SafecopyState& st, const Archiver* archiv
 bool AskToContinue(platform::Platform& pf) {
   platform::Screen& s = pf.screen;
   s.Color(11, 2);
-  pf.Locate(10, kTextColumn);
-  s.PrintLine("This process will copy or compress and copy all race");
-  pf.Locate(11, kTextColumn);
-  s.PrintLine("data to floppy diskettes.                   ");
-  pf.Locate(14, kTextColumn);
-  s.Print("Do you wish to continue   Y/N ");
+  pf.PrintLineAt(10, kTextColumn, "This process will copy or compress and copy all race");
+  pf.PrintLineAt(11, kTextColumn, "data to floppy diskettes.                   ");
+  pf.PrintAt(14, kTextColumn, "Do you wish to continue   Y/N ");
   return platform::Contains("Yy", pf.keyboard.LineInput());
 }
 
 // The data-set loop: one set per pass until an empty answer.
 void BackUpSets(platform::Platform& pf, SafecopyState& st) {
-  platform::Screen& s = pf.screen;
   for (;;) {
     utilities::DrawUtilityWindow(pf, utilities::Utility::Safecopy);
-    pf.Locate(18, 30);
-    s.PrintLine("[ENTER] to Quit");
-    pf.Locate(10, kTextColumn);
-    s.Print("Which data directory 1 -" + platform::FormatInteger(st.FactorSetCount) + " ");
+    pf.PrintLineAt(18, 30, "[ENTER] to Quit");
+    pf.PrintAt(10, kTextColumn,
+               "Which data directory 1 -" + platform::FormatInteger(st.FactorSetCount) + " ");
     const std::string setText = pf.keyboard.LineInput();
     if (setText.empty()) return;
     // Compared as it is: any number outside the sets, however large, is
@@ -238,8 +226,7 @@ void BackUpSets(platform::Platform& pf, SafecopyState& st) {
       continue;
     }
     st.CurrentSetNumber = static_cast<std::int16_t>(set);
-    pf.Locate(11, kTextColumn);
-    s.Print("Which COMPRESS 'Z'ip, 'A'rj, 'N'one, 'Q'uit : ");
+    pf.PrintAt(11, kTextColumn, "Which COMPRESS 'Z'ip, 'A'rj, 'N'one, 'Q'uit : ");
     const std::string answer = pf.keyboard.LineInput();
     const char letter = answer.empty() ? ' ' : answer[0];
     if (const Archiver* archiver = ArchiverFor(letter)) BackUpSet(pf, st, archiver);

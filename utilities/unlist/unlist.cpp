@@ -13,8 +13,7 @@ OperationEnd RemoveGreyhound(platform::Platform& pf, UtilityState& st) {
   platform::Screen& s = pf.screen;
   const std::string name = st.IndexBuffer.name;  // as found, shown twice
   s.Color(11, 4);
-  s.Locate(14, 12);
-  s.Print(name + "was located ... press 'Y' to verify deletion ");
+  s.PrintAt(14, 12, name + "was located ... press 'Y' to verify deletion ");
   if (screenlib::WaitKey(pf) != "Y") {
     pf.files.CloseAll();
     throw platform::EndProgram{0, ""};
@@ -38,12 +37,9 @@ OperationEnd RemoveGreyhound(platform::Platform& pf, UtilityState& st) {
   // The window again, without its title; the texts in the 0 on 4 it leaves.
   // The second line runs past column 80 and goes on at row 13.
   DrawUtilityWindow(pf, Utility::Unlist);
-  s.Locate(11, 15);
-  s.PrintLine(name + "has been removed from index ...");
-  s.Locate(12, 15);
-  s.PrintLine("race lines can be archived or removed with RACE LINES archiver utility");
-  s.Locate(14, 15);
-  s.PrintLine("Press a key");
+  s.PrintLineAt(11, 15, name + "has been removed from index ...");
+  s.PrintLineAt(12, 15, "race lines can be archived or removed with RACE LINES archiver utility");
+  s.PrintLineAt(14, 15, "Press a key");
   screenlib::WaitAnyKey(pf);
   return OperationEnd::Completed;
 }

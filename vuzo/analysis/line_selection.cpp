@@ -66,14 +66,13 @@ void ShowCareerBox(AnalysisCall& call, int post) {
   platform::Screen& s = pf.screen;
   const data::RaceLineWalk& w = call.st.Walk;
   s.Color(12, 1);
-  screenlib::DrawWindow(s, 0, 7, 0, 19, 54, 23, 75, 0, 7, 1);
-  pf.Locate(19, 56);
-  s.Print(call.st.PostNames[post]);
+  screenlib::DrawWindow(s, {.top = 19, .left = 54, .bottom = 23, .right = 75}, {0, 7}, {0, 7},
+                        screenlib::Frame::Sunken);
+  pf.PrintAt(19, 56, call.st.PostNames[post]);
   const char* const labels[] = {" Starts -", " Wins   -", " Places -", " Shows  -"};
   const std::int16_t totals[] = {w.CareerStarts, w.CareerWins, w.CareerPlaces, w.CareerShows};
   for (int i = 0; i < 4; ++i) {
-    pf.Locate(20 + i, 56);
-    s.Print(labels[i] + platform::FormatPicture("###", {static_cast<double>(totals[i])}));
+    pf.PrintAt(20 + i, 56, labels[i] + platform::FormatPicture("###", {static_cast<double>(totals[i])}));
   }
 }
 
@@ -86,12 +85,13 @@ void ChooseLines(AnalysisCall& call, int post, int n) {
   const int lineCount = call.st.Walk.LineCount;
   auto& slots = call.LineSelection[post];
   for (int slot = 1; slot <= n;) {
-    screenlib::DrawWindow(s, 13, 4, 0, 21, 18, 23, 52, 13, 4, 1);
-    pf.Locate(21, 22);
-    s.Print("Post " + platform::FormatInteger(post) + " Race: " + platform::FormatInteger(call.raceNumber));
+    screenlib::DrawWindow(s, {.top = 21, .left = 18, .bottom = 23, .right = 52}, {13, 4}, {13, 4},
+                          screenlib::Frame::Sunken);
+    pf.PrintAt(
+        21, 22,
+        "Post " + platform::FormatInteger(post) + " Race: " + platform::FormatInteger(call.raceNumber));
     s.SetForeground(11);
-    pf.Locate(23, 21);
-    s.Print("[F1] accepts ALL races shown");
+    pf.PrintAt(23, 21, "[F1] accepts ALL races shown");
     pf.Locate(22, 22);
     s.Color(14, 4);
     s.Print(platform::FormatInteger(slot));
@@ -167,11 +167,9 @@ void AnalyseRunner(AnalysisCall& call, int post) {
     const data::RaceLineWalk& w = st.Walk;
     runner.ATTDE = 0;
     if (w.CareerStarts == 0) {
-      pf.Locate(22, 1);
-      pf.screen.Print("Starts are set at ZERO .. Enter a factor : ");
+      pf.PrintAt(22, 1, "Starts are set at ZERO .. Enter a factor : ");
       runner.ATTDE = pf.keyboard.NumberInput();
-      pf.Locate(22, 1);
-      pf.screen.Print(std::string(45, ' '));
+      pf.PrintAt(22, 1, std::string(45, ' '));
     } else {
       runner.ATTDE = AttitudeFromCareer(w.CareerStarts, w.CareerWins, w.CareerPlaces, w.CareerShows);
     }
@@ -195,12 +193,11 @@ void ShowTotalsBox(AnalysisCall& call, int post) {
   VuzoState& st = call.st;
   if (st.CurrentFactorSet.showCalculatedTotals != "Y") return;
   const RunnerScores& r = call.race[post];
-  screenlib::DrawWindow(s, 4, 2, 0, 10, 10, 22, 60, 4, 2, 1);
-  pf.Locate(10, 15);
-  s.Print("[ " + st.PostNames[post] + " ]");
+  screenlib::DrawWindow(s, {.top = 10, .left = 10, .bottom = 22, .right = 60}, {4, 2}, {4, 2},
+                        screenlib::Frame::Sunken);
+  pf.PrintAt(10, 15, "[ " + st.PostNames[post] + " ]");
   s.SetForeground(0);
-  pf.Locate(11, 12);
-  s.Print("Calculated Factor Totals");
+  pf.PrintAt(11, 12, "Calculated Factor Totals");
   s.SetForeground(14);
   const int fastest = call.race.fastestPost;
   const std::string rows[] = {
@@ -217,12 +214,10 @@ void ShowTotalsBox(AnalysisCall& call, int post) {
       platform::FormatPicture("Propensity to win        : ####.##", {static_cast<double>(r.PropW)}),
   };
   for (int i = 0; i < 10; ++i) {
-    pf.Locate(12 + i, 12);
-    s.Print(rows[i]);
+    pf.PrintAt(12 + i, 12, rows[i]);
   }
   s.SetForeground(0);
-  pf.Locate(22, 18);
-  s.Print("[ Press any Key [ESC] cancels ]");
+  pf.PrintAt(22, 18, "[ Press any Key [ESC] cancels ]");
   if (screenlib::WaitKey(pf) == st.KeyCodeTable.KeyEsc) {
     s.ResetTextArea();
     s.Clear();

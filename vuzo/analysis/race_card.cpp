@@ -26,8 +26,7 @@ const char kLinesQuestion[] = "Enter Number races or [CR] for default : ";
 constexpr int kFirstRace = 1, kLastRace = 20;
 
 void Ask(AnalysisCall& call, int row, const std::string& question) {
-  call.pf.Locate(row, kQuestionCol);
-  call.pf.screen.Print(question);
+  call.pf.PrintAt(row, kQuestionCol, question);
 }
 
 std::string TypedLine(AnalysisCall& call) { return platform::UpperCase(call.pf.keyboard.LineInput()); }
@@ -90,13 +89,14 @@ void DrawStartingScreen(AnalysisCall& call) {
   platform::Screen& s = call.pf.screen;
   s.Color(3, 4);
   s.Clear();
-  screenlib::DrawWindow(s, 3, 2, 0, 2, 10, 4, 69, 14, 2, 1);
-  call.pf.Locate(3, 20);
-  s.Print(" KESTRANE Race Analysis Factoring");
+  screenlib::DrawWindow(s, {.top = 2, .left = 10, .bottom = 4, .right = 69}, {3, 2}, {14, 2},
+                        screenlib::Frame::Sunken);
+  call.pf.PrintAt(3, 20, " KESTRANE Race Analysis Factoring");
   call.pf.Locate(7, 1);
   s.SetBackground(4);
   s.Print(std::string(79, static_cast<char>(205)));
-  screenlib::DrawWindow(s, 14, 1, 0, 9, 3, 23, 78, 14, 1, 1);
+  screenlib::DrawWindow(s, {.top = 9, .left = 3, .bottom = 23, .right = 78}, {14, 1}, {14, 1},
+                        screenlib::Frame::Sunken);
 }
 
 void AskRacingDate(AnalysisCall& call) {
@@ -149,8 +149,7 @@ void AskRaceCard(AnalysisCall& call) {
     }
     screenlib::ShowMessage(pf, msg::kRaceNumberRange);
     s.SetBackground(1);
-    pf.Locate(11, 46);
-    s.Print(std::string(10, ' '));
+    pf.PrintAt(11, 46, std::string(10, ' '));
   }
 
   // Grade, course and performance: typed, or the card's as they stand.
@@ -194,19 +193,15 @@ void AskRaceCard(AnalysisCall& call) {
   // The runners.
   s.SetForeground(11);
   for (int row = 16; row <= 20; ++row) {
-    pf.Locate(row, 5);
-    s.Print(std::string(34, '.'));
+    pf.PrintAt(row, 5, std::string(34, '.'));
   }
   for (int row = 17; row <= 20; ++row) {
-    pf.Locate(row, 40);
-    s.Print(std::string(34, '.'));
+    pf.PrintAt(row, 40, std::string(34, '.'));
   }
-  pf.Locate(22, kQuestionCol);
-  s.Print("Enter GREYHOUNDS for this race ");
+  pf.PrintAt(22, kQuestionCol, "Enter GREYHOUNDS for this race ");
   for (int post = 1; post <= kMaxPosts; ++post) {
     const Place at = PostLabel(post);
-    pf.Locate(at.row, at.col);
-    s.Print(platform::FormatPicture("Post ## :", {static_cast<double>(post)}));
+    pf.PrintAt(at.row, at.col, platform::FormatPicture("Post ## :", {static_cast<double>(post)}));
     if (call.AllMode()) {
       s.Print(st.PostNames[post]);
     } else {
@@ -217,15 +212,15 @@ void AskRaceCard(AnalysisCall& call) {
 
   // Corrections by post number, until an empty answer.
   for (;;) {
-    screenlib::DrawWindow(s, 12, 5, 0, 5, 25, 9, 60, 12, 5, 1);
+    screenlib::DrawWindow(s, {.top = 5, .left = 25, .bottom = 9, .right = 60}, {12, 5}, {12, 5},
+                          screenlib::Frame::Sunken);
     pf.Locate(6, 30);
     s.Color(14, 5);
     s.Print("Press [CR] to Continue..");
     pf.Locate(7, 30);
     s.Color(12, 5);
     s.Print("Enter Post # to Correct ");
-    pf.Locate(8, 30);
-    s.Print("-->");
+    pf.PrintAt(8, 30, "-->");
     const std::string answer = pf.keyboard.LineInput();
     if (answer.empty()) break;
     const double post = platform::RoundHalfEven(platform::NumericValue(answer));
@@ -258,17 +253,15 @@ bool LookUpRunner(AnalysisCall& call, int post) {
       name = st.IndexBuffer.name;
       return true;
     }
-    screenlib::DrawWindow(s, 12, 5, 0, 11, 52, 16, 79, 12, 5, 1);
+    screenlib::DrawWindow(s, {.top = 11, .left = 52, .bottom = 16, .right = 79}, {12, 5}, {12, 5},
+                          screenlib::Frame::Sunken);
     pf.Locate(15, 53);
     s.Color(25, 5);
     s.Print(name);
     s.Color(12, 5);
-    pf.Locate(12, 53);
-    s.Print("Greyhound is not in your ");
-    pf.Locate(13, 53);
-    s.Print("files as you have entered");
-    pf.Locate(14, 54);
-    s.Print("RE-ENTER ");
+    pf.PrintAt(12, 53, "Greyhound is not in your ");
+    pf.PrintAt(13, 53, "files as you have entered");
+    pf.PrintAt(14, 54, "RE-ENTER ");
     pf.Beep();
     s.Color(14, 5);
     pf.Locate(15, 53);

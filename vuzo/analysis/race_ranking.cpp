@@ -32,17 +32,13 @@ void RankRace(AnalysisCall& call) {
     }
 
     s.Color(14, 1);
-    pf.Locate(22, 1);
-    s.Print("Do you wish to adjust any total  .. Y/N ");
+    pf.PrintAt(22, 1, "Do you wish to adjust any total  .. Y/N ");
     const std::string key = screenlib::WaitKey(pf);
     if (!platform::Contains("Yy", key)) break;
-    pf.Locate(22, 1);
-    s.Print(std::string(78, ' '));
-    pf.Locate(22, 1);
-    s.Print("Enter POST position to change    ");
+    pf.PrintAt(22, 1, std::string(78, ' '));
+    pf.PrintAt(22, 1, "Enter POST position to change    ");
     const std::string post = pf.keyboard.LineInput();
-    pf.Locate(23, 1);
-    s.Print("Enter an adjusting amount +/-    ");
+    pf.PrintAt(23, 1, "Enter an adjusting amount +/-    ");
     const double amount = pf.keyboard.NumberInputDouble();
     AdjustTotal(call.race, n, platform::NumericValue(post), amount);
     for (int p = 1; p <= n; ++p) call.race[p].TOTAL = 0;

@@ -32,16 +32,12 @@ class ResultsPosting {
 
   void Run() {
     s_.Clear();
-    pf_.Locate(1, 1);
-    s_.Print(" Results to Race Lines Transfer Screen");
-    pf_.Locate(2, 1);
-    s_.Print(std::string(79, static_cast<char>(205)));
-    pf_.Locate(3, 1);
-    s_.Print("Enter racing Date  ");
+    pf_.PrintAt(1, 1, " Results to Race Lines Transfer Screen");
+    pf_.PrintAt(2, 1, std::string(79, static_cast<char>(205)));
+    pf_.PrintAt(3, 1, "Enter racing Date  ");
     st_.RacingDate = screenlib::InputDate(pf_, k_);
     if (st_.RacingDate == k_.KeyEnter || st_.RacingDate == k_.KeyEsc) return;
-    pf_.Locate(4, 1);
-    s_.Print("Evening or Matinee ( M or E ) ");
+    pf_.PrintAt(4, 1, "Evening or Matinee ( M or E ) ");
     tipFileName_ = AnsweredTipFileName(st_.DataPathPrefix, st_.RacingDate, screenlib::ReadKeyOrText(pf_, k_));
     for (;;) {
       s_.SetTextArea(4, 24);
@@ -86,8 +82,7 @@ class ResultsPosting {
     for (;;) {
       AskPayouts();
       for (;;) {
-        pf_.Locate(23, 5);
-        s_.Print("Press [F1] to save, [ESC] to cancel, or enter # to change : ");
+        pf_.PrintAt(23, 5, "Press [F1] to save, [ESC] to cancel, or enter # to change : ");
         const std::string answer = screenlib::ReadKeyOrText(pf_, k_);
         if (answer == k_.KeyF1) {
           WriteRaceResults(pf_, st_, r_, tipRecords);
@@ -131,16 +126,12 @@ class ResultsPosting {
 
   void ShowFinishers() {
     s_.Clear();
-    pf_.Locate(5, 1);
-    s_.Print(" Name              Post Brk 1/8 Str Fin  LWB  Time  Odds  Comments      ");
-    pf_.Locate(6, 1);
-    s_.Print(std::string(70, '='));
+    pf_.PrintAt(5, 1, " Name              Post Brk 1/8 Str Fin  LWB  Time  Odds  Comments      ");
+    pf_.PrintAt(6, 1, std::string(70, '='));
     for (int p = 1; p <= r_.FinisherCount; ++p) {
-      pf_.Locate(6 + p, 1);
-      s_.Print(platform::FormatPicture("## ", {static_cast<double>(p)}));
+      pf_.PrintAt(6 + p, 1, platform::FormatPicture("## ", {static_cast<double>(p)}));
       s_.Print(r_.FinName[p]);
-      pf_.Locate(6 + p, 21);
-      s_.Print(r_.PostFinishOrder.substr(static_cast<std::size_t>(p) - 1, 1));
+      pf_.PrintAt(6 + p, 21, r_.PostFinishOrder.substr(static_cast<std::size_t>(p) - 1, 1));
     }
   }
 
@@ -185,12 +176,10 @@ class ResultsPosting {
     const std::string typed = screenlib::IsKeyCode(k_, answer) ? "   " : screenlib::WithoutKeyCodes(answer);
     if (changing && (answer == k_.KeyEnter || typed.empty())) return Calls::Kept;
     TakeCalls(r_.FinCalls[p], r_.PostFinishOrder, p, typed);
-    pf_.Locate(row, 26);
-    s_.Print(std::string(7, ' '));
+    pf_.PrintAt(row, 26, std::string(7, ' '));
     const std::string& calls = r_.FinCalls[p];
     for (int i = 1; i <= 4; ++i) {
-      pf_.Locate(row, 22 + 4 * i);
-      s_.Print(calls.substr(static_cast<std::size_t>(i), 1));
+      pf_.PrintAt(row, 22 + 4 * i, calls.substr(static_cast<std::size_t>(i), 1));
     }
     return Calls::Stored;
   }
@@ -206,8 +195,7 @@ class ResultsPosting {
     }
     if (changing && answer.empty()) return;
     r_.FinLwb[p] = LengthsWonBy(answer, p);
-    pf_.Locate(6 + p, 42);
-    s_.Print(r_.FinLwb[p]);
+    pf_.PrintAt(6 + p, 42, r_.FinLwb[p]);
   }
 
   // Esc and Enter alone have the value 0 and are refused like any time
@@ -242,13 +230,10 @@ class ResultsPosting {
   // Step 10: the quinella first; when it is 0 the other seven keep their
   // values.
   void AskPayouts() {
-    pf_.Locate(17, 5);
-    s_.Print("Quinella Pays -         Trifecta Pays -");
-    pf_.Locate(18, 5);
-    s_.Print("   Win          Place          Show");
+    pf_.PrintAt(17, 5, "Quinella Pays -         Trifecta Pays -");
+    pf_.PrintAt(18, 5, "   Win          Place          Show");
     for (int i = 0; i < 3; ++i) {
-      pf_.Locate(19 + i, 5);
-      s_.Print(r_.PostFinishOrder.substr(static_cast<std::size_t>(i), 1));
+      pf_.PrintAt(19 + i, 5, r_.PostFinishOrder.substr(static_cast<std::size_t>(i), 1));
     }
     std::optional<std::int16_t> quinella;
     // A quinella too large for 16 bits is asked again.

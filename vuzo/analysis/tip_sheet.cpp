@@ -34,10 +34,8 @@ class TipSheet {
     s_.SetBackground(3);
     s_.Clear();
     s_.Color(13, 4);
-    pf_.Locate(1, 1);
-    s_.Print(std::string(80, ' '));
-    pf_.Locate(1, 1);
-    s_.Print("Printing a TIP SHEET Master");
+    pf_.PrintAt(1, 1, std::string(80, ' '));
+    pf_.PrintAt(1, 1, "Printing a TIP SHEET Master");
     s_.Color(0, 3);
 
     std::string tipFileName;
@@ -46,7 +44,8 @@ class TipSheet {
       pf_.Locate(3, 1);
       s_.ShowCursor(true);
       s_.Print(std::string(75, ' '));
-      screenlib::DrawWindow(s_, 14, 7, 0, 2, 5, 6, 75, 14, 7, 1);
+      screenlib::DrawWindow(s_, {.top = 2, .left = 5, .bottom = 6, .right = 75}, {14, 7}, {14, 7},
+                            screenlib::Frame::Sunken);
       pf_.Locate(3, 8);
       s_.ShowCursor(true);
       s_.Print("Enter Racing Date         : ");
@@ -71,16 +70,15 @@ class TipSheet {
 
     platform::OwnedFile tipFile(pf_.files, kAnsweredTipFile);
     if (!pf_.files.OpenRandom(kAnsweredTipFile, tipFileName, data::kTipRecordLength)) return;
-    pf_.Locate(5, 8);
-    s_.Print("Loading TIP");
+    pf_.PrintAt(5, 8, "Loading TIP");
     s_.Print(" tip sheet data ...  please wait ");
     TipSheetTables tables;
     if (!Load(tables)) return;
     if (st_.CurrentFactorSet.allowTipsheetComment == "Y") TakeComments(tables);
 
-    screenlib::DrawWindow(s_, 14, 4, 0, 15, 10, 17, 70, 14, 4, 1);
-    pf_.Locate(16, 15);
-    s_.Print("Enter TipSheet Form : ");
+    screenlib::DrawWindow(s_, {.top = 15, .left = 10, .bottom = 17, .right = 70}, {14, 4}, {14, 4},
+                          screenlib::Frame::Sunken);
+    pf_.PrintAt(16, 15, "Enter TipSheet Form : ");
     const std::string form = screenlib::ReadKeyOrText(pf_, k_);
     platform::OwnedFile templateFile(pf_.files, kTemplateFile);
     platform::OwnedFile output(pf_.files, kOutputFile);
@@ -113,16 +111,15 @@ class TipSheet {
 
   void TakeComments(TipSheetTables& tables) {
     for (;;) {
-      screenlib::DrawWindow(s_, 14, 3, 0, 8, 10, 12, 70, 14, 3, 1);
+      screenlib::DrawWindow(s_, {.top = 8, .left = 10, .bottom = 12, .right = 70}, {14, 3}, {14, 3},
+                            screenlib::Frame::Sunken);
       s_.Color(15, 3);
-      pf_.Locate(9, 12);
-      s_.Print("Enter RACE # to comment on : ");
+      pf_.PrintAt(9, 12, "Enter RACE # to comment on : ");
       const std::string answer = screenlib::ReadKeyOrText(pf_, k_);
       if (answer == k_.KeyEsc || answer == k_.KeyEnter) return;
       const double race = platform::NumericValue(answer);
       if (!(race > 0 && race <= 15)) return;
-      pf_.Locate(10, 12);
-      s_.Print("Comment : ");
+      pf_.PrintAt(10, 12, "Comment : ");
       s_.SetBackground(0);
       s_.Print(std::string(30, ' '));
       s_.Color(14, 0);

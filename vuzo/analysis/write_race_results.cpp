@@ -75,8 +75,7 @@ ChainTakes FinisherChain(platform::FileTable& files, data::RaceLine& buffer, con
 bool PostFinisher(platform::Platform& pf, VuzoState& st, const RaceResults& results, int p,
                   data::ResultRecord& log) {
   platform::FileTable& files = pf.files;
-  pf.Locate(20, 10);
-  pf.screen.PrintLine("Posting race to " + results.FinName[p] + " race lines ");
+  pf.PrintLineAt(20, 10, "Posting race to " + results.FinName[p] + " race lines ");
   if (!NamesAGreyhound(results.FinName[p])) return true;
   if (data::FindGreyhound(files, results.FinName[p], st.IndexBuffer) == 0) return true;
   std::int32_t last = 0;

@@ -19,15 +19,15 @@ namespace {
 std::int64_t SetCount(platform::Platform& pf) { return data::WholeRecords(pf.files, data::kVuzoFactorFile); }
 
 void DrawSelectionWindow(platform::Platform& pf) {
-  screenlib::DrawWindow(pf.screen, 14, 3, 0, 10, 20, 15, 60, 14, 3, 1);
-  pf.Locate(10, 30);
-  pf.screen.PrintLine(" Data Path Change ");
-  pf.Locate(15, 25);
-  pf.screen.PrintLine(" [ENTER]=Quit..[ ? ]=Lookup ");
+  screenlib::DrawWindow(pf.screen, {.top = 10, .left = 20, .bottom = 15, .right = 60}, {14, 3}, {14, 3},
+                        screenlib::Frame::Sunken);
+  pf.PrintLineAt(10, 30, " Data Path Change ");
+  pf.PrintLineAt(15, 25, " [ENTER]=Quit..[ ? ]=Lookup ");
 }
 
 void DrawListingWindow(platform::Platform& pf) {
-  screenlib::DrawWindow(pf.screen, 14, 1, 0, 17, 20, 22, 60, 14, 1, 1);
+  screenlib::DrawWindow(pf.screen, {.top = 17, .left = 20, .bottom = 22, .right = 60}, {14, 1}, {14, 1},
+                        screenlib::Frame::Sunken);
 }
 
 }  // namespace
@@ -36,8 +36,7 @@ void ChangeDataPath(platform::Platform& pf, VuzoState& st) {
   for (;;) {
     DrawSelectionWindow(pf);
     pf.screen.Color(14, 3);
-    pf.Locate(12, 22);
-    pf.screen.Print("Enter REC#: ");
+    pf.PrintAt(12, 22, "Enter REC#: ");
     std::string answer = pf.keyboard.LineInput();
     if (answer.empty()) return;
     if (answer == "?") {
@@ -54,8 +53,7 @@ void ChangeDataPath(platform::Platform& pf, VuzoState& st) {
       continue;
     }
     st.CurrentSetNumber = *n;
-    pf.Locate(13, 22);
-    pf.screen.Print("Make this DEFAULT Y/N : ");
+    pf.PrintAt(13, 22, "Make this DEFAULT Y/N : ");
     std::string makeDefault = pf.keyboard.LineInput();
     if (platform::Contains("Yy", makeDefault)) data::WriteDefaultSetNumber(pf.files, st.CurrentSetNumber);
     pf.files.CloseAll();
@@ -73,8 +71,7 @@ void ListFactorSets(platform::Platform& pf, VuzoState& st) {
     std::optional<platform::Bytes> bytes = pf.files.Get(data::kVuzoFactorFile, k);
     data::FactorSet set = bytes ? data::FactorSet::Decode(*bytes) : data::FactorSet();
     pf.screen.Color(14, 1);
-    pf.Locate(row, col);
-    pf.screen.Print(platform::FormatPicture("##", {static_cast<double>(k)}));
+    pf.PrintAt(row, col, platform::FormatPicture("##", {static_cast<double>(k)}));
     pf.screen.Color(3, 1);
     // The second column's path would run past column 80: what lies beyond
     // the screen's edge is cut rather than wrapped onto the next row.

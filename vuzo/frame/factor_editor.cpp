@@ -136,8 +136,7 @@ bool RunCommandLine(platform::Platform& pf, VuzoState& st) {
   const screenlib::KeyCodeTable& k = st.KeyCodeTable;
   for (;;) {
     pf.screen.Color(11, 0);
-    pf.Locate(24, 8);
-    pf.screen.Print(kCommandText);
+    pf.PrintAt(24, 8, kCommandText);
     std::string answer = screenlib::ReadKeyOrText(pf, k);
     if (answer == k.KeyEsc) return true;
     if (answer == "A" || answer == "a" || answer == k.KeyF10) {
@@ -168,8 +167,7 @@ bool RunCommandLine(platform::Platform& pf, VuzoState& st) {
     }
     if (answer == k.KeyF9) {
       pf.screen.Color(11, 0);
-      pf.Locate(24, 8);
-      pf.screen.Print(std::string(59, ' '));
+      pf.PrintAt(24, 8, std::string(59, ' '));
       return false;
     }
   }

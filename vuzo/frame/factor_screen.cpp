@@ -83,15 +83,14 @@ void DrawFactorScreen(platform::Platform& pf, VuzoState& st) {
   platform::Screen& s = pf.screen;
   s.Color(15, 4);
   s.Clear();
-  screenlib::DrawWindow(s, 14, 3, 0, 2, 2, 23, 79, 14, 3, -1);
+  screenlib::DrawWindow(s, {.top = 2, .left = 2, .bottom = 23, .right = 79}, {14, 3}, {14, 3},
+                        screenlib::Frame::None);
   s.Color(14, 0);
-  pf.Locate(2, 23);
-  s.Print(" [ Factoring Parameters #" + platform::FormatInteger(st.CurrentSetNumber) + " ] ");
+  pf.PrintAt(2, 23, " [ Factoring Parameters #" + platform::FormatInteger(st.CurrentSetNumber) + " ] ");
   s.Color(11, 3);
   for (const Label& label : kLabels) {
     s.SetForeground(label.row == 7 ? 14 : 11);
-    pf.Locate(label.row, 2);
-    s.Print(label.text);
+    pf.PrintAt(label.row, 2, label.text);
   }
   ShowFactorValues(pf, st);
 }
@@ -99,8 +98,7 @@ void DrawFactorScreen(platform::Platform& pf, VuzoState& st) {
 void ShowFactorValues(platform::Platform& pf, VuzoState& st) {
   pf.screen.SetForeground(0);
   for (int field = 1; field <= 35; ++field) {
-    pf.Locate(st.FactorFieldRow[field], st.FactorFieldCol[field]);
-    pf.screen.Print(FieldText(st.CurrentFactorSet, field));
+    pf.PrintAt(st.FactorFieldRow[field], st.FactorFieldCol[field], FieldText(st.CurrentFactorSet, field));
   }
 }
 

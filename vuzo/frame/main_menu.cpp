@@ -96,8 +96,10 @@ void Dispatch(platform::Platform& pf, VuzoState& st, const std::string& key) {
 void DrawMainMenu(platform::Platform& pf, VuzoState& st) {
   platform::Screen& s = pf.screen;
   screenlib::ShowTitle(pf);
-  screenlib::DrawWindow(s, 14, 2, 0, 9, 5, 18, 39, 11, 7, 1);
-  screenlib::DrawWindow(s, 14, 2, 0, 9, 41, 18, 75, 11, 7, 1);
+  screenlib::DrawWindow(s, {.top = 9, .left = 5, .bottom = 18, .right = 39}, {14, 2}, {11, 7},
+                        screenlib::Frame::Sunken);
+  screenlib::DrawWindow(s, {.top = 9, .left = 41, .bottom = 18, .right = 75}, {14, 2}, {11, 7},
+                        screenlib::Frame::Sunken);
   for (const MenuEntry& e : kEntries) {
     pf.Locate(e.row, e.col);
     s.Color(10, 2);
@@ -105,14 +107,16 @@ void DrawMainMenu(platform::Platform& pf, VuzoState& st) {
     s.Color(0, 2);
     s.PrintLine(e.text);
   }
-  screenlib::DrawWindow(s, 14, 7, 0, 20, 18, 22, 62, 11, 3, 0);
+  screenlib::DrawWindow(s, {.top = 20, .left = 18, .bottom = 22, .right = 62}, {14, 7}, {11, 3},
+                        screenlib::Frame::Raised);
   pf.Locate(21, 27);
   s.Color(14, 7);
   s.PrintLine(" [ESC] Ends program " + platform::FormatInteger(st.CurrentSetNumber));
   pf.Locate(25, 1);
   s.Color(0, 0);
   s.Print(std::string(80, ' '));
-  screenlib::DrawWindow(s, 14, 7, 0, 3, 10, 6, 68, 14, 1, 0);
+  screenlib::DrawWindow(s, {.top = 3, .left = 10, .bottom = 6, .right = 68}, {14, 7}, {14, 1},
+                        screenlib::Frame::Raised);
   pf.Locate(4, 18);
   s.Color(11, 7);
   s.PrintLine("          K E S T R A N E   ");

@@ -45,7 +45,7 @@ ItemVerdict CheckName(const Check& c) {
   c.st.StatusCode = status::kNone;
   CheckNameInIndex(c.pf, c.st);
   if (c.st.StatusCode == status::kCancelled) return c.Refuse(msg::kNameExists);
-  if (First(c.text) == "\r") return c.End();
+  if (First(c.text) == c.st.KeyCodeTable.KeyEnter) return c.End();
   PrintItem(c.pf, item::kName, c.text);
   c.st.Walk.CurrentName = platform::FitText(c.text, 18);
   return ItemVerdict::Accepted;
@@ -65,7 +65,7 @@ ItemVerdict CheckKennelNumber(const Check& c) {
 // Item 3: Enter before any digit ends the entry once the greyhound has a
 // line; a new greyhound's first line needs its date, so it is asked again.
 ItemVerdict CheckRaceDate(const Check& c) {
-  if (First(c.text) != "\r") return ItemVerdict::Accepted;
+  if (First(c.text) != c.st.KeyCodeTable.KeyEnter) return ItemVerdict::Accepted;
   if (c.st.Walk.LineCount >= 1) return c.End();
   return ItemVerdict::Refused;
 }
@@ -106,7 +106,8 @@ ItemVerdict CheckGrade(const Check& c) {
 // for Enter alone and shows the item again.
 ItemVerdict CheckTrackPref(const Check& c) {
   c.text = platform::UpperCase(c.text);
-  if (c.entry && First(c.text) == "\r") c.text = platform::UpperCase(c.st.DefaultTrackPref);
+  if (c.entry && First(c.text) == c.st.KeyCodeTable.KeyEnter)
+    c.text = platform::UpperCase(c.st.DefaultTrackPref);
   if (!platform::Contains("IMOimo", First(c.text))) return c.Refuse(msg::kTrackPref);
   if (c.entry) return c.Reprint();
   return ItemVerdict::Accepted;
@@ -142,8 +143,7 @@ ScreenPlace ItemPlace(int n) {
 
 void PrintItem(platform::Platform& pf, int n, std::string_view text) {
   const ScreenPlace at = ItemPlace(n);
-  pf.Locate(at.row, at.col);
-  pf.screen.PrintLine(text);
+  pf.PrintLineAt(at.row, at.col, text);
 }
 
 void PrintStoredItem(platform::Platform& pf, int n, std::string_view text) {
@@ -162,8 +162,7 @@ void PrintCareerTotals(platform::Platform& pf, VuzoState& st) {
 std::string ReadItem(platform::Platform& pf, VuzoState& st, int n) {
   const ScreenPlace at = ItemPlace(n);
   pf.screen.ShowCursor(true);
-  pf.Locate(at.row, at.col);
-  pf.screen.Print(std::string(15, ' '));
+  pf.PrintAt(at.row, at.col, std::string(15, ' '));
   pf.Locate(at.row, at.col);
   std::string answer;
   if (n == item::kRaceDate) {
@@ -180,8 +179,7 @@ std::string ReadItem(platform::Platform& pf, VuzoState& st, int n) {
 void ReadTotal(platform::Platform& pf, VuzoState& st, int total, bool blankFirst) {
   const ScreenPlace at = ItemPlace(total);
   if (blankFirst) {
-    pf.Locate(at.row, at.col);
-    pf.screen.Print("   ");
+    pf.PrintAt(at.row, at.col, "   ");
   }
   pf.Locate(at.row, at.col);
   data::CareerTotal(st.Walk, total) = pf.keyboard.NumberInput();
@@ -190,8 +188,7 @@ void ReadTotal(platform::Platform& pf, VuzoState& st, int total, bool blankFirst
 void ToggleTag(platform::Platform& pf, VuzoState& st) {
   std::string& tag = st.EntryField[item::kTag];
   tag.assign(1, tag == "*" ? ' ' : '*');
-  pf.Locate(kTagPlace.row, kTagPlace.col);
-  pf.screen.Print(tag);
+  pf.PrintAt(kTagPlace.row, kTagPlace.col, tag);
 }
 
 ItemKey ClassifyAnswer(const VuzoState& st, const std::string& answer) {

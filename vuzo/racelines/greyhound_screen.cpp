@@ -75,26 +75,21 @@ void DrawGreyhoundScreen(platform::Platform& pf, VuzoState& st) {
   platform::Screen& s = pf.screen;
   s.Color(3, 1);
   s.Clear();
-  pf.Locate(1, 1);
-  s.PrintLine((st.AddLinesMode == kAddLinesMode ? " Greyhound ADDTO SCREEN   Current Year "
-                                                : " Greyhound INPUT SCREEN   Current Year ") +
-              st.CurrentYear);
+  pf.PrintLineAt(1, 1,
+                 (st.AddLinesMode == kAddLinesMode ? " Greyhound ADDTO SCREEN   Current Year "
+                                                   : " Greyhound INPUT SCREEN   Current Year ") +
+                     st.CurrentYear);
   s.Color(14, 1);
-  pf.Locate(2, 1);
-  s.Print(kDoubleLine);
+  pf.PrintAt(2, 1, kDoubleLine);
   s.Color(9, 1);
   for (int i = 0; i < 10; ++i) {
-    pf.Locate(3 + i, 2);
-    s.PrintLine(kItemLabels[i]);
+    pf.PrintLineAt(3 + i, 2, kItemLabels[i]);
   }
   s.Color(12, 1);
-  pf.Locate(3, 50);
-  s.PrintLine(" 14)    15)     16)     17)");
-  pf.Locate(4, 50);
-  s.PrintLine("Starts  Wins   Place   Shows");
+  pf.PrintLineAt(3, 50, " 14)    15)     16)     17)");
+  pf.PrintLineAt(4, 50, "Starts  Wins   Place   Shows");
   s.Color(14, 1);
-  pf.Locate(13, 1);
-  s.Print(kDoubleLine);
+  pf.PrintAt(13, 1, kDoubleLine);
 }
 
 void SelectGreyhound(platform::Platform& pf, VuzoState& st) {

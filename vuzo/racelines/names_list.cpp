@@ -19,9 +19,11 @@ constexpr int kLastRow = 21;
 constexpr int kFirstCol = 4;
 constexpr int kColumnWidth = 18;
 constexpr int kColumns = 4;
-const std::string kEsc(1, 27);
 
-void DrawListWindow(platform::Screen& s) { screenlib::DrawWindow(s, 14, 3, 0, 3, 2, 22, 78, 14, 3, 0); }
+void DrawListWindow(platform::Screen& s) {
+  screenlib::DrawWindow(s, {.top = 3, .left = 2, .bottom = 22, .right = 78}, {14, 3}, {14, 3},
+                        screenlib::Frame::Raised);
+}
 
 void DrawNameListScreen(platform::Platform& pf, std::int64_t count) {
   platform::Screen& s = pf.screen;
@@ -29,19 +31,15 @@ void DrawNameListScreen(platform::Platform& pf, std::int64_t count) {
   s.Clear();
   const std::string shade(80, static_cast<char>(176));
   for (int row = 1; row <= platform::kRows; ++row) {
-    pf.Locate(row, 1);
-    s.Print(shade);
+    pf.PrintAt(row, 1, shade);
   }
   s.Color(14, 7);
-  pf.Locate(1, 1);
-  s.Print(std::string(80, ' '));
-  pf.Locate(1, 30);
-  s.Print("KESTRANE Utilities");
+  pf.PrintAt(1, 1, std::string(80, ' '));
+  pf.PrintAt(1, 30, "KESTRANE Utilities");
   DrawListWindow(s);
 
   s.SetBackground(0);
-  pf.Locate(2, 1);
-  s.Print(std::string(80, ' '));
+  pf.PrintAt(2, 1, std::string(80, ' '));
   pf.Locate(2, 1);
   const struct {
     int fg;
@@ -80,26 +78,23 @@ void ShowNameList(platform::Platform& pf, VuzoState& st) {
 
   for (;;) {
     const std::string key = platform::UpperCase(screenlib::WaitKey(pf));
-    if (key == kEsc) return;
+    if (key == st.KeyCodeTable.KeyEsc) return;
     DrawListWindow(s);
     int place = 0;  // names on the page so far
     for (const std::string& name : names) {
       if (name.substr(0, 1) != key) continue;
-      pf.Locate(kFirstRow + place % (kLastRow - kFirstRow + 1),
-                kFirstCol + kColumnWidth * (place / (kLastRow - kFirstRow + 1)));
-      s.Print(name);
+      pf.PrintAt(kFirstRow + place % (kLastRow - kFirstRow + 1),
+                 kFirstCol + kColumnWidth * (place / (kLastRow - kFirstRow + 1)), name);
       ++place;
       if (place == kColumns * (kLastRow - kFirstRow + 1)) {
-        pf.Locate(22, 30);
-        s.Print("Press any key ... ");
-        if (screenlib::WaitKey(pf) == kEsc) return;
+        pf.PrintAt(22, 30, "Press any key ... ");
+        if (screenlib::WaitKey(pf) == st.KeyCodeTable.KeyEsc) return;
         DrawListWindow(s);
         place = 0;
       }
     }
     s.SetForeground(1);
-    pf.Locate(22, 17);
-    s.Print(" [ Press another letter or [ESC] to end ... ] ");
+    pf.PrintAt(22, 17, " [ Press another letter or [ESC] to end ... ] ");
   }
 }
 

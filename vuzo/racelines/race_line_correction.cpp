@@ -117,8 +117,7 @@ void Save(platform::Platform& pf, VuzoState& st) {
   platform::Screen& s = pf.screen;
   s.SetBackground(1);
   for (int r = 21; r <= 24; ++r) {
-    pf.Locate(r, 1);
-    s.Print(std::string(78, ' '));
+    pf.PrintAt(r, 1, std::string(78, ' '));
   }
   if (st.ChosenLine == 0) {
     pf.Beep();
@@ -130,15 +129,11 @@ void Save(platform::Platform& pf, VuzoState& st) {
 
   for (int k = 1; k <= item::kSlots; ++k) st.EntryField[k].clear();
   for (int r = 5; r <= 12; ++r) {
-    pf.Locate(r, 28);
-    s.Print(std::string(10, ' '));
+    pf.PrintAt(r, 28, std::string(10, ' '));
   }
-  pf.Locate(8, 64);
-  s.Print("  ");
-  pf.Locate(9, 64);
-  s.Print("  ");
-  pf.Locate(10, 59);
-  s.Print(std::string(22, ' '));
+  pf.PrintAt(8, 64, "  ");
+  pf.PrintAt(9, 64, "  ");
+  pf.PrintAt(10, 59, std::string(22, ' '));
 
   ShowLinesAgain(pf, st);
   ChooseLineToModify(pf, st);
@@ -147,11 +142,8 @@ void Save(platform::Platform& pf, VuzoState& st) {
 }  // namespace
 
 void ChooseLineToModify(platform::Platform& pf, VuzoState& st) {
-  platform::Screen& s = pf.screen;
-  pf.Locate(22, 15);
-  s.Print(std::string(40, ' '));
-  pf.Locate(22, 15);
-  s.Print("Enter number of line to modify : ");
+  pf.PrintAt(22, 15, std::string(40, ' '));
+  pf.PrintAt(22, 15, "Enter number of line to modify : ");
   const std::string answer = screenlib::ReadKeyOrText(pf, st.KeyCodeTable);
   const double n = platform::RoundHalfEven(platform::NumericValue(answer));
   // A number beyond the lines shown names no line of this greyhound (its
@@ -170,8 +162,7 @@ void ChooseLineToModify(platform::Platform& pf, VuzoState& st) {
     st.StatusCode = status::kNoLineChosen;
     return;
   }
-  pf.Locate(22, 15);
-  s.Print(std::string(36, ' '));
+  pf.PrintAt(22, 15, std::string(36, ' '));
   if (!data::ReadRaceLine(pf.files, st.RaceLineBuffer, st.Walk.LineRecordNumbers[chosen])) {
     // The read failed and the error handler went on: nothing to correct.
     st.ChosenLine = 0;
@@ -192,9 +183,9 @@ void CorrectRaceLines(platform::Platform& pf, VuzoState& st) {
   if (st.StatusCode == status::kNoLineChosen) return;
   for (;;) {
     st.ReturnToPrompt = 1;
-    screenlib::DrawWindow(s, 10, 3, 0, 21, 3, 23, 78, 10, 3, 1);
-    pf.Locate(22, 4);
-    s.Print(kPrompt);
+    screenlib::DrawWindow(s, {.top = 21, .left = 3, .bottom = 23, .right = 78}, {10, 3}, {10, 3},
+                          screenlib::Frame::Sunken);
+    pf.PrintAt(22, 4, kPrompt);
     s.Color(14, 3);
     const std::string a = screenlib::ReadKeyOrText(pf, keys);
     s.SetBackground(1);

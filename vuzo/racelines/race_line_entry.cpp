@@ -132,9 +132,9 @@ class LineEntry {
   bool AcceptPrompt(int& p) {
     st_.ReturnToPrompt = 1;
     for (;;) {
-      screenlib::DrawWindow(pf_.screen, 10, 4, 0, 21, 10, 23, 72, 10, 4, 1);
-      pf_.Locate(22, 12);
-      pf_.screen.Print(kAcceptPrompt);
+      screenlib::DrawWindow(pf_.screen, {.top = 21, .left = 10, .bottom = 23, .right = 72}, {10, 4}, {10, 4},
+                            screenlib::Frame::Sunken);
+      pf_.PrintAt(22, 12, kAcceptPrompt);
       const std::string a = screenlib::ReadKeyOrText(pf_, Keys());
       if (a == "C" || a == "c" || a == Keys().KeyEsc) return false;
       if (a == "T" || a == "t") {
@@ -167,8 +167,7 @@ class LineEntry {
     platform::Screen& s = pf_.screen;
     s.Color(14, 1);
     for (int r = 21; r <= 24; ++r) {
-      pf_.Locate(r, 1);
-      s.Print(std::string(78, ' '));
+      pf_.PrintAt(r, 1, std::string(78, ' '));
     }
     const data::RaceLineWalk before = w_;
     if (Adding() && !CountUpTotals()) return false;
@@ -188,8 +187,7 @@ class LineEntry {
     for (int k = 1; k <= item::kSlots; ++k) st_.EntryField[k].clear();
     if (Adding()) st_.EntryField[item::kKennelNumber] = KennelText();
     for (int r = 5; r <= 12; ++r) {
-      pf_.Locate(r, 30);
-      s.Print(std::string(8, ' '));
+      pf_.PrintAt(r, 30, std::string(8, ' '));
     }
     st_.ReturnToPrompt = 0;
 

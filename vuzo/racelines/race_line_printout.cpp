@@ -1,5 +1,6 @@
 // Entry E: a greyhound's race lines on the line printer.
 #include <string>
+#include <string_view>
 
 #include "data/chain.h"
 #include "data/index.h"
@@ -26,12 +27,11 @@ void PrintRaceLines(platform::Platform& pf, VuzoState& st) {
   pf.Locate(1, 1);
   s.ShowCursor(true);
   s.Print("Printing greyhound's race lines");
-  pf.Locate(2, 1);
-  s.Print(std::string(79, static_cast<char>(205)));
-  pf.Locate(3, 10);
-  s.Print("Enter Dog's name : ");
+  pf.PrintAt(2, 1, std::string(79, static_cast<char>(205)));
+  pf.PrintAt(3, 10, "Enter Dog's name : ");
   const std::string answer = screenlib::ReadKeyOrText(pf, st.KeyCodeTable);
-  if (!answer.empty() && (answer[0] == '~' || answer[0] == '\r')) return;
+  const std::string_view first = std::string_view(answer).substr(0, 1);
+  if (first == "~" || first == st.KeyCodeTable.KeyEnter) return;
 
   if (data::FindGreyhound(pf.files, answer, st.IndexBuffer) == 0) {
     screenlib::ShowMessage(pf, msg::kNotInFiles);

@@ -507,14 +507,14 @@ TEST(PostingChains, WhichChainsTakeANewLine) {
 TEST_F(PostingTest, KeyCodesTypedIntoTheCallsAreNotStored) {
   Meeting();
   Type("k031595E\r3\r52318467\r");
-  TypeRow({keys::kShiftTab, "4", "3", "\r"}, "3", "3045", K("450\r"), "GOOD");
-  TypeRow({keys::kShiftTab, "\r"}, "2.5", "3050", K("1200\r"), "LATE RUN");
+  TypeRow({keys::kShiftTab, "4", "3", keys::kEnter}, "3", "3045", K("450\r"), "GOOD");
+  TypeRow({keys::kShiftTab, keys::kEnter}, "2.5", "3050", K("1200\r"), "LATE RUN");
   TypeRow(K("111\r"), "1.5", "3100", K("900\r"), "WIDE");
   TypePlainRows(4);
   Type("0\r");
   const std::size_t atSave = run.Queued();
   Type("3\r");
-  Keys({keys::kShiftTab, "\r"});
+  Keys({keys::kShiftTab, keys::kEnter});
   Type("7\r3300");
   Keys({keys::F(1)});
   Type("0\r");

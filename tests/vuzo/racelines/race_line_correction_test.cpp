@@ -359,11 +359,11 @@ TEST_F(CorrectionTest, RefusedValueThenEnterOrStepBackKeepsTheLoadedValue) {
     std::vector<std::string> then;  // after the message is closed
     Bytes expected;
   } cases[] = {
-      {"5\r", "123456\r", {keys::kEnter}, original},                      // post to finish: message 4
-      {"6\r", "45\r", {keys::kEnter}, original},                          // lengths won by: message 5
-      {"10\r", "x\r", {"<", keys::kEnter}, original},                     // track pref, back to odds
-      {"12\r", "z\r", {keys::kUp, "5", "\r"}, Patched(2, 62, Txt("5"))},  // back to course
-      {"11\r", "9\r", {"*", "<", keys::kEsc}, original},                  // then item 1; Esc drops all
+      {"5\r", "123456\r", {keys::kEnter}, original},                              // post to finish: message 4
+      {"6\r", "45\r", {keys::kEnter}, original},                                  // lengths won by: message 5
+      {"10\r", "x\r", {"<", keys::kEnter}, original},                             // track pref, back to odds
+      {"12\r", "z\r", {keys::kUp, "5", keys::kEnter}, Patched(2, 62, Txt("5"))},  // back to course
+      {"11\r", "9\r", {"*", "<", keys::kEsc}, original},  // then item 1; Esc drops all
   };
   for (const Case& c : cases) {
     run.WriteFile("dog.dat", original);
