@@ -60,7 +60,7 @@ void DrawMaskScreen(platform::Platform& pf, const PateditState& st) {
   screenlib::DrawWindow(s, 14, 1, 0, 5, 3, 23, 75, 13, 1, 1);
   for (int k = 1; k <= data::kMaxMasks; ++k) {
     pf.Locate(MaskRow(k), 5);
-    s.Print(platform::FormatPicture("##", {static_cast<double>(k)}) + ") ");
+    s.Print(platform::FormatPicture("##", static_cast<double>(k)) + ") ");
     screenlib::WriteCells(s, MaskRow(k), kLabelColumn, st.MaskTable[k].label);
     screenlib::WriteCells(s, MaskRow(k), kPatternColumn, st.MaskTable[k].pattern);
   }

@@ -73,7 +73,7 @@ void ShowCareerBox(AnalysisCall& call, int post) {
   const std::int16_t totals[] = {w.CareerStarts, w.CareerWins, w.CareerPlaces, w.CareerShows};
   for (int i = 0; i < 4; ++i) {
     pf.Locate(20 + i, 56);
-    s.Print(labels[i] + platform::FormatPicture("###", {static_cast<double>(totals[i])}));
+    s.Print(labels[i] + platform::FormatPicture("###", static_cast<double>(totals[i])));
   }
 }
 
@@ -208,13 +208,13 @@ void ShowTotalsBox(AnalysisCall& call, int post) {
       "Length Won By Factor     : " + platform::FormatInteger(r.lengthWonByTotal),
       "Late Speed Factor Total  : " + platform::FormatInteger(r.LSP),
       "Grade Total              : " + platform::FormatInteger(r.GRADE),
-      platform::FormatPicture("Fastest Speed for dog    :  ##.##", {r.SPEED}),
+      platform::FormatPicture("Fastest Speed for dog    :  ##.##", r.SPEED),
       platform::FormatPicture("    Current Fastest time is ##.## ",
-                              {static_cast<double>(call.race.fastestTime)}),
+                              static_cast<double>(call.race.fastestTime)),
       " at post " + platform::FormatInteger(fastest) + " by " + (fastest != 0 ? st.PostNames[fastest] : ""),
-      platform::FormatPicture("In the money percent     : ###.## %", {static_cast<double>(r.ATTDE)}),
-      platform::FormatPicture("Post percent in money    : ####.##", {static_cast<double>(r.POST)}),
-      platform::FormatPicture("Propensity to win        : ####.##", {static_cast<double>(r.PropW)}),
+      platform::FormatPicture("In the money percent     : ###.## %", static_cast<double>(r.ATTDE)),
+      platform::FormatPicture("Post percent in money    : ####.##", static_cast<double>(r.POST)),
+      platform::FormatPicture("Propensity to win        : ####.##", static_cast<double>(r.PropW)),
   };
   for (int i = 0; i < 10; ++i) {
     pf.Locate(12 + i, 12);

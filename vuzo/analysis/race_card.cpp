@@ -206,7 +206,7 @@ void AskRaceCard(AnalysisCall& call) {
   for (int post = 1; post <= kMaxPosts; ++post) {
     const Place at = PostLabel(post);
     pf.Locate(at.row, at.col);
-    s.Print(platform::FormatPicture("Post ## :", {static_cast<double>(post)}));
+    s.Print(platform::FormatPicture("Post ## :", static_cast<double>(post)));
     if (call.AllMode()) {
       s.Print(st.PostNames[post]);
     } else {

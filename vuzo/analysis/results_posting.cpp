@@ -137,7 +137,7 @@ class ResultsPosting {
     s_.Print(std::string(70, '='));
     for (int p = 1; p <= r_.FinisherCount; ++p) {
       pf_.Locate(6 + p, 1);
-      s_.Print(platform::FormatPicture("## ", {static_cast<double>(p)}));
+      s_.Print(platform::FormatPicture("## ", static_cast<double>(p)));
       s_.Print(r_.FinName[p]);
       pf_.Locate(6 + p, 21);
       s_.Print(r_.PostFinishOrder.substr(static_cast<std::size_t>(p) - 1, 1));

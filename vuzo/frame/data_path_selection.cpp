@@ -74,7 +74,7 @@ void ListFactorSets(platform::Platform& pf, VuzoState& st) {
     data::FactorSet set = bytes ? data::FactorSet::Decode(*bytes) : data::FactorSet();
     pf.screen.Color(14, 1);
     pf.Locate(row, col);
-    pf.screen.Print(platform::FormatPicture("##", {static_cast<double>(k)}));
+    pf.screen.Print(platform::FormatPicture("##", static_cast<double>(k)));
     pf.screen.Color(3, 1);
     // The second column's path would run past column 80: what lies beyond
     // the screen's edge is cut rather than wrapped onto the next row.

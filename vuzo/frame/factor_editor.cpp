@@ -70,7 +70,7 @@ std::string ShownValue(data::FactorSet& fs, int field) {
   switch (InfoOf(field).kind) {
     case Kind::Integer: return platform::FormatInteger(fs.racesForAnalysis);
     case Kind::Float: return platform::FormatSingle(*FloatField(fs, field));
-    case Kind::SpeedFloat: return platform::FormatPicture("##.###", {static_cast<double>(fs.speedFactor)});
+    case Kind::SpeedFloat: return platform::FormatPicture("##.###", static_cast<double>(fs.speedFactor));
     default: return *TextField(fs, field);
   }
 }
