@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/chain.h"
+#include "platform/slot.h"
 #include "platform/text.h"
 #include "screenlib/keys.h"
 #include "screenlib/message_box.h"
@@ -34,7 +35,7 @@ void ListLines(AnalysisCall& call, int post) {
   s.Print(std::string(80, static_cast<char>(178)));
   s.SetForeground(11);
   s.Print(kRaceLineHeader);
-  const std::string& name = st.PostNames[post];
+  const std::string& name = st.PostNames[platform::Slot(post)];
   const data::WalkResult walk = data::WalkChain(pf.files, st.RaceLineBuffer, w.CurrentFirstLine,
                                                 w.LineRecordNumbers, data::kMaxLines, [&](int k) {
                                                   const data::RaceLine& line = st.RaceLineBuffer;
@@ -68,7 +69,7 @@ void ShowCareerBox(AnalysisCall& call, int post) {
   s.Color(12, 1);
   screenlib::DrawWindow(s, 0, 7, 0, 19, 54, 23, 75, 0, 7, 1);
   pf.Locate(19, 56);
-  s.Print(call.st.PostNames[post]);
+  s.Print(call.st.PostNames[platform::Slot(post)]);
   const char* const labels[] = {" Starts -", " Wins   -", " Places -", " Shows  -"};
   const std::int16_t totals[] = {w.CareerStarts, w.CareerWins, w.CareerPlaces, w.CareerShows};
   for (int i = 0; i < 4; ++i) {
@@ -84,7 +85,7 @@ void ChooseLines(AnalysisCall& call, int post, int n) {
   platform::Screen& s = pf.screen;
   const screenlib::KeyCodeTable& keys = call.st.KeyCodeTable;
   const int lineCount = call.st.Walk.LineCount;
-  auto& slots = call.LineSelection[post];
+  auto& slots = call.LineSelection[platform::Slot(post)];
   for (int slot = 1; slot <= n;) {
     screenlib::DrawWindow(s, 13, 4, 0, 21, 18, 23, 52, 13, 4, 1);
     pf.Locate(21, 22);
@@ -101,7 +102,8 @@ void ChooseLines(AnalysisCall& call, int post, int n) {
     if (answer == keys.KeyEsc) throw LeaveAnalysis{};
     if (answer == keys.KeyF1) {
       // The oldest lines, whatever their tags.
-      for (int k = 1; k <= std::min(n, lineCount); ++k) slots[k] = static_cast<std::int16_t>(k);
+      for (int k = 1; k <= std::min(n, lineCount); ++k)
+        slots[platform::Slot(k)] = static_cast<std::int16_t>(k);
       return;
     }
     const double line = platform::RoundHalfEven(platform::NumericValue(answer));
@@ -115,7 +117,7 @@ void ChooseLines(AnalysisCall& call, int post, int n) {
       screenlib::ShowMessage(pf, msg::kTaggedNoUse);
       continue;
     }
-    slots[slot++] = static_cast<std::int16_t>(line);
+    slots[platform::Slot(slot++)] = static_cast<std::int16_t>(line);
   }
 }
 
@@ -128,7 +130,7 @@ void SumChosenLines(AnalysisCall& call, int post, int n) {
   const int lineCount = call.st.Walk.LineCount;
   const int last = std::min(n == 0 ? kDefaultLines : n, lineCount);
   for (int slot = 1; slot <= last; ++slot) {
-    const int k = call.LineSelection[post][slot];
+    const int k = call.LineSelection[platform::Slot(post)][platform::Slot(slot)];
     if (k == 0) continue;
     const data::RaceLine& line = call.walked[static_cast<std::size_t>(k)];
     PrintRaceLine(s, line, k, {.callsSideBySide = true, .plainLineNumber = true});
@@ -151,14 +153,15 @@ void AnalyseRunner(AnalysisCall& call, int post) {
 
   const int lineCount = st.Walk.LineCount;
   const int n = std::min<int>(call.linesPerRunner, kMaxChosenLines);
-  auto& slots = call.LineSelection[post];
+  auto& slots = call.LineSelection[platform::Slot(post)];
   if (n > 0) {
     ChooseLines(call, post, n);
   } else if (n == 0) {
     // The four newest lines that are not tagged.
     int slot = 0;
     for (int k = lineCount; k >= 1 && slot < kDefaultLines; --k) {
-      if (call.walked[static_cast<std::size_t>(k)].tag == " ") slots[++slot] = static_cast<std::int16_t>(k);
+      if (call.walked[static_cast<std::size_t>(k)].tag == " ")
+        slots[platform::Slot(++slot)] = static_cast<std::int16_t>(k);
     }
   }
   SumChosenLines(call, post, n);
@@ -197,7 +200,7 @@ void ShowTotalsBox(AnalysisCall& call, int post) {
   const RunnerScores& r = call.race[post];
   screenlib::DrawWindow(s, 4, 2, 0, 10, 10, 22, 60, 4, 2, 1);
   pf.Locate(10, 15);
-  s.Print("[ " + st.PostNames[post] + " ]");
+  s.Print("[ " + st.PostNames[platform::Slot(post)] + " ]");
   s.SetForeground(0);
   pf.Locate(11, 12);
   s.Print("Calculated Factor Totals");
@@ -211,7 +214,8 @@ void ShowTotalsBox(AnalysisCall& call, int post) {
       platform::FormatPicture("Fastest Speed for dog    :  ##.##", r.SPEED),
       platform::FormatPicture("    Current Fastest time is ##.## ",
                               static_cast<double>(call.race.fastestTime)),
-      " at post " + platform::FormatInteger(fastest) + " by " + (fastest != 0 ? st.PostNames[fastest] : ""),
+      " at post " + platform::FormatInteger(fastest) + " by " +
+          (fastest != 0 ? st.PostNames[platform::Slot(fastest)] : ""),
       platform::FormatPicture("In the money percent     : ###.## %", static_cast<double>(r.ATTDE)),
       platform::FormatPicture("Post percent in money    : ####.##", static_cast<double>(r.POST)),
       platform::FormatPicture("Propensity to win        : ####.##", static_cast<double>(r.PropW)),

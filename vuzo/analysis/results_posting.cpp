@@ -5,6 +5,7 @@
 
 #include "data/data_files.h"
 #include "data/tip_record.h"
+#include "platform/slot.h"
 #include "platform/text.h"
 #include "screenlib/entry.h"
 #include "screenlib/keys.h"
@@ -138,7 +139,7 @@ class ResultsPosting {
     for (int p = 1; p <= r_.FinisherCount; ++p) {
       pf_.Locate(6 + p, 1);
       s_.Print(platform::FormatPicture("## ", static_cast<double>(p)));
-      s_.Print(r_.FinName[p]);
+      s_.Print(r_.FinName[platform::Slot(p)]);
       pf_.Locate(6 + p, 21);
       s_.Print(r_.PostFinishOrder.substr(static_cast<std::size_t>(p) - 1, 1));
     }
@@ -184,10 +185,10 @@ class ResultsPosting {
     // the answer, and key codes typed into it are dropped.
     const std::string typed = screenlib::IsKeyCode(k_, answer) ? "   " : screenlib::WithoutKeyCodes(answer);
     if (changing && (answer == k_.KeyEnter || typed.empty())) return Calls::Kept;
-    TakeCalls(r_.FinCalls[p], r_.PostFinishOrder, p, typed);
+    TakeCalls(r_.FinCalls[platform::Slot(p)], r_.PostFinishOrder, p, typed);
     pf_.Locate(row, 26);
     s_.Print(std::string(7, ' '));
-    const std::string& calls = r_.FinCalls[p];
+    const std::string& calls = r_.FinCalls[platform::Slot(p)];
     for (int i = 1; i <= 4; ++i) {
       pf_.Locate(row, 22 + 4 * i);
       s_.Print(calls.substr(static_cast<std::size_t>(i), 1));
@@ -205,9 +206,9 @@ class ResultsPosting {
       screenlib::ShowMessage(pf_, msg::kLengthWonBy);
     }
     if (changing && answer.empty()) return;
-    r_.FinLwb[p] = LengthsWonBy(answer, p);
+    r_.FinLwb[platform::Slot(p)] = LengthsWonBy(answer, p);
     pf_.Locate(6 + p, 42);
-    s_.Print(r_.FinLwb[p]);
+    s_.Print(r_.FinLwb[platform::Slot(p)]);
   }
 
   // Esc and Enter alone have the value 0 and are refused like any time
@@ -218,7 +219,7 @@ class ResultsPosting {
       pf_.Locate(6 + p, 47);
       const std::string answer = screenlib::InputAmount(pf_, k_, 2);
       if (platform::NumericValue(answer) >= kLeastRunningTime) {
-        r_.FinTime[p] = platform::FitText(answer, kFinTimeWidth);
+        r_.FinTime[platform::Slot(p)] = platform::FitText(answer, kFinTimeWidth);
         return;
       }
       screenlib::ShowMessage(pf_, msg::kRunningTime);
@@ -230,13 +231,13 @@ class ResultsPosting {
     pf_.Locate(6 + p, 52);
     const std::string answer = screenlib::InputAmount(pf_, k_, 3);
     // Esc leaves the odds blank rather than storing its code.
-    r_.FinOdds[p] = platform::FitText(answer == k_.KeyEsc ? "" : answer, kFinOddsWidth);
+    r_.FinOdds[platform::Slot(p)] = platform::FitText(answer == k_.KeyEsc ? "" : answer, kFinOddsWidth);
   }
 
   void AskComment(int p) {
     Prompt("Enter Chartwriter comments    ");
     pf_.Locate(6 + p, 59);
-    r_.FinComment[p] = platform::FitText(pf_.keyboard.LineInput(), kFinCommentWidth);
+    r_.FinComment[platform::Slot(p)] = platform::FitText(pf_.keyboard.LineInput(), kFinCommentWidth);
   }
 
   // Step 10: the quinella first; when it is 0 the other seven keep their

@@ -80,7 +80,7 @@ void ListFactorSets(platform::Platform& pf, VuzoState& st) {
     // the screen's edge is cut rather than wrapped onto the next row.
     int room = platform::kCols - pf.screen.Col() + 1;
     std::string path = set.dataPath;
-    if (static_cast<int>(path.size()) > room) path.resize(room);
+    if (static_cast<int>(path.size()) > room) path.resize(static_cast<std::size_t>(room));
     pf.screen.PrintLine(path);
     ++row;
     if (row > 21) {
