@@ -5,6 +5,8 @@
 #include <optional>
 #include <unordered_set>
 
+#include "platform/slot.h"
+
 namespace data {
 namespace {
 
@@ -40,7 +42,7 @@ WalkResult WalkChain(platform::FileTable& files, RaceLine& buffer, std::int32_t 
       result.end = WalkEnd::ReadFailed;
       return result;
     }
-    slots[k] = link;
+    slots[platform::Slot(k)] = link;
     result.lines = k;
     const std::int32_t next = buffer.nextLine;
     if (!visit(k)) {
@@ -121,7 +123,8 @@ bool LinkLine(platform::FileTable& files, RaceLine& buffer, std::int32_t record,
 bool RelinkChain(platform::FileTable& files, RaceLine& buffer, const LineSlots& slots, int from, int to,
                  int datFile) {
   for (int k = std::max(from, 1); k < to && k < kMaxLines; ++k) {
-    if (!LinkLine(files, buffer, slots[k], slots[k + 1], datFile)) return false;
+    if (!LinkLine(files, buffer, slots[platform::Slot(k)], slots[platform::Slot(k + 1)], datFile))
+      return false;
   }
   return true;
 }

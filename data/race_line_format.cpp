@@ -28,13 +28,13 @@ std::string PrintedRaceLine(const RaceLine& l, std::int64_t number, RunningTimeU
   TabTo(text, 28);
   text += l.postToFinish;
   TabTo(text, 41);
-  text += platform::FormatPicture("###.#", {platform::NumericValue(l.lengthWonBy)});
+  text += platform::FormatPicture("###.#", platform::NumericValue(l.lengthWonBy));
   TabTo(text, 50);
-  text += platform::FormatPicture("##.##", {seconds});
+  text += platform::FormatPicture("##.##", seconds);
   TabTo(text, 63);
   text += l.grade;
   TabTo(text, 75);
-  text += platform::FormatPicture("###", {static_cast<double>(number)});
+  text += platform::FormatPicture("###", static_cast<double>(number));
   return text;
 }
 

@@ -1,5 +1,6 @@
 #include "data/race_line_items.h"
 
+#include "platform/slot.h"
 #include "platform/text.h"
 
 namespace data {
@@ -18,14 +19,15 @@ bool KeepsAnyText(int item) {
 
 void LoadItems(const RaceLine& line, ItemTexts& items) {
   for (const RaceLineItem& i : kRaceLineItems) {
-    if (i.text != nullptr) items[i.item] = line.*i.text;
+    if (i.text != nullptr) items[platform::Slot(i.item)] = line.*i.text;
   }
   items[item::kKennelNumber] = platform::IntegerText(line.kennelNumber);
 }
 
 void StoreItemTexts(const ItemTexts& items, RaceLine& line) {
   for (const RaceLineItem& i : kRaceLineItems) {
-    if (i.text != nullptr && i.item != item::kName) line.*i.text = platform::FitText(items[i.item], i.width);
+    if (i.text != nullptr && i.item != item::kName)
+      line.*i.text = platform::FitText(items[platform::Slot(i.item)], i.width);
   }
 }
 

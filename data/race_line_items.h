@@ -47,7 +47,7 @@ struct RaceLineItem {
   // Its text field; nullptr for the kennel number, which the line holds as
   // a 16-bit integer.
   std::string RaceLine::*text;
-  int width;  // the text field's width
+  std::size_t width;  // the text field's width
   // No check of the correction refuses any text there, Enter with nothing
   // typed included: the entry stores that as the empty text, the correction
   // takes it for no change.

@@ -32,6 +32,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/settings.h"
+#include "platform/slot.h"
 #include "platform/text.h"
 #include "support/fuzz_input.h"
 #include "support/program_run.h"
@@ -63,8 +64,8 @@ void WalkOne(platform::FileTable& files, std::int32_t firstLine, std::int64_t re
     Fail("a walk of " + std::to_string(walk.lines) + " lines");
   std::set<std::int32_t> seen;
   for (int k = 1; k <= walk.lines; ++k) {
-    if (!data::LinkInFile(slots[k], records)) Fail("a walk took a record outside dog.dat");
-    if (!seen.insert(slots[k]).second) Fail("a walk took a line twice");
+    if (!data::LinkInFile(slots[platform::Slot(k)], records)) Fail("a walk took a record outside dog.dat");
+    if (!seen.insert(slots[platform::Slot(k)]).second) Fail("a walk took a line twice");
   }
   if (walk.lines == 0 && walk.end != data::WalkEnd::BadLink)
     Fail("a walk of no line that did not end at a bad link");

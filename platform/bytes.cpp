@@ -6,13 +6,13 @@
 
 namespace platform {
 namespace {
-std::uint64_t GetLE(const Bytes& b, std::size_t offset, int width) {
+std::uint64_t GetLE(const Bytes& b, std::size_t offset, std::size_t width) {
   std::uint64_t v = 0;
-  for (int i = width - 1; i >= 0; --i) v = (v << 8) | b.at(offset + i);
+  for (std::size_t i = width; i-- > 0;) v = (v << 8) | b.at(offset + i);
   return v;
 }
-void PutLE(Bytes& b, std::size_t offset, int width, std::uint64_t v) {
-  for (int i = 0; i < width; ++i) {
+void PutLE(Bytes& b, std::size_t offset, std::size_t width, std::uint64_t v) {
+  for (std::size_t i = 0; i < width; ++i) {
     b.at(offset + i) = static_cast<std::uint8_t>(v & 0xff);
     v >>= 8;
   }

@@ -82,7 +82,7 @@ std::size_t LineStop(std::string_view text, std::size_t from) {
 // The byte offset of record `record` (the first is 1) in a file of
 // `recordLength`-byte records; -1 for a record number of 0 or below or one
 // too large to address.
-std::int64_t RecordOffset(std::int64_t record, int recordLength) {
+std::int64_t RecordOffset(std::int64_t record, std::int64_t recordLength) {
   if (record <= 0 || record > std::numeric_limits<std::int64_t>::max() / recordLength) return -1;
   return (record - 1) * recordLength;
 }

@@ -136,7 +136,8 @@ int Printer::Send(const std::string& bytes) {
 bool Printer::Print(std::string_view text) {
   std::string bytes(text);
   if (!errors_.Attempt([&] { return Send(bytes); })) return false;
-  for (unsigned char c : bytes) {
+  for (const char byte : bytes) {
+    const auto c = static_cast<unsigned char>(byte);
     if (c == '\r' || c == '\n' || c == static_cast<unsigned char>(kFormFeed)) column_ = 1;
     else if (c == '\b') column_ = column_ > 1 ? column_ - 1 : 1;
     else if (c == '\t') column_ = ((column_ - 1) / 8 + 1) * 8 + 1;

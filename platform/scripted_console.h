@@ -41,14 +41,14 @@ class ScriptedConsole : public Console {
   const Screen& LastShown() const { return lastShown_; }
   // How often the program polled, and how many keys it took.
   int Polls() const { return polls_; }
-  int KeysTaken() const { return given_; }
+  std::size_t KeysTaken() const { return given_; }
 
  private:
   std::deque<std::string> keys_;
   int beeps_ = 0;
   int pausedMs_ = 0;
   int polls_ = 0;
-  int given_ = 0;
+  std::size_t given_ = 0;
   Screen lastShown_;
 };
 

@@ -7,7 +7,7 @@ namespace screenlib {
 namespace {
 
 // Field characters (1-based) of the six digit places of "MM/DD/YY".
-constexpr int kDigitChar[7] = {0, 1, 2, 4, 5, 7, 8};
+constexpr std::size_t kDigitChar[7] = {0, 1, 2, 4, 5, 7, 8};
 
 bool IsDigit(const std::string& key) { return key.size() == 1 && key[0] >= '0' && key[0] <= '9'; }
 
@@ -68,7 +68,8 @@ std::string InputDate(platform::Platform& pf, const KeyCodeTable& keys) {
 std::string InputAmount(platform::Platform& pf, const KeyCodeTable& keys, int n) {
   platform::Screen& s = pf.screen;
   if (n < 1) n = 1;
-  std::string field = std::string(n, ' ') + ".  ";
+  const auto places = static_cast<std::size_t>(n);
+  std::string field = std::string(places, ' ') + ".  ";
   const int row = s.Row();
   const int col = s.Col();
   s.ShowCursor(true);
@@ -84,10 +85,10 @@ std::string InputAmount(platform::Platform& pf, const KeyCodeTable& keys, int n)
     }
     // Calculator entry: everything moves one place left past the point and
     // the key comes in as the last decimal place.
-    for (int i = 1; i <= n - 1; ++i) field[i - 1] = field[i];
-    field[n - 1] = field[n + 1];
-    field[n + 1] = field[n + 2];
-    field[n + 2] = key[0];
+    for (std::size_t i = 1; i <= places - 1; ++i) field[i - 1] = field[i];
+    field[places - 1] = field[places + 1];
+    field[places + 1] = field[places + 2];
+    field[places + 2] = key[0];
     s.PrintAt(row, col, field);
     --keysLeft;
     if (keysLeft == n + 1) keysLeft = n;

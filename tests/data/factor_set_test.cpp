@@ -18,10 +18,10 @@ Bytes KnownSet() {
   platform::PutSingle(b, 0, 1.5f);
   platform::PutSingle(b, 4, 2.25f);
   platform::PutInt16(b, 8, 4);
-  for (int k = 0; k < 6; ++k) platform::PutSingle(b, 10 + 4 * k, 10.0f + k);
-  for (int k = 0; k < 8; ++k) {
+  for (std::size_t k = 0; k < 6; ++k) platform::PutSingle(b, 10 + 4 * k, 10.0f + static_cast<float>(k));
+  for (std::size_t k = 0; k < 8; ++k) {
     platform::PutText(b, 34 + 2 * k, 2, std::string(1, static_cast<char>('P' + k)) + "X");
-    platform::PutSingle(b, 50 + 4 * k, -1.0f - k);
+    platform::PutSingle(b, 50 + 4 * k, -1.0f - static_cast<float>(k));
   }
   platform::PutSingle(b, 102, 3.5f);
   platform::PutSingle(b, 106, 4.5f);
@@ -37,10 +37,10 @@ TEST(FactorSet, DecodesEachFieldAtItsOffset) {
   EXPECT_EQ(fs.earlySpeedFactor, 1.5f);
   EXPECT_EQ(fs.lateSpeedFactor, 2.25f);
   EXPECT_EQ(fs.racesForAnalysis, 4);
-  for (int k = 0; k < 6; ++k) EXPECT_EQ(fs.gradeFactor[k], 10.0f + k) << k;
-  for (int k = 0; k < 8; ++k) {
+  for (std::size_t k = 0; k < 6; ++k) EXPECT_EQ(fs.gradeFactor[k], 10.0f + static_cast<float>(k)) << k;
+  for (std::size_t k = 0; k < 8; ++k) {
     EXPECT_EQ(fs.customGradeCode[k], std::string(1, static_cast<char>('P' + k)) + "X") << k;
-    EXPECT_EQ(fs.customGradeValue[k], -1.0f - k) << k;
+    EXPECT_EQ(fs.customGradeValue[k], -1.0f - static_cast<float>(k)) << k;
   }
   EXPECT_EQ(fs.attitudeFactor, 3.5f);
   EXPECT_EQ(fs.postPositionFactor, 4.5f);

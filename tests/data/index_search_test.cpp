@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <random>
 #include <string>
 #include <vector>
@@ -75,7 +76,7 @@ TEST(IndexSearch, AgreesWithAPlainScanOnRandomNames) {
 TEST(IndexSearch, FindsWhatTheSearchOfTheWholeIndexFinds) {
   std::mt19937 rng(23);
   const auto letter = [&] { return "ABCab  *"[rng() % 8]; };
-  for (const std::size_t count : {1, 2, 63, 64, 65, 127, 128, 129, 700}) {
+  for (const std::size_t count : std::initializer_list<std::size_t>{1, 2, 63, 64, 65, 127, 128, 129, 700}) {
     std::vector<data::IndexEntry> entries;
     for (std::size_t e = 0; e < count; ++e) {
       std::string name;

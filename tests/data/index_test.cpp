@@ -159,7 +159,8 @@ TEST(FindNameInEntries, AgreesWithATestOfEachNameAlone) {
       const std::string text = all.substr(at, length);
       std::int64_t expected = 0;
       for (std::size_t e = 0; e < count && !expected; ++e) {
-        if (std::string_view(all).substr(e * 22, 18).find(text) != std::string_view::npos) expected = e + 1;
+        if (std::string_view(all).substr(e * 22, 18).find(text) != std::string_view::npos)
+          expected = static_cast<std::int64_t>(e) + 1;
       }
       const auto* bytes = reinterpret_cast<const std::uint8_t*>(all.data());
       ASSERT_EQ(data::FindNameInEntries({bytes, all.size()}, text), expected)

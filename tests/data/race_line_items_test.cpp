@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/bytes.h"
+#include "platform/slot.h"
 #include "support/record_bytes.h"
 
 namespace {
@@ -40,7 +41,7 @@ std::string LongText(int n) {
 
 TEST(RaceLineItems, StoredTextsLandAtTheirFieldsCutToTheirWidths) {
   ItemTexts items;
-  for (int n = 1; n <= item::kSlots; ++n) items[n] = LongText(n);
+  for (int n = 1; n <= item::kSlots; ++n) items[platform::Slot(n)] = LongText(n);
   RaceLine line = RaceLine::Decode(testing_support::DistinctBytes(data::kRaceLineLength));
   const platform::Bytes before = line.Encode();
   data::StoreItemTexts(items, line);
@@ -59,7 +60,7 @@ TEST(RaceLineItems, StoredTextsLandAtTheirFieldsCutToTheirWidths) {
 
 TEST(RaceLineItems, ShortTextsAreBlankPadded) {
   ItemTexts items;
-  for (const Place& p : kTextPlaces) items[p.item] = "7";
+  for (const Place& p : kTextPlaces) items[platform::Slot(p.item)] = "7";
   RaceLine line;
   data::StoreItemTexts(items, line);
   const platform::Bytes b = line.Encode();
@@ -74,7 +75,8 @@ TEST(RaceLineItems, LoadedItemsHoldTheFieldsWholeAndStoreBackByteForByte) {
   ItemTexts items;
   data::LoadItems(line, items);
   EXPECT_EQ(items[item::kName], At(bytes, 0, 18));
-  for (const Place& p : kTextPlaces) EXPECT_EQ(items[p.item], At(bytes, p.offset, p.width)) << p.item;
+  for (const Place& p : kTextPlaces)
+    EXPECT_EQ(items[platform::Slot(p.item)], At(bytes, p.offset, p.width)) << p.item;
 
   RaceLine back = line;
   for (const data::RaceLineItem& row : data::kRaceLineItems) {

@@ -630,7 +630,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SignalCase{SIGPWR, false}, SignalCase{SIGSEGV, true}, SignalCase{SIGBUS, true},
                     SignalCase{SIGFPE, true}, SignalCase{SIGILL, true}, SignalCase{SIGABRT, true},
                     SignalCase{SIGSYS, true}, SignalCase{SIGTRAP, true}),
-    [](const testing::TestParamInfo<SignalCase>& info) { return std::string(sigabbrev_np(info.param.sig)); });
+    [](const testing::TestParamInfo<SignalCase>& test) { return std::string(sigabbrev_np(test.param.sig)); });
 
 }  // namespace
 }  // namespace platform

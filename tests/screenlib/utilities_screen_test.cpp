@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/slot.h"
 #include "screenlib/utilities_screen.h"
 #include "support/scripted_run.h"
 
@@ -61,8 +62,8 @@ TEST_F(UtilitiesScreenTest, EntryWindow) {
                                             " J) Set Auto Pick Patterns"};
   for (int i = 0; i < 10; ++i) {
     const int row = 8 + i;
-    const int end = 17 + static_cast<int>(entries[i].size());
-    EXPECT_EQ(Row(screen(), row, 18, end), entries[i]);
+    const int end = 17 + static_cast<int>(entries[platform::Slot(i)].size());
+    EXPECT_EQ(Row(screen(), row, 18, end), entries[platform::Slot(i)]);
     EXPECT_EQ(screen().At(row, 19).fg, 8);
     EXPECT_EQ(screen().At(row, 19).bg, 7);
     ExpectCell(screen(), row, end + 1, ' ', 14, 7);

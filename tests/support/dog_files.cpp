@@ -48,13 +48,14 @@ void WriteIdx(const TempFolder& folder, const std::vector<data::IndexEntry>& ent
 }
 
 namespace {
-platform::Bytes RecordOf(const platform::Bytes& file, int r, int length) {
+platform::Bytes RecordOf(const platform::Bytes& file, int r, std::size_t length) {
   const std::size_t from = static_cast<std::size_t>(r - 1) * length;
   if (r < 1 || from + length > file.size()) {
     ADD_FAILURE() << "record " << r << " lies beyond the file";
     return {};
   }
-  return platform::Bytes(file.begin() + from, file.begin() + from + length);
+  const auto first = file.begin() + static_cast<std::ptrdiff_t>(from);
+  return platform::Bytes(first, first + static_cast<std::ptrdiff_t>(length));
 }
 }  // namespace
 

@@ -12,7 +12,7 @@ namespace {
 // The glyphs of a UTF-8 text: one per lead byte.
 std::size_t Glyphs(const std::string& utf8) {
   std::size_t n = 0;
-  for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;
+  for (const char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
   return n;
 }
 
@@ -75,8 +75,8 @@ char MapOf(const platform::Cell& cell, const ColourLegend& legend) {
         std::ostringstream pair, at;
         pair << int(cell.fg) << " on " << int(cell.bg) << (cell.blink ? " blinking" : "");
         at << "row " << r << " col " << col + k;
-        auto [it, added] = unknown.try_emplace(pair.str(), at.str(), 0);
-        ++it->second.second;
+        auto [entry, added] = unknown.try_emplace(pair.str(), at.str(), 0);
+        ++entry->second.second;
       }
     }
     rowDiffers = rowDiffers || text != p.text;

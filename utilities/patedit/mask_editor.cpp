@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/data_files.h"
+#include "platform/slot.h"
 #include "platform/text.h"
 #include "screenlib/windows.h"
 #include "utilities/common/replacement.h"
@@ -36,7 +37,8 @@ void LoadMasks(platform::Platform& pf, PateditState& st) {
   if (!records) return;
   for (int k = 1; k <= n; ++k) {
     const auto from = records->begin() + static_cast<std::ptrdiff_t>(k - 1) * data::kAutoPickMaskLength;
-    st.MaskTable[k] = data::AutoPickMask::Decode(platform::Bytes(from, from + data::kAutoPickMaskLength));
+    st.MaskTable[platform::Slot(k)] =
+        data::AutoPickMask::Decode(platform::Bytes(from, from + data::kAutoPickMaskLength));
   }
 }
 
@@ -59,9 +61,9 @@ void DrawMaskScreen(platform::Platform& pf, const PateditState& st) {
   screenlib::DrawWindow(s, {.top = 5, .left = 3, .bottom = 23, .right = 75}, {14, 1}, {13, 1},
                         screenlib::Frame::Sunken);
   for (int k = 1; k <= data::kMaxMasks; ++k) {
-    pf.PrintAt(MaskRow(k), 5, platform::FormatPicture("##", {static_cast<double>(k)}) + ") ");
-    screenlib::WriteCells(s, MaskRow(k), kLabelColumn, st.MaskTable[k].label);
-    screenlib::WriteCells(s, MaskRow(k), kPatternColumn, st.MaskTable[k].pattern);
+    pf.PrintAt(MaskRow(k), 5, platform::FormatPicture("##", static_cast<double>(k)) + ") ");
+    screenlib::WriteCells(s, MaskRow(k), kLabelColumn, st.MaskTable[platform::Slot(k)].label);
+    screenlib::WriteCells(s, MaskRow(k), kPatternColumn, st.MaskTable[platform::Slot(k)].pattern);
   }
   // Row 22 holds no mask (they stand on rows 6 to 20).
   pf.PrintAt(22, 5, "[ESC] to quit");
@@ -105,7 +107,7 @@ void SaveMasks(platform::Platform& pf, const PateditState& st) {
   const std::optional<platform::Bytes> after = BytesAfterMasks(pf);
   if (!after) return;
   platform::Bytes whole;
-  for (int k = 1; k <= data::kMaxMasks; ++k) {
+  for (std::size_t k = 1; k <= data::kMaxMasks; ++k) {
     const platform::Bytes record = st.MaskTable[k].Encode();
     whole.insert(whole.end(), record.begin(), record.end());
   }
@@ -129,7 +131,7 @@ int EditPickMasks(platform::Platform& pf, PateditState& st) {
     // Any size of number is compared as it is: only 1 to 15 name a mask.
     const double k = platform::RoundHalfEven(platform::NumericValue(answer));
     if (!(k >= 1 && k <= data::kMaxMasks)) continue;
-    data::AutoPickMask& mask = st.MaskTable[static_cast<int>(k)];
+    data::AutoPickMask& mask = st.MaskTable[static_cast<std::size_t>(k)];
     const int row = MaskRow(static_cast<int>(k));
     EditField(pf, keys, row, kLabelColumn, kLabelWidth, mask.label);
     EditField(pf, keys, row, kPatternColumn, kPatternWidth, mask.pattern);

@@ -34,7 +34,7 @@ std::string Ask(platform::Platform& pf, const char* question) {
 void ShowLine(platform::Screen& s, int row, int col, std::int32_t record, const data::RaceLine& line) {
   s.Locate(row, col);
   s.Color(12, 0);
-  s.Print(platform::FormatPicture("##### ", {static_cast<double>(record)}));
+  s.Print(platform::FormatPicture("##### ", static_cast<double>(record)));
   s.Color(7, 0);
   s.PrintLine(line.raceDate + " " + line.postToFinish + " " + line.runningTime + " " + line.grade);
 }

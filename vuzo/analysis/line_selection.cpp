@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/chain.h"
+#include "platform/slot.h"
 #include "platform/text.h"
 #include "screenlib/keys.h"
 #include "screenlib/message_box.h"
@@ -34,7 +35,7 @@ void ListLines(AnalysisCall& call, int post) {
   s.Print(std::string(80, static_cast<char>(178)));
   s.SetForeground(11);
   s.Print(kRaceLineHeader);
-  const std::string& name = st.PostNames[post];
+  const std::string& name = st.PostNames[platform::Slot(post)];
   const data::WalkResult walk = data::WalkChain(pf.files, st.RaceLineBuffer, w.CurrentFirstLine,
                                                 w.LineRecordNumbers, data::kMaxLines, [&](int k) {
                                                   const data::RaceLine& line = st.RaceLineBuffer;
@@ -68,11 +69,11 @@ void ShowCareerBox(AnalysisCall& call, int post) {
   s.Color(12, 1);
   screenlib::DrawWindow(s, {.top = 19, .left = 54, .bottom = 23, .right = 75}, {0, 7}, {0, 7},
                         screenlib::Frame::Sunken);
-  pf.PrintAt(19, 56, call.st.PostNames[post]);
+  pf.PrintAt(19, 56, call.st.PostNames[platform::Slot(post)]);
   const char* const labels[] = {" Starts -", " Wins   -", " Places -", " Shows  -"};
   const std::int16_t totals[] = {w.CareerStarts, w.CareerWins, w.CareerPlaces, w.CareerShows};
   for (int i = 0; i < 4; ++i) {
-    pf.PrintAt(20 + i, 56, labels[i] + platform::FormatPicture("###", {static_cast<double>(totals[i])}));
+    pf.PrintAt(20 + i, 56, labels[i] + platform::FormatPicture("###", static_cast<double>(totals[i])));
   }
 }
 
@@ -83,7 +84,7 @@ void ChooseLines(AnalysisCall& call, int post, int n) {
   platform::Screen& s = pf.screen;
   const screenlib::KeyCodeTable& keys = call.st.KeyCodeTable;
   const int lineCount = call.st.Walk.LineCount;
-  auto& slots = call.LineSelection[post];
+  auto& slots = call.LineSelection[platform::Slot(post)];
   for (int slot = 1; slot <= n;) {
     screenlib::DrawWindow(s, {.top = 21, .left = 18, .bottom = 23, .right = 52}, {13, 4}, {13, 4},
                           screenlib::Frame::Sunken);
@@ -101,7 +102,8 @@ void ChooseLines(AnalysisCall& call, int post, int n) {
     if (answer == keys.KeyEsc) throw LeaveAnalysis{};
     if (answer == keys.KeyF1) {
       // The oldest lines, whatever their tags.
-      for (int k = 1; k <= std::min(n, lineCount); ++k) slots[k] = static_cast<std::int16_t>(k);
+      for (int k = 1; k <= std::min(n, lineCount); ++k)
+        slots[platform::Slot(k)] = static_cast<std::int16_t>(k);
       return;
     }
     const double line = platform::RoundHalfEven(platform::NumericValue(answer));
@@ -115,7 +117,7 @@ void ChooseLines(AnalysisCall& call, int post, int n) {
       screenlib::ShowMessage(pf, msg::kTaggedNoUse);
       continue;
     }
-    slots[slot++] = static_cast<std::int16_t>(line);
+    slots[platform::Slot(slot++)] = static_cast<std::int16_t>(line);
   }
 }
 
@@ -128,7 +130,7 @@ void SumChosenLines(AnalysisCall& call, int post, int n) {
   const int lineCount = call.st.Walk.LineCount;
   const int last = std::min(n == 0 ? kDefaultLines : n, lineCount);
   for (int slot = 1; slot <= last; ++slot) {
-    const int k = call.LineSelection[post][slot];
+    const int k = call.LineSelection[platform::Slot(post)][platform::Slot(slot)];
     if (k == 0) continue;
     const data::RaceLine& line = call.walked[static_cast<std::size_t>(k)];
     PrintRaceLine(s, line, k, {.callsSideBySide = true, .plainLineNumber = true});
@@ -151,14 +153,15 @@ void AnalyseRunner(AnalysisCall& call, int post) {
 
   const int lineCount = st.Walk.LineCount;
   const int n = std::min<int>(call.linesPerRunner, kMaxChosenLines);
-  auto& slots = call.LineSelection[post];
+  auto& slots = call.LineSelection[platform::Slot(post)];
   if (n > 0) {
     ChooseLines(call, post, n);
   } else if (n == 0) {
     // The four newest lines that are not tagged.
     int slot = 0;
     for (int k = lineCount; k >= 1 && slot < kDefaultLines; --k) {
-      if (call.walked[static_cast<std::size_t>(k)].tag == " ") slots[++slot] = static_cast<std::int16_t>(k);
+      if (call.walked[static_cast<std::size_t>(k)].tag == " ")
+        slots[platform::Slot(++slot)] = static_cast<std::int16_t>(k);
     }
   }
   SumChosenLines(call, post, n);
@@ -195,7 +198,7 @@ void ShowTotalsBox(AnalysisCall& call, int post) {
   const RunnerScores& r = call.race[post];
   screenlib::DrawWindow(s, {.top = 10, .left = 10, .bottom = 22, .right = 60}, {4, 2}, {4, 2},
                         screenlib::Frame::Sunken);
-  pf.PrintAt(10, 15, "[ " + st.PostNames[post] + " ]");
+  pf.PrintAt(10, 15, "[ " + st.PostNames[platform::Slot(post)] + " ]");
   s.SetForeground(0);
   pf.PrintAt(11, 12, "Calculated Factor Totals");
   s.SetForeground(14);
@@ -205,13 +208,14 @@ void ShowTotalsBox(AnalysisCall& call, int post) {
       "Length Won By Factor     : " + platform::FormatInteger(r.lengthWonByTotal),
       "Late Speed Factor Total  : " + platform::FormatInteger(r.LSP),
       "Grade Total              : " + platform::FormatInteger(r.GRADE),
-      platform::FormatPicture("Fastest Speed for dog    :  ##.##", {r.SPEED}),
+      platform::FormatPicture("Fastest Speed for dog    :  ##.##", r.SPEED),
       platform::FormatPicture("    Current Fastest time is ##.## ",
-                              {static_cast<double>(call.race.fastestTime)}),
-      " at post " + platform::FormatInteger(fastest) + " by " + (fastest != 0 ? st.PostNames[fastest] : ""),
-      platform::FormatPicture("In the money percent     : ###.## %", {static_cast<double>(r.ATTDE)}),
-      platform::FormatPicture("Post percent in money    : ####.##", {static_cast<double>(r.POST)}),
-      platform::FormatPicture("Propensity to win        : ####.##", {static_cast<double>(r.PropW)}),
+                              static_cast<double>(call.race.fastestTime)),
+      " at post " + platform::FormatInteger(fastest) + " by " +
+          (fastest != 0 ? st.PostNames[platform::Slot(fastest)] : ""),
+      platform::FormatPicture("In the money percent     : ###.## %", static_cast<double>(r.ATTDE)),
+      platform::FormatPicture("Post percent in money    : ####.##", static_cast<double>(r.POST)),
+      platform::FormatPicture("Propensity to win        : ####.##", static_cast<double>(r.PropW)),
   };
   for (int i = 0; i < 10; ++i) {
     pf.PrintAt(12 + i, 12, rows[i]);

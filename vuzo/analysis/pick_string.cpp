@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/slot.h"
 #include "platform/text.h"
 
 namespace vuzo {
@@ -11,7 +12,7 @@ namespace {
 // "0" for a race without a slot.
 char PostCharacter(const TipSheetTables& tables, int race, int standing) {
   if (race < 0 || race >= kTipRaces) return '0';
-  return std::to_string(tables.TipPost[race][standing])[0];
+  return std::to_string(tables.TipPost[platform::Slot(race)][platform::Slot(standing)])[0];
 }
 
 int DigitValue(char c) { return c >= '0' && c <= '9' ? c - '0' : 0; }
@@ -19,7 +20,7 @@ int DigitValue(char c) { return c >= '0' && c <= '9' ? c - '0' : 0; }
 }  // namespace
 
 std::string BuildPickString(const TipSheetTables& tables, const PickMasks& masks, int mm, int rr) {
-  std::string picks = platform::TrimRight(masks[mm].pattern);
+  std::string picks = platform::TrimRight(masks[platform::Slot(mm)].pattern);
   for (std::size_t i = 0; i < picks.size(); ++i) {
     const char c = picks[i];
     if (c == ',') {

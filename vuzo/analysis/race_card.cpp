@@ -3,6 +3,7 @@
 // typed or read from "SETUP.TXT", their correction, and the runner lookup.
 #include <string>
 
+#include "platform/slot.h"
 #include "platform/text.h"
 #include "screenlib/entry.h"
 #include "screenlib/keys.h"
@@ -79,7 +80,7 @@ void ReadSetupRace(AnalysisCall& call) {
   call.performanceText = race.performance;
   // Taken as the race number only once it is known to be 1..20 (below).
   call.setupNumber = platform::RoundHalfEven(race.raceNumber);
-  for (int k = 1; k <= kMaxPosts; ++k) st.PostNames[k] = race.postNames[k];
+  for (std::size_t k = 1; k <= kMaxPosts; ++k) st.PostNames[k] = race.postNames[k];
   call.setupFile.reset();
 }
 
@@ -201,11 +202,11 @@ void AskRaceCard(AnalysisCall& call) {
   pf.PrintAt(22, kQuestionCol, "Enter GREYHOUNDS for this race ");
   for (int post = 1; post <= kMaxPosts; ++post) {
     const Place at = PostLabel(post);
-    pf.PrintAt(at.row, at.col, platform::FormatPicture("Post ## :", {static_cast<double>(post)}));
+    pf.PrintAt(at.row, at.col, platform::FormatPicture("Post ## :", static_cast<double>(post)));
     if (call.AllMode()) {
-      s.Print(st.PostNames[post]);
+      s.Print(st.PostNames[platform::Slot(post)]);
     } else {
-      st.PostNames[post] = TypedLine(call);
+      st.PostNames[platform::Slot(post)] = TypedLine(call);
     }
   }
   if (call.AllMode()) return;
@@ -235,7 +236,7 @@ void AskRaceCard(AnalysisCall& call) {
     s.Print(std::string(24, '.'));
     pf.Locate(at.row, at.col);
     s.SetForeground(14);
-    st.PostNames[static_cast<int>(post)] = TypedLine(call);
+    st.PostNames[static_cast<std::size_t>(post)] = TypedLine(call);
   }
 }
 
@@ -245,7 +246,7 @@ bool LookUpRunner(AnalysisCall& call, int post) {
   VuzoState& st = call.st;
   for (;;) {
     s.ResetTextArea();
-    std::string& name = st.PostNames[post];
+    std::string& name = st.PostNames[platform::Slot(post)];
     // An empty name, or one of blanks only, would be found in the first
     // entries of the index: such a runner is not found.
     if (!platform::TrimRight(name).empty() && FindRunner(call, name)) {

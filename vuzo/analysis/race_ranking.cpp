@@ -2,6 +2,7 @@
 // of totals, after which the table and the records are made again.
 #include <string>
 
+#include "platform/slot.h"
 #include "platform/text.h"
 #include "screenlib/keys.h"
 #include "vuzo/analysis/analysis_call.h"
@@ -27,7 +28,7 @@ void RankRace(AnalysisCall& call) {
     for (int post : RankingOrder(call.race, n)) {
       s.Color(3, 1);
       ++standing;
-      s.PrintLine(TableRow(post, st.PostNames[post], call.race[post]));
+      s.PrintLine(TableRow(post, st.PostNames[platform::Slot(post)], call.race[post]));
       WriteTipRecord(call, post, standing);
     }
 

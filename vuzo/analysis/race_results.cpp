@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/bytes.h"
+#include "platform/slot.h"
 
 namespace vuzo {
 
@@ -23,7 +24,7 @@ void RaceResults::ClearPayouts() {
 }
 
 void RaceResults::TakeRunner(std::int16_t post, std::string_view name) {
-  FinName[PlaceOfPost(PostFinishOrder, post)] = platform::FitText(name, kFinNameWidth);
+  FinName[platform::Slot(PlaceOfPost(PostFinishOrder, post))] = platform::FitText(name, kFinNameWidth);
 }
 
 void RaceResults::CountFinishers() {

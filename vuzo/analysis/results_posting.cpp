@@ -5,6 +5,7 @@
 
 #include "data/data_files.h"
 #include "data/tip_record.h"
+#include "platform/slot.h"
 #include "platform/text.h"
 #include "screenlib/entry.h"
 #include "screenlib/keys.h"
@@ -129,8 +130,8 @@ class ResultsPosting {
     pf_.PrintAt(5, 1, " Name              Post Brk 1/8 Str Fin  LWB  Time  Odds  Comments      ");
     pf_.PrintAt(6, 1, std::string(70, '='));
     for (int p = 1; p <= r_.FinisherCount; ++p) {
-      pf_.PrintAt(6 + p, 1, platform::FormatPicture("## ", {static_cast<double>(p)}));
-      s_.Print(r_.FinName[p]);
+      pf_.PrintAt(6 + p, 1, platform::FormatPicture("## ", static_cast<double>(p)));
+      s_.Print(r_.FinName[platform::Slot(p)]);
       pf_.PrintAt(6 + p, 21, r_.PostFinishOrder.substr(static_cast<std::size_t>(p) - 1, 1));
     }
   }
@@ -175,9 +176,9 @@ class ResultsPosting {
     // the answer, and key codes typed into it are dropped.
     const std::string typed = screenlib::IsKeyCode(k_, answer) ? "   " : screenlib::WithoutKeyCodes(answer);
     if (changing && (answer == k_.KeyEnter || typed.empty())) return Calls::Kept;
-    TakeCalls(r_.FinCalls[p], r_.PostFinishOrder, p, typed);
+    TakeCalls(r_.FinCalls[platform::Slot(p)], r_.PostFinishOrder, p, typed);
     pf_.PrintAt(row, 26, std::string(7, ' '));
-    const std::string& calls = r_.FinCalls[p];
+    const std::string& calls = r_.FinCalls[platform::Slot(p)];
     for (int i = 1; i <= 4; ++i) {
       pf_.PrintAt(row, 22 + 4 * i, calls.substr(static_cast<std::size_t>(i), 1));
     }
@@ -194,8 +195,8 @@ class ResultsPosting {
       screenlib::ShowMessage(pf_, msg::kLengthWonBy);
     }
     if (changing && answer.empty()) return;
-    r_.FinLwb[p] = LengthsWonBy(answer, p);
-    pf_.PrintAt(6 + p, 42, r_.FinLwb[p]);
+    r_.FinLwb[platform::Slot(p)] = LengthsWonBy(answer, p);
+    pf_.PrintAt(6 + p, 42, r_.FinLwb[platform::Slot(p)]);
   }
 
   // Esc and Enter alone have the value 0 and are refused like any time
@@ -206,7 +207,7 @@ class ResultsPosting {
       pf_.Locate(6 + p, 47);
       const std::string answer = screenlib::InputAmount(pf_, k_, 2);
       if (platform::NumericValue(answer) >= kLeastRunningTime) {
-        r_.FinTime[p] = platform::FitText(answer, kFinTimeWidth);
+        r_.FinTime[platform::Slot(p)] = platform::FitText(answer, kFinTimeWidth);
         return;
       }
       screenlib::ShowMessage(pf_, msg::kRunningTime);
@@ -218,13 +219,13 @@ class ResultsPosting {
     pf_.Locate(6 + p, 52);
     const std::string answer = screenlib::InputAmount(pf_, k_, 3);
     // Esc leaves the odds blank rather than storing its code.
-    r_.FinOdds[p] = platform::FitText(answer == k_.KeyEsc ? "" : answer, kFinOddsWidth);
+    r_.FinOdds[platform::Slot(p)] = platform::FitText(answer == k_.KeyEsc ? "" : answer, kFinOddsWidth);
   }
 
   void AskComment(int p) {
     Prompt("Enter Chartwriter comments    ");
     pf_.Locate(6 + p, 59);
-    r_.FinComment[p] = platform::FitText(pf_.keyboard.LineInput(), kFinCommentWidth);
+    r_.FinComment[platform::Slot(p)] = platform::FitText(pf_.keyboard.LineInput(), kFinCommentWidth);
   }
 
   // Step 10: the quinella first; when it is 0 the other seven keep their

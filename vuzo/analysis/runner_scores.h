@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/slot.h"
+
 namespace vuzo {
 
 inline constexpr int kMaxPosts = 9;
@@ -36,8 +38,8 @@ struct RaceScores {
   std::array<RunnerScores, kMaxPosts + 1> runner{};
   float fastestTime = 99.99f;
   int fastestPost = 0;  // 0 = none
-  RunnerScores& operator[](int post) { return runner.at(post); }
-  const RunnerScores& operator[](int post) const { return runner.at(post); }
+  RunnerScores& operator[](int post) { return runner.at(platform::Slot(post)); }
+  const RunnerScores& operator[](int post) const { return runner.at(platform::Slot(post)); }
 };
 
 }  // namespace vuzo

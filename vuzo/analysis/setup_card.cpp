@@ -22,7 +22,7 @@ bool IsSetupRaceOf(std::string_view line, std::string_view racingDate, double co
 
 SetupRace ReadSetupColumns(std::string_view line) {
   SetupRace race;
-  for (int k = 1; k <= kMaxPosts; ++k) {
+  for (std::size_t k = 1; k <= kMaxPosts; ++k) {
     race.postNames[k] = platform::UpperCase(Columns(line, kNameWidth * (k - 1) + 1, kNameWidth));
   }
   if (race.postNames[9].starts_with(' ')) race.postNames[9].clear();

@@ -2,6 +2,7 @@
 // after the last whole record and written again in place by an adjustment.
 #include "data/data_files.h"
 #include "data/tip_record.h"
+#include "platform/slot.h"
 #include "platform/text.h"
 #include "vuzo/analysis/analysis_call.h"
 #include "vuzo/state/codes.h"
@@ -41,7 +42,7 @@ void WriteTipRecord(AnalysisCall& call, int post, int standing) {
   t.grade = FirstCharacter(st.RaceGrade);
   t.post = static_cast<std::int16_t>(post);
   t.standing = static_cast<std::int16_t>(standing);
-  t.name = st.PostNames[post].substr(0, 15);
+  t.name = st.PostNames[platform::Slot(post)].substr(0, 15);
   t.esp = r.ESP;
   t.lsp = r.LSP;
   t.gradeValue = r.GRADE;

@@ -1,6 +1,7 @@
 #include "vuzo/analysis/tip_sheet_tables.h"
 
 #include "platform/bytes.h"
+#include "platform/slot.h"
 
 namespace vuzo {
 
@@ -13,15 +14,16 @@ TipSheetTables::TipSheetTables() {
 bool TipSheetTables::StoreTip(int race, int standing, std::int16_t post, std::string_view name,
                               std::string_view course) {
   if (race < 0 || race >= kTipRaces || standing < 0 || standing >= kTipStandings) return false;
-  TipPost[race][standing] = post;
-  TipName[race][standing] = platform::FitText(name, kTipNameWidth);
-  RaceCourse[race] = platform::FitText(std::string(course.substr(0, 1)) + " ", kRaceCourseWidth);
+  TipPost[platform::Slot(race)][platform::Slot(standing)] = post;
+  TipName[platform::Slot(race)][platform::Slot(standing)] = platform::FitText(name, kTipNameWidth);
+  RaceCourse[platform::Slot(race)] =
+      platform::FitText(std::string(course.substr(0, 1)) + " ", kRaceCourseWidth);
   return true;
 }
 
 bool TipSheetTables::StoreComment(int race, std::string_view comment) {
   if (race < 0 || race >= kTipRaces) return false;
-  RaceComment[race] = platform::FitText(comment, kRaceCommentWidth);
+  RaceComment[platform::Slot(race)] = platform::FitText(comment, kRaceCommentWidth);
   return true;
 }
 

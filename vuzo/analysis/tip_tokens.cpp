@@ -3,6 +3,7 @@
 #include <optional>
 #include <unordered_set>
 
+#include "platform/slot.h"
 #include "platform/text.h"
 #include "vuzo/analysis/pick_string.h"
 
@@ -74,12 +75,12 @@ std::string ReplaceTokens(std::string_view templateLine, std::string_view racing
       case 'D': Overwrite(line, pos, 2, racingDate); break;
       case 'T': {
         const auto race = Slot(TwoAfter(line, pos), kTipRaces);
-        Overwrite(line, pos, 4, race ? std::string_view(tables.RaceCourse[*race]) : "");
+        Overwrite(line, pos, 4, race ? std::string_view(tables.RaceCourse[platform::Slot(*race)]) : "");
         break;
       }
       case 'S': {
         const auto mask = Slot(TwoAfter(line, pos), kTipMasks);
-        Overwrite(line, pos, 4, mask ? std::string_view(masks[*mask].label) : "");
+        Overwrite(line, pos, 4, mask ? std::string_view(masks[platform::Slot(*mask)].label) : "");
         break;
       }
       case 'P': {
@@ -91,14 +92,17 @@ std::string ReplaceTokens(std::string_view templateLine, std::string_view racing
       case 'N': {
         const auto race = Slot(RaceAfter(line, pos), kTipRaces);
         const auto standing = Slot(SecondNumber(line, pos), kTipStandings);
-        Overwrite(line, pos, 7, race && standing ? std::string_view(tables.TipName[*race][*standing]) : "");
+        Overwrite(line, pos, 7,
+                  race && standing
+                      ? std::string_view(tables.TipName[platform::Slot(*race)][platform::Slot(*standing)])
+                      : "");
         break;
       }
       case 'C': {
         // The comment's number is read where the template line had it, so a
         // comment that holds its own token names the same comment again.
         const auto race = Slot(TwoAfter(templateLine, pos), kTipRaces);
-        Overwrite(line, pos, 4, race ? std::string_view(tables.RaceComment[*race]) : "");
+        Overwrite(line, pos, 4, race ? std::string_view(tables.RaceComment[platform::Slot(*race)]) : "");
         break;
       }
     }

@@ -13,6 +13,7 @@
 #include "data/tip_record.h"
 #include "data/walk_state.h"
 #include "platform/bytes.h"
+#include "platform/slot.h"
 
 namespace vuzo {
 namespace {
@@ -75,9 +76,9 @@ ChainTakes FinisherChain(platform::FileTable& files, data::RaceLine& buffer, con
 bool PostFinisher(platform::Platform& pf, VuzoState& st, const RaceResults& results, int p,
                   data::ResultRecord& log) {
   platform::FileTable& files = pf.files;
-  pf.PrintLineAt(20, 10, "Posting race to " + results.FinName[p] + " race lines ");
-  if (!NamesAGreyhound(results.FinName[p])) return true;
-  if (data::FindGreyhound(files, results.FinName[p], st.IndexBuffer) == 0) return true;
+  pf.PrintLineAt(20, 10, "Posting race to " + results.FinName[platform::Slot(p)] + " race lines ");
+  if (!NamesAGreyhound(results.FinName[platform::Slot(p)])) return true;
+  if (data::FindGreyhound(files, results.FinName[platform::Slot(p)], st.IndexBuffer) == 0) return true;
   std::int32_t last = 0;
   const ChainTakes takes =
       FinisherChain(files, st.RaceLineBuffer, st.IndexBuffer, results, st.RacingDate, last);
@@ -95,7 +96,7 @@ bool PostFinisher(platform::Platform& pf, VuzoState& st, const RaceResults& resu
     if (appended.record == 0 || !appended.linked) return false;
     st.RaceLineBuffer = line;
   }
-  log.finisherName[p] = st.RaceLineBuffer.name;
+  log.finisherName[platform::Slot(p)] = st.RaceLineBuffer.name;
   log.raceDate = PostedRaceDate(st.RacingDate);
   log.grade = st.RaceLineBuffer.grade;
   return true;
@@ -145,11 +146,11 @@ bool MakePostedLine(data::RaceLine& line, std::string_view indexName, const Race
   line.name = indexName;
   line.raceDate = PostedRaceDate(racingDate);
   line.raceNumber = PostedRaceNumber(results.PostRaceNumber);
-  line.postToFinish = results.FinCalls[place];
-  line.runningTime = results.FinTime[place];
-  line.lengthWonBy = results.FinLwb[place].substr(0, 4);
+  line.postToFinish = results.FinCalls[platform::Slot(place)];
+  line.runningTime = results.FinTime[platform::Slot(place)];
+  line.lengthWonBy = results.FinLwb[platform::Slot(place)].substr(0, 4);
   line.grade = platform::FitText(std::string(raceGrade) + " ", 2);
-  line.odds = results.FinOdds[place];
+  line.odds = results.FinOdds[platform::Slot(place)];
   data::CareerTotals totals = data::TotalsOf(line);
   if (!data::CountUpTotals(totals, line.postToFinish)) return false;
   data::PutTotals(line, totals);
@@ -157,7 +158,7 @@ bool MakePostedLine(data::RaceLine& line, std::string_view indexName, const Race
   if (line.trackPref != "I" && line.trackPref != "M" && line.trackPref != "O") line.trackPref = "I";
   line.course = results.PostCourse;
   line.performance = results.PostPerformance;
-  line.comments = results.FinComment[place];
+  line.comments = results.FinComment[platform::Slot(place)];
   line.nextLine = 0;
   return true;
 }

@@ -8,6 +8,7 @@
 #include "data/data_files.h"
 #include "data/factor_set.h"
 #include "data/set_choice.h"
+#include "platform/slot.h"
 #include "screenlib/windows.h"
 #include "vuzo/state/error_handler.h"
 
@@ -46,7 +47,7 @@ void OpenSteps(platform::Platform& pf, VuzoState& st) {
   for (int k = 1; k <= count; ++k) {
     std::optional<platform::Bytes> mask = pf.files.Get(data::kMaskFile, k);
     if (!mask) return;
-    st.MaskTable[k] = data::AutoPickMask::Decode(*mask);
+    st.MaskTable[platform::Slot(k)] = data::AutoPickMask::Decode(*mask);
   }
 }
 

@@ -71,13 +71,13 @@ void ListFactorSets(platform::Platform& pf, VuzoState& st) {
     std::optional<platform::Bytes> bytes = pf.files.Get(data::kVuzoFactorFile, k);
     data::FactorSet set = bytes ? data::FactorSet::Decode(*bytes) : data::FactorSet();
     pf.screen.Color(14, 1);
-    pf.PrintAt(row, col, platform::FormatPicture("##", {static_cast<double>(k)}));
+    pf.PrintAt(row, col, platform::FormatPicture("##", static_cast<double>(k)));
     pf.screen.Color(3, 1);
     // The second column's path would run past column 80: what lies beyond
     // the screen's edge is cut rather than wrapped onto the next row.
     int room = platform::kCols - pf.screen.Col() + 1;
     std::string path = set.dataPath;
-    if (static_cast<int>(path.size()) > room) path.resize(room);
+    if (static_cast<int>(path.size()) > room) path.resize(static_cast<std::size_t>(room));
     pf.screen.PrintLine(path);
     ++row;
     if (row > 21) {

@@ -9,6 +9,7 @@
 #include "data/data_files.h"
 #include "data/factor_set.h"
 #include "platform/bytes.h"
+#include "platform/slot.h"
 #include "platform/text.h"
 #include "screenlib/keys.h"
 #include "vuzo/frame/factor_screen.h"
@@ -25,7 +26,7 @@ enum class Kind { Integer, Float, SpeedFloat, Code, Option, Path };
 
 struct FieldInfo {
   Kind kind;
-  int blanks;
+  std::size_t blanks;
 };
 
 FieldInfo InfoOf(int field) {
@@ -49,12 +50,12 @@ float* FloatField(data::FactorSet& fs, int field) {
     case 7: return &fs.speedFactor;
     default: break;
   }
-  if (field >= 8 && field <= 13) return &fs.gradeFactor[field - 8];
-  return &fs.customGradeValue[(field - 15) / 2];  // 15, 17, ..., 29
+  if (field >= 8 && field <= 13) return &fs.gradeFactor[platform::Slot(field - 8)];
+  return &fs.customGradeValue[platform::Slot((field - 15) / 2)];  // 15, 17, ..., 29
 }
 
 std::string* TextField(data::FactorSet& fs, int field) {
-  if (field >= 14 && field <= 28) return &fs.customGradeCode[(field - 14) / 2];
+  if (field >= 14 && field <= 28) return &fs.customGradeCode[platform::Slot((field - 14) / 2)];
   switch (field) {
     case 30: return &fs.showCalculatedTotals;
     case 31: return &fs.allowTipsheetComment;
@@ -70,7 +71,7 @@ std::string ShownValue(data::FactorSet& fs, int field) {
   switch (InfoOf(field).kind) {
     case Kind::Integer: return platform::FormatInteger(fs.racesForAnalysis);
     case Kind::Float: return platform::FormatSingle(*FloatField(fs, field));
-    case Kind::SpeedFloat: return platform::FormatPicture("##.###", {static_cast<double>(fs.speedFactor)});
+    case Kind::SpeedFloat: return platform::FormatPicture("##.###", static_cast<double>(fs.speedFactor));
     default: return *TextField(fs, field);
   }
 }
@@ -114,7 +115,7 @@ bool StoreValue(data::FactorSet& fs, int field, const std::string& text) {
 }
 
 void LocateField(platform::Platform& pf, const VuzoState& st, int field) {
-  pf.Locate(st.FactorFieldRow[field], st.FactorFieldCol[field]);
+  pf.Locate(st.FactorFieldRow[platform::Slot(field)], st.FactorFieldCol[platform::Slot(field)]);
 }
 
 // Blanks the field's place, stores the answer and shows the stored value.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/slot.h"
 #include "platform/text.h"
 #include "screenlib/windows.h"
 
@@ -54,18 +55,18 @@ std::string FieldText(const data::FactorSet& fs, int field) {
     case 35: return fs.dataPath;
     default: break;
   }
-  if (field <= 13) return FormatSingle(fs.gradeFactor[field - 8]);
+  if (field <= 13) return FormatSingle(fs.gradeFactor[platform::Slot(field - 8)]);
   // 14, 16, ..., 28: the codes; 15, 17, ..., 29: their values.
-  if (field % 2 == 0) return fs.customGradeCode[(field - 14) / 2];
-  return FormatSingle(fs.customGradeValue[(field - 15) / 2]);
+  if (field % 2 == 0) return fs.customGradeCode[platform::Slot((field - 14) / 2)];
+  return FormatSingle(fs.customGradeValue[platform::Slot((field - 15) / 2)]);
 }
 
 }  // namespace
 
 void BuildFactorScreenLayout(VuzoState& st) {
   auto set = [&](int field, int row, int col) {
-    st.FactorFieldRow[field] = static_cast<std::int16_t>(row);
-    st.FactorFieldCol[field] = static_cast<std::int16_t>(col);
+    st.FactorFieldRow[platform::Slot(field)] = static_cast<std::int16_t>(row);
+    st.FactorFieldCol[platform::Slot(field)] = static_cast<std::int16_t>(col);
   };
   for (int f = 1; f <= 4; ++f) set(f, f + 2, 31);
   for (int f = 5; f <= 7; ++f) set(f, f - 1, 66);
@@ -98,7 +99,8 @@ void DrawFactorScreen(platform::Platform& pf, VuzoState& st) {
 void ShowFactorValues(platform::Platform& pf, VuzoState& st) {
   pf.screen.SetForeground(0);
   for (int field = 1; field <= 35; ++field) {
-    pf.PrintAt(st.FactorFieldRow[field], st.FactorFieldCol[field], FieldText(st.CurrentFactorSet, field));
+    pf.PrintAt(st.FactorFieldRow[platform::Slot(field)], st.FactorFieldCol[platform::Slot(field)],
+               FieldText(st.CurrentFactorSet, field));
   }
 }
 

@@ -1,5 +1,6 @@
 #include "vuzo/racelines/entry_items.h"
 
+#include "platform/slot.h"
 #include "platform/text.h"
 #include "screenlib/entry.h"
 #include "screenlib/keys.h"
@@ -172,7 +173,7 @@ std::string ReadItem(platform::Platform& pf, VuzoState& st, int n) {
   } else {
     answer = screenlib::ReadKeyOrText(pf, st.KeyCodeTable);
   }
-  st.EntryField[n] = answer;
+  st.EntryField[platform::Slot(n)] = answer;
   return answer;
 }
 
@@ -199,7 +200,7 @@ ItemKey ClassifyAnswer(const VuzoState& st, const std::string& answer) {
 }
 
 ItemVerdict CheckItem(platform::Platform& pf, VuzoState& st, int n, ItemRules rules) {
-  std::string& text = st.EntryField[n];
+  std::string& text = st.EntryField[platform::Slot(n)];
   // Enter with nothing typed at an item that keeps any text stores the
   // empty text, not the Enter character.
   if (data::KeepsAnyText(n) && text == st.KeyCodeTable.KeyEnter) text.clear();

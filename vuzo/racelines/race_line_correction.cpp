@@ -8,6 +8,7 @@
 #include "data/data_files.h"
 #include "data/race_line_items.h"
 #include "data/walk_state.h"
+#include "platform/slot.h"
 #include "platform/text.h"
 #include "screenlib/keys.h"
 #include "screenlib/windows.h"
@@ -67,21 +68,21 @@ Next ItemPass(platform::Platform& pf, VuzoState& st, int p) {
   const auto held = st.EntryField;
   for (;;) {
     if (p < 1) p = 1;
-    const std::string& before = held[p];
+    const std::string& before = held[platform::Slot(p)];
     const std::string answer = ReadItem(pf, st, p);
     const ItemKey key = ClassifyAnswer(st, answer);
     switch (key) {
       case ItemKey::Esc: st.StatusCode = status::kCancelled; return Next::Leave;
       case ItemKey::Back:
       case ItemKey::First:
-        st.EntryField[p] = before;
+        st.EntryField[platform::Slot(p)] = before;
         PrintStoredItem(pf, p, before);
         p = key == ItemKey::First ? 1 : p - 1;
         continue;
       case ItemKey::Value: break;
     }
     if (NothingTyped(st, p, answer)) {
-      st.EntryField[p] = before;
+      st.EntryField[platform::Slot(p)] = before;
       PrintStoredItem(pf, p, before);
       return Next::Prompt;
     }
@@ -124,10 +125,12 @@ void Save(platform::Platform& pf, VuzoState& st) {
     return;
   }
   if (!StoreItems(pf, st)) return;
-  if (!data::WriteRaceLine(pf.files, st.RaceLineBuffer, st.Walk.LineRecordNumbers[st.ChosenLine])) return;
+  if (!data::WriteRaceLine(pf.files, st.RaceLineBuffer,
+                           st.Walk.LineRecordNumbers[platform::Slot(st.ChosenLine)]))
+    return;
   data::ReopenDogDat(pf.files, st.DataPathPrefix);
 
-  for (int k = 1; k <= item::kSlots; ++k) st.EntryField[k].clear();
+  for (std::size_t k = 1; k <= item::kSlots; ++k) st.EntryField[k].clear();
   for (int r = 5; r <= 12; ++r) {
     pf.PrintAt(r, 28, std::string(10, ' '));
   }
@@ -163,7 +166,7 @@ void ChooseLineToModify(platform::Platform& pf, VuzoState& st) {
     return;
   }
   pf.PrintAt(22, 15, std::string(36, ' '));
-  if (!data::ReadRaceLine(pf.files, st.RaceLineBuffer, st.Walk.LineRecordNumbers[chosen])) {
+  if (!data::ReadRaceLine(pf.files, st.RaceLineBuffer, st.Walk.LineRecordNumbers[platform::Slot(chosen)])) {
     // The read failed and the error handler went on: nothing to correct.
     st.ChosenLine = 0;
     st.StatusCode = status::kNoLineChosen;
@@ -171,7 +174,7 @@ void ChooseLineToModify(platform::Platform& pf, VuzoState& st) {
   }
   st.ChosenLine = static_cast<std::int16_t>(chosen);
   LoadItems(st);
-  for (int i = 1; i <= item::kLastTyped; ++i) PrintStoredItem(pf, i, st.EntryField[i]);
+  for (int i = 1; i <= item::kLastTyped; ++i) PrintStoredItem(pf, i, st.EntryField[platform::Slot(i)]);
   PrintCareerTotals(pf, st);
 }
 

@@ -8,6 +8,7 @@
 #include "data/index.h"
 #include "data/race_line_items.h"
 #include "data/walk_state.h"
+#include "platform/slot.h"
 #include "platform/text.h"
 #include "screenlib/keys.h"
 #include "screenlib/windows.h"
@@ -57,7 +58,7 @@ class LineEntry {
   enum class Next { Prompt, End };
 
   // Item n's entry-skip flag: "Y" = the item loop passes it over.
-  char& Skip(int n) { return st_.EntrySkipFlags[n - 1]; }
+  char& Skip(int n) { return st_.EntrySkipFlags[platform::Slot(n - 1)]; }
   bool Adding() const { return st_.AddLinesMode == kAddLinesMode; }
   std::string KennelText() const { return platform::TrimLeft(platform::IntegerText(w_.CurrentKennelNumber)); }
   const screenlib::KeyCodeTable& Keys() const { return st_.KeyCodeTable; }
@@ -177,14 +178,14 @@ class LineEntry {
     st_.NewLineRecordNumber = record;
     ++w_.LineCount;
     if (w_.LineCount == 1) w_.CurrentFirstLine = record;
-    w_.LineRecordNumbers[w_.LineCount] = record;
+    w_.LineRecordNumbers[platform::Slot(w_.LineCount)] = record;
     if (!FillRaceLine(pf_, st_) || !data::WriteRaceLine(pf_.files, st_.RaceLineBuffer, record) ||
         !data::ReopenDogDat(pf_.files, st_.DataPathPrefix)) {
       return Undo(before);
     }
     if (w_.LineCount == 1) Skip(item::kName) = 'Y';
 
-    for (int k = 1; k <= item::kSlots; ++k) st_.EntryField[k].clear();
+    for (std::size_t k = 1; k <= item::kSlots; ++k) st_.EntryField[k].clear();
     if (Adding()) st_.EntryField[item::kKennelNumber] = KennelText();
     for (int r = 5; r <= 12; ++r) {
       pf_.PrintAt(r, 30, std::string(8, ' '));

@@ -5,6 +5,7 @@
 #include "data/chain.h"
 #include "data/index.h"
 #include "data/race_line_format.h"
+#include "platform/slot.h"
 #include "platform/text.h"
 #include "screenlib/keys.h"
 #include "screenlib/message_box.h"
@@ -59,7 +60,7 @@ void PrintRaceLines(platform::Platform& pf, VuzoState& st) {
     data::FindLastLine(pf.files, st.RaceLineBuffer, st.RaceLineBuffer.nextLine);
   // The walk state holds what the printout walked: slots 1 to 50 at most.
   const int kept = walk.lines < kPrintedLines ? walk.lines : kPrintedLines;
-  for (int k = 1; k <= kept; ++k) w.LineRecordNumbers[k] = slots[k];
+  for (int k = 1; k <= kept; ++k) w.LineRecordNumbers[platform::Slot(k)] = slots[platform::Slot(k)];
   if (walk.lines > kPrintedLines) w.LineRecordNumbers[kPrintedLines + 1] = slots[kPrintedLines + 1];
   if (walk.lines <= kPrintedLines) {
     w.LineCount = static_cast<std::int16_t>(walk.lines);

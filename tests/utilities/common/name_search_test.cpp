@@ -69,7 +69,7 @@ TEST_P(NameSearch, FindsTheFirstEntryContainingTheTextUpperCased) {
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].searchText, platform::UpperCase(c.typed));
     EXPECT_EQ(found[0].record, c.record);
-    EXPECT_EQ(found[0].name, kIndex[c.record - 1].name);
+    EXPECT_EQ(found[0].name, kIndex[static_cast<std::size_t>(c.record - 1)].name);
   }
 }
 

@@ -11,6 +11,7 @@
 
 #include "../utility_run.h"
 #include "data/race_line.h"
+#include "platform/slot.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ std::vector<data::RaceLine> Records(const std::string& firstName = "BOB") {
 // The records with the nextLine of each record given changed.
 std::vector<data::RaceLine> Linked(std::vector<data::RaceLine> recs,
                                    const std::vector<std::pair<int, std::int32_t>>& links) {
-  for (auto [record, next] : links) recs[record - 1].nextLine = next;
+  for (auto [record, next] : links) recs[platform::Slot(record - 1)].nextLine = next;
   return recs;
 }
 
@@ -151,7 +152,7 @@ TEST(Linecheck, AFailedWriteNeverLeavesACircleInAChainOutOfOrder) {
         std::vector<data::RaceLine> recs(12, Line("BOBBY JOE"));
         recs[0] = Reserved();
         for (auto [record, next] : {std::pair{3, 10}, {10, 6}, {6, 12}, {12, 0}})
-          recs[record - 1] = Line("BOLD STAR", next);
+          recs[platform::Slot(record - 1)] = Line("BOLD STAR", next);
         testing_support::WriteDat(run.Folder(), recs);
         testing_support::WriteIdx(run.Folder(), {Entry("BOLD STAR", 3)});
         run.Console().Type("bold star\rx\r");

@@ -63,7 +63,9 @@ void ExpectPage(const platform::Screen& s, int first, int count) {
   }
 }
 
-std::vector<std::string> Times(int n, const std::string& key) { return std::vector<std::string>(n, key); }
+std::vector<std::string> Times(std::size_t n, const std::string& key) {
+  return std::vector<std::string>(n, key);
+}
 
 std::vector<std::string> Then(std::vector<std::string> a, const std::vector<std::string>& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -131,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"Ten_First", 10, {}, 1}, PageCase{"Ten_End", 10, {keys::kEnd}, 1},
         PageCase{"Ten_Down", 10, {Down}, 2}, PageCase{"Ten_DownToTheLast", 10, Times(9, Down), 10},
         PageCase{"Ten_DownPastTheLast", 10, Times(10, Down), 1}, PageCase{"Empty_PgDn", 0, {PgDn}, 2}),
-    [](const ::testing::TestParamInfo<PageCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<PageCase>& test) { return test.param.name; });
 
 // Every PgDn past the end moves the page one line on; more of them than a
 // 16-bit number counts never wrap it round to the first records.

@@ -47,8 +47,8 @@ Bytes Records(int n) {
 }
 
 Bytes RecordOf(const Bytes& file, int k) {
-  return Bytes(file.begin() + static_cast<std::ptrdiff_t>((k - 1) * kRecord),
-               file.begin() + static_cast<std::ptrdiff_t>(k * kRecord));
+  const auto length = static_cast<std::ptrdiff_t>(kRecord);
+  return Bytes(file.begin() + (k - 1) * length, file.begin() + k * length);
 }
 
 struct Patedit {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../utility_run.h"
+#include "platform/slot.h"
 #include "platform/text.h"
 #include "support/screen_picture.h"
 
@@ -159,7 +160,7 @@ TEST_P(AcceptedNumber, WritesFirstLineThenPriorFirstLine) {
 
   EXPECT_EQ(p.u.IdxBytes(), testing_support::Concat(std::vector{Entry("BOLD STAR", c.chosen)}));
   std::vector<data::RaceLine> expected = Chain(8);
-  expected[c.chosen - 1].priorFirstLine = 2;
+  expected[platform::Slot(c.chosen - 1)].priorFirstLine = 2;
   EXPECT_EQ(p.u.DatBytes(), testing_support::Concat(expected));
   EXPECT_EQ(p.u.Beeps(), 0);
 

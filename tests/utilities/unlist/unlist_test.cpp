@@ -56,8 +56,8 @@ TEST_P(Declined, EndsToTheOperatingSystemWithNothingWritten) {
 
 INSTANTIATE_TEST_SUITE_P(Unlist, Declined,
                          ::testing::Values("y", keys::kEnter, keys::kEsc, keys::F(1), keys::kDown, "N"),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                           return "key" + std::to_string(info.index);
+                         [](const ::testing::TestParamInfo<std::string>& test) {
+                           return "key" + std::to_string(test.index);
                          });
 
 struct RemovalCase {

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "platform/slot.h"
 #include "vuzo/analysis/runner_sums.h"
 
 namespace vuzo {
@@ -38,7 +39,8 @@ TEST(Factoring, EarlySpeedMeasuredFromTheLowestDividedAndRoundedHalfToEven) {
     RaceScores race = WithEsp(c.raw);
     const int n = static_cast<int>(c.raw.size());
     FactorRace(race, n, Factors{c.factor, 1, 0, 0});
-    for (int post = 1; post <= n; ++post) EXPECT_EQ(race[post].ESP, c.measured[post - 1]) << post;
+    for (int post = 1; post <= n; ++post)
+      EXPECT_EQ(race[post].ESP, c.measured[platform::Slot(post - 1)]) << post;
   }
 }
 

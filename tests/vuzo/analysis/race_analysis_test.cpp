@@ -4,6 +4,7 @@
 
 #include "analysis_fixture.h"
 #include "platform/bytes.h"
+#include "platform/slot.h"
 #include "support/screen_picture.h"
 
 namespace analysis_test {
@@ -84,8 +85,8 @@ TEST_F(TypedRaceTest, TableRowsAndEveryRecordByte) {
 
   const std::vector<data::TipRecord> records = TipRecords();
   for (int k = 0; k < 8; ++k) {
-    EXPECT_EQ(records[k].post, k + 1);
-    EXPECT_EQ(records[k].standing, k + 1);
+    EXPECT_EQ(records[platform::Slot(k)].post, k + 1);
+    EXPECT_EQ(records[platform::Slot(k)].standing, k + 1);
   }
   EXPECT_EQ(records[2].name, "CHARLIE        ");
   EXPECT_EQ(records[2].speed, 697);

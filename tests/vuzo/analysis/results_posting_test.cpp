@@ -15,6 +15,7 @@
 #include "data/result_record.h"
 #include "platform/bytes.h"
 #include "platform/scripted_console.h"
+#include "platform/slot.h"
 #include "support/dog_files.h"
 #include "support/write_failures.h"
 #include "tests/vuzo/analysis/posting_fixture.h"
@@ -205,7 +206,7 @@ TEST_F(PostingTest, ThreeFinishersInInterleavedChains) {
   const Bytes dat = run.ReadFile("dog.dat");
   ASSERT_EQ(dat.size(), 11u * data::kRaceLineLength);
   const std::vector<data::RaceLine> lines = RaceLines();
-  for (int r = 9; r <= 11; ++r) EXPECT_EQ(RecordOf(dat, r, 124), lines[r - 9].Encode()) << r;
+  for (int r = 9; r <= 11; ++r) EXPECT_EQ(RecordOf(dat, r, 124), lines[platform::Slot(r - 9)].Encode()) << r;
   Bytes relinked = datBefore;
   platform::PutInt32(relinked, 4 * 124 + 112, 9);   // ALPHA's last line, record 5
   platform::PutInt32(relinked, 6 * 124 + 112, 10);  // BRAVO's, record 7

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/scripted_console.h"
+#include "platform/slot.h"
 #include "platform/text.h"
 #include "support/screen_picture.h"
 #include "tests/vuzo/analysis/posting_fixture.h"
@@ -35,8 +36,8 @@ class TipSheetTest : public posting_test::VuzoRunTest {
     SetMask(2, "WIN PLACE", "1,2,3");
   }
   void SetMask(int k, const std::string& label, const std::string& pattern) {
-    st.MaskTable[k].label = platform::FitText(label, 15);
-    st.MaskTable[k].pattern = platform::FitText(pattern, 50);
+    st.MaskTable[platform::Slot(k)].label = platform::FitText(label, 15);
+    st.MaskTable[platform::Slot(k)].pattern = platform::FitText(pattern, 50);
   }
   void Template(const std::string& text) { run.WriteFile("form.txt", posting_test::Bytes(text)); }
   std::string TipSheet() const { return posting_test::Text(run.ReadFile("tipsheet")); }

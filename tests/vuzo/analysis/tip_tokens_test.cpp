@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/slot.h"
 #include "vuzo/analysis/pick_string.h"
 #include "vuzo/analysis/tip_sheet_tables.h"
 #include "vuzo/analysis/tip_tokens.h"
@@ -21,8 +22,8 @@ std::string Blanks(std::size_t n) { return std::string(n, ' '); }
 void SetMask(PickMasks& masks, int k, std::string label, std::string pattern) {
   label.resize(15, ' ');
   pattern.resize(50, ' ');
-  masks[k].label = label;
-  masks[k].pattern = pattern;
+  masks[platform::Slot(k)].label = label;
+  masks[platform::Slot(k)].pattern = pattern;
 }
 
 // The meeting of the worked example: race 3 on course 5, race 4 on course 1,

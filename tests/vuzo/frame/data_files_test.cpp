@@ -16,6 +16,7 @@
 #include "data/set_choice.h"
 #include "platform/bytes.h"
 #include "platform/scripted_console.h"
+#include "platform/slot.h"
 #include "support/other_program.h"
 #include "support/scripted_run.h"
 #include "vuzo/frame/data_files.h"
@@ -313,11 +314,16 @@ TEST_P(MaskFile, LoadsAtMost15WholeMasks) {
   EXPECT_FALSE(o.toMenu);
   EXPECT_EQ(o.st.MaskCount, c.count);
   for (int k = 1; k <= c.count; ++k) {
-    EXPECT_EQ(o.st.MaskTable[k].label, platform::FitText("MASK" + std::to_string(k), 15)) << k;
-    EXPECT_EQ(o.st.MaskTable[k].pattern, platform::FitText("1-2-3 #" + std::to_string(k), 50)) << k;
-    EXPECT_EQ(o.st.MaskTable[k].raw, Bytes(c.file.begin() + (k - 1) * 101, c.file.begin() + k * 101)) << k;
+    EXPECT_EQ(o.st.MaskTable[platform::Slot(k)].label, platform::FitText("MASK" + std::to_string(k), 15))
+        << k;
+    EXPECT_EQ(o.st.MaskTable[platform::Slot(k)].pattern, platform::FitText("1-2-3 #" + std::to_string(k), 50))
+        << k;
+    EXPECT_EQ(o.st.MaskTable[platform::Slot(k)].raw,
+              Bytes(c.file.begin() + (k - 1) * 101, c.file.begin() + k * 101))
+        << k;
   }
-  for (int k = c.count + 1; k <= 15; ++k) EXPECT_EQ(o.st.MaskTable[k].raw, Bytes(101, 0)) << k;
+  for (int k = c.count + 1; k <= 15; ++k)
+    EXPECT_EQ(o.st.MaskTable[platform::Slot(k)].raw, Bytes(101, 0)) << k;
   EXPECT_EQ(o.st.MaskTable[0].raw, Bytes(101, 0));
   EXPECT_FALSE(o.IsOpen(9));
   EXPECT_EQ(o.run.ReadFile("autopick.msk"), c.file);
@@ -379,7 +385,7 @@ TEST(DataFiles, AFactorFileOfAnyBytesOpensUnchanged) {
   platform::PutSingle(odd, 184 + 114, 3.0e38f);
   platform::PutInt16(odd, 184 + 8, -32768);
   odd[184 + 150] = '\r';
-  odd.insert(odd.end(), 50, '\xff');
+  odd.insert(odd.end(), 50, std::uint8_t{0xff});
   o.run.WriteFile("factor.fil", odd);
   o.run.Console().Keys({"x"});
   ASSERT_EQ(o.Open(2).kind, Outcome::Returned);

@@ -297,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(Sets, SetChoice,
                              {"NoNumberIsZero", 3, "abc", "N", 1, 1},
                              {"LeadingBlanks", 3, "  3", "Y", 3, 3},
                          }),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // After a choice every file is closed and the data files opened again:
 // a file that another operation had left open is closed too.

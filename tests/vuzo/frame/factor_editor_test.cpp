@@ -27,16 +27,17 @@ const char kCommandLine[] = " [ESC]=Cancel..[F10]=Save..[F9]=Modify.. [F2]=Add N
 // write that loses them shows.
 Bytes SetRecord(int seed) {
   Bytes b(184, 0);
-  for (int i = 82; i < 102; ++i) b[i] = static_cast<std::uint8_t>(0xA0 + seed);
-  for (int i = 118; i < 140; ++i) b[i] = static_cast<std::uint8_t>(0xB0 + seed + i % 7);
-  for (int i = 174; i < 184; ++i) b[i] = static_cast<std::uint8_t>(0xC0 + seed);
-  platform::PutSingle(b, 0, 1.5f + seed);
+  for (std::size_t i = 82; i < 102; ++i) b[i] = static_cast<std::uint8_t>(0xA0 + seed);
+  for (int i = 118; i < 140; ++i)
+    b[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(0xB0 + seed + i % 7);
+  for (std::size_t i = 174; i < 184; ++i) b[i] = static_cast<std::uint8_t>(0xC0 + seed);
+  platform::PutSingle(b, 0, 1.5f + static_cast<float>(seed));
   platform::PutSingle(b, 4, 2.5f);
   platform::PutInt16(b, 8, static_cast<std::int16_t>(4 + seed));
-  for (int g = 0; g < 6; ++g) platform::PutSingle(b, 10 + 4 * g, 10.0f + g);
-  for (int c = 0; c < 8; ++c) {
+  for (std::size_t g = 0; g < 6; ++g) platform::PutSingle(b, 10 + 4 * g, 10.0f + static_cast<float>(g));
+  for (std::size_t c = 0; c < 8; ++c) {
     platform::PutText(b, 34 + 2 * c, 2, std::string(1, static_cast<char>('P' + c)));
-    platform::PutSingle(b, 50 + 4 * c, 20.0f + c);
+    platform::PutSingle(b, 50 + 4 * c, 20.0f + static_cast<float>(c));
   }
   platform::PutSingle(b, 102, 3.0f);
   platform::PutSingle(b, 106, 4.0f);
@@ -65,7 +66,7 @@ Bytes F32(float v) {
 }
 Bytes Txt(const std::string& s) { return Bytes(s.begin(), s.end()); }
 
-Bytes Slice(const Bytes& b, std::size_t offset, std::size_t width) {
+Bytes Slice(const Bytes& b, std::ptrdiff_t offset, std::ptrdiff_t width) {
   return Bytes(b.begin() + offset, b.begin() + offset + width);
 }
 
@@ -102,7 +103,7 @@ struct EditCase {
   const char* name;
   int field;
   std::vector<std::string> typed;  // keys, Enter included
-  std::size_t offset;
+  std::ptrdiff_t offset;
   Bytes stored;
   int row, col;
   std::string shown;
@@ -207,13 +208,13 @@ TEST_P(FactorFieldEdit, ShowsTheStoredValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, FactorFieldEdit, ::testing::ValuesIn(EditCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Movement keys, then "5" typed: the field that receives it.
 struct MoveCase {
   const char* name;
   std::vector<std::string> moves;
-  std::size_t offset;
+  std::ptrdiff_t offset;
   Bytes stored;
   bool lastField = false;  // the store then leads to the command line
 };
@@ -249,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, FactorMovement,
                              {"HomeGoesToFirst", {keys::kEnd, keys::kHome}, 8, I16(5)},
                              {"TypedThenCursorKeyStoresNothing", {"9", "9", keys::kDown}, 0, F32(5)},
                          }),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The field under the cursor is asked with the cursor shown there, in the
 // colours that the stored value is shown in.
@@ -432,7 +433,7 @@ struct TooLargeCase {
   std::string typed;
   int row, col;
   std::string shownOld;
-  std::size_t offset;
+  std::ptrdiff_t offset;
   Bytes next;  // what the "3" typed next stores there
 };
 void PrintTo(const TooLargeCase& c, std::ostream* os) { *os << c.name; }
@@ -470,7 +471,7 @@ INSTANTIATE_TEST_SUITE_P(Numbers, FactorTooLarge,
                              {"FactorBeyondSingle", 2, "1E39", 4, 31, " 2.5 ", 0, F32(3)},
                              {"CustomValueBeyondSingle", 15, "-1D300", 8, 66, " 20 ", 50, F32(3)},
                          }),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The set count is a 16-bit number: F2 on a file of 32767 sets is an
 // overflow (message 99 with 6), and nothing is appended.

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/bytes.h"
+#include "platform/slot.h"
 #include "support/scripted_run.h"
 #include "vuzo/frame/factor_screen.h"
 #include "vuzo/frame/start_up.h"
@@ -23,7 +24,7 @@ using testing_support::ScriptedRun;
 // from its column.
 std::string Inside(std::initializer_list<std::pair<int, std::string>> parts) {
   std::string row(77, ' ');
-  for (const auto& [col, text] : parts) row.replace(col - 2, text.size(), text);
+  for (const auto& [col, text] : parts) row.replace(static_cast<std::size_t>(col - 2), text.size(), text);
   return row;
 }
 
@@ -35,8 +36,8 @@ TEST(FactorScreen, LayoutOfTheFields) {
                              {15, 8, 66},  {16, 9, 56},  {21, 11, 66}, {28, 15, 56}, {29, 15, 66},
                              {30, 17, 48}, {34, 21, 48}, {35, 22, 48}, {36, 0, 0},   {0, 0, 0}};
   for (const auto& e : expected) {
-    EXPECT_EQ(st.FactorFieldRow[e[0]], e[1]) << "field " << e[0];
-    EXPECT_EQ(st.FactorFieldCol[e[0]], e[2]) << "field " << e[0];
+    EXPECT_EQ(st.FactorFieldRow[platform::Slot(e[0])], e[1]) << "field " << e[0];
+    EXPECT_EQ(st.FactorFieldCol[platform::Slot(e[0])], e[2]) << "field " << e[0];
   }
 }
 

@@ -29,7 +29,7 @@ Bytes I16(std::int16_t v) {
 Bytes Sets(int count) {
   Bytes all(static_cast<std::size_t>(count) * 184, 0);
   for (int k = 1; k <= count; ++k)
-    platform::PutInt16(all, (k - 1) * 184 + 8, static_cast<std::int16_t>(10 + k));
+    platform::PutInt16(all, static_cast<std::size_t>(k - 1) * 184 + 8, static_cast<std::int16_t>(10 + k));
   return all;
 }
 

@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{"b", "pinfirst"}, StartCase{"C", "pinreset"}, StartCase{"d", "unlist"},
                       StartCase{"E", "archive"}, StartCase{"f", "safecopy"}, StartCase{"G", "rebuild"},
                       StartCase{"h", "oldlines"}, StartCase{"J", "patedit"}, StartCase{"j", "patedit"}),
-    [](const auto& info) { return info.param.program + (info.param.key[0] >= 'a' ? "_lower" : "_upper"); });
+    [](const auto& test) { return test.param.program + (test.param.key[0] >= 'a' ? "_lower" : "_upper"); });
 
 // A program that cannot be found: message 53, then the main menu with every
 // file still open.

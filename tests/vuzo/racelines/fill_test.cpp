@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "support/racelines_fixture.h"
 
 namespace racelines_test {
@@ -49,7 +51,8 @@ TEST_F(FillTest, BuildsTheLineFromTheItemsAndKeepsTheBytesItDoesNotSet) {
   EXPECT_EQ(platform::GetInt16(b, 106), 12);
   EXPECT_EQ(platform::GetInt32(b, 112), 0);
   EXPECT_EQ(platform::GetInt32(b, 116), 77);
-  for (int o : {86, 105, 108, 109, 110, 111, 120, 123}) EXPECT_EQ(b[o], 0xEE) << o;
+  for (const std::size_t o : std::initializer_list<std::size_t>{86, 105, 108, 109, 110, 111, 120, 123})
+    EXPECT_EQ(b[o], 0xEE) << o;
 }
 
 TEST_F(FillTest, KennelNumberIsRoundedHalvesToEven) {

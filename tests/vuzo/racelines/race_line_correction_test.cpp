@@ -36,7 +36,8 @@ using racelines_test::Entry;
 // priorFirstLine hold a pattern, so that a rewrite that loses them shows.
 data::RaceLine Line(const std::string& name, std::int32_t next, const std::string& date, int seed) {
   data::RaceLine r = racelines_test::Line(name, next, date);
-  for (int i = 86; i < 124; ++i) r.raw[i] = static_cast<std::uint8_t>(0x80 + seed * 3 + i % 11);
+  for (int i = 86; i < 124; ++i)
+    r.raw[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(0x80 + seed * 3 + i % 11);
   r.year = "94";
   r.starts = static_cast<std::int16_t>(10 + seed);
   r.priorFirstLine = 1000 + seed;
@@ -78,7 +79,7 @@ class CorrectionTest : public ::testing::Test {
 
   Bytes Dat() const { return run.ReadFile("dog.dat"); }
   // `original` with `bytes` written at `offset` of record `record`.
-  Bytes Patched(int record, std::size_t offset, const Bytes& bytes) const {
+  Bytes Patched(int record, std::ptrdiff_t offset, const Bytes& bytes) const {
     Bytes b = original;
     std::copy(bytes.begin(), bytes.end(), b.begin() + (record - 1) * data::kRaceLineLength + offset);
     return b;
@@ -437,7 +438,7 @@ TEST_F(CorrectionTest, WinnersLengthsGetTheirSignAndOtherItemsTheirChecks) {
   Type("C\r");
   EXPECT_EQ(MenuC().kind, Outcome::Returned);
   Bytes expected = original;
-  auto put = [&](std::size_t offset, const Bytes& b) {
+  auto put = [&](std::ptrdiff_t offset, const Bytes& b) {
     std::copy(b.begin(), b.end(), expected.begin() + 3 * data::kRaceLineLength + offset);
   };
   put(41, Txt("-2.5"));

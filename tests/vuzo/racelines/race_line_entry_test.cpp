@@ -7,6 +7,7 @@
 #include <random>
 
 #include "data/index.h"
+#include "platform/slot.h"
 #include "support/file_size_limit.h"
 #include "support/racelines_fixture.h"
 #include "support/scripted_run.h"
@@ -542,13 +543,13 @@ TEST_F(EntryTest, ItemChecksAtTheirLimits) {
   };
   for (const Case& c : cases) {
     st.EntryField[5] = "21332";
-    st.EntryField[c.item] = c.typed;
+    st.EntryField[platform::Slot(c.item)] = c.typed;
     const bool accepted = c.refused.empty();
     if (!accepted) Type(" ");  // closes the message box
     const vuzo::ItemVerdict v = vuzo::CheckItem(pf(), st, c.item, vuzo::ItemRules::Entry);
     if (accepted) {
       EXPECT_EQ(v, vuzo::ItemVerdict::Accepted) << c.item << " " << c.typed;
-      EXPECT_EQ(st.EntryField[c.item], c.kept) << c.item << " " << c.typed;
+      EXPECT_EQ(st.EntryField[platform::Slot(c.item)], c.kept) << c.item << " " << c.typed;
     } else {
       EXPECT_EQ(v, vuzo::ItemVerdict::Refused) << c.item << " " << c.typed;
       ASSERT_FALSE(messages().empty());
@@ -576,7 +577,7 @@ TEST_F(EntryTest, AddingOnFilesOfAnyContentOnlyAppendsAndRelinks) {
       if (random() % 5) platform::PutInt32(dat, r + 112, static_cast<std::int32_t>(random() % 14) - 2);
       // Mostly the greyhound's own name, else one of its deleted lines or
       // other bytes.
-      const unsigned kind = random() % 6;
+      const auto kind = random() % 6;
       if (kind < 4) platform::PutText(dat, r, 18, std::string(18, '*'));
       if (kind == 4) platform::PutText(dat, r, 18, data::kDeletedLineMark);
     }
@@ -596,11 +597,12 @@ TEST_F(EntryTest, AddingOnFilesOfAnyContentOnlyAppendsAndRelinks) {
     vuzo::SelectGreyhound(pf(), st);
     ASSERT_NE(st.StatusCode, -1) << round;
     const int lines = st.Walk.LineCount;
-    const std::int32_t last = lines > 0 ? st.Walk.LineRecordNumbers[lines] : 0;
+    const std::int32_t last = lines > 0 ? st.Walk.LineRecordNumbers[platform::Slot(lines)] : 0;
     // A line is asked only when the walk ended at a line of the greyhound's
     // own name (the index's 18 asterisks) or a deleted one; a chain that
     // leaves it for other bytes is refused before anything is typed.
-    const std::string lastName = lines > 0 ? platform::GetText(dat, (last - 1) * 124, 18) : "";
+    const std::string lastName =
+        lines > 0 ? platform::GetText(dat, static_cast<std::size_t>(last - 1) * 124, 18) : "";
     const bool ours = lastName == std::string(18, '*') || lastName == data::kDeletedLineMark;
     if (ours) {
       Type("0322955\r42212\r2\r3100\rb\r450\ri\r3\re\rLED\r");
@@ -621,7 +623,8 @@ TEST_F(EntryTest, AddingOnFilesOfAnyContentOnlyAppendsAndRelinks) {
     ASSERT_LE(static_cast<std::size_t>(last), whole) << round;
     ASSERT_EQ(after.size(), (whole + 1) * 124) << round;
     platform::Bytes expected(dat.begin(), dat.begin() + static_cast<std::ptrdiff_t>(whole * 124));
-    platform::PutInt32(expected, (last - 1) * 124 + 112, static_cast<std::int32_t>(whole + 1));
+    platform::PutInt32(expected, static_cast<std::size_t>(last - 1) * 124 + 112,
+                       static_cast<std::int32_t>(whole + 1));
     EXPECT_EQ(platform::Bytes(after.begin(), after.begin() + static_cast<std::ptrdiff_t>(whole * 124)),
               expected)
         << round;
