@@ -17,7 +17,7 @@
 #include "support/program_run.h"
 #include "support/vuzo_operation.h"
 #include "vuzo/analysis/tip_sheet.h"
-#include "vuzo/frame/data_files.h"
+#include "vuzo/frame/open_data_files.h"
 #include "vuzo/state/vuzo_state.h"
 
 namespace {

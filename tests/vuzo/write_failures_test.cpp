@@ -13,10 +13,10 @@
 #include "support/racelines_fixture.h"
 #include "support/scripted_run.h"
 #include "support/write_failures.h"
-#include "vuzo/frame/data_files.h"
 #include "vuzo/frame/data_path_selection.h"
 #include "vuzo/frame/factor_editor.h"
 #include "vuzo/frame/factor_screen.h"
+#include "vuzo/frame/open_data_files.h"
 #include "vuzo/racelines/racelines.h"
 #include "vuzo/state/vuzo_state.h"
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "data/data_files.h"
 #include "data/factor_set.h"
+#include "data/record_files.h"
 #include "data/set_choice.h"
 #include "platform/text.h"
 #include "screenlib/keys.h"

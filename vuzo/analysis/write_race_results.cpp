@@ -7,8 +7,8 @@
 
 #include "data/career_totals.h"
 #include "data/chain.h"
-#include "data/data_files.h"
 #include "data/index.h"
+#include "data/record_files.h"
 #include "data/result_record.h"
 #include "data/tip_record.h"
 #include "data/walk_state.h"

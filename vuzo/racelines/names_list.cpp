@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "data/data_files.h"
 #include "data/index.h"
+#include "data/record_files.h"
 #include "platform/text.h"
 #include "screenlib/keys.h"
 #include "screenlib/windows.h"

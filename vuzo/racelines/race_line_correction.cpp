@@ -5,8 +5,8 @@
 #include <string>
 
 #include "data/chain.h"
-#include "data/data_files.h"
 #include "data/race_line_items.h"
+#include "data/record_files.h"
 #include "data/walk_state.h"
 #include "platform/text.h"
 #include "screenlib/keys.h"

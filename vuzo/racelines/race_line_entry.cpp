@@ -4,9 +4,9 @@
 
 #include "data/career_totals.h"
 #include "data/chain.h"
-#include "data/data_files.h"
 #include "data/index.h"
 #include "data/race_line_items.h"
+#include "data/record_files.h"
 #include "data/walk_state.h"
 #include "platform/text.h"
 #include "screenlib/keys.h"
