@@ -28,13 +28,13 @@
 #include "data/record_files.h"
 #include "data/result_record.h"
 #include "data/tip_record.h"
+#include "fuzz/support/fuzz_input.h"
+#include "fuzz/support/program_run.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/settings.h"
 #include "platform/text.h"
-#include "support/fuzz_input.h"
-#include "support/program_run.h"
 
 namespace {
 
