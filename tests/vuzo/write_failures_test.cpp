@@ -17,7 +17,9 @@
 #include "vuzo/frame/factor_editor.h"
 #include "vuzo/frame/factor_screen.h"
 #include "vuzo/frame/open_data_files.h"
-#include "vuzo/racelines/racelines.h"
+#include "vuzo/racelines/greyhound_screen.h"
+#include "vuzo/racelines/race_line_correction.h"
+#include "vuzo/racelines/race_line_entry.h"
 #include "vuzo/state/vuzo_state.h"
 
 namespace {

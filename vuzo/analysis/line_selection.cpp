@@ -10,7 +10,7 @@
 #include "screenlib/message_box.h"
 #include "screenlib/windows.h"
 #include "vuzo/analysis/analysis_call.h"
-#include "vuzo/racelines/racelines.h"
+#include "vuzo/racelines/greyhound_screen.h"
 #include "vuzo/state/codes.h"
 
 namespace vuzo {

@@ -12,7 +12,10 @@
 #include "vuzo/frame/factor_editor.h"
 #include "vuzo/frame/factor_screen.h"
 #include "vuzo/frame/utilities_menu.h"
-#include "vuzo/racelines/racelines.h"
+#include "vuzo/racelines/greyhound_screen.h"
+#include "vuzo/racelines/race_line_correction.h"
+#include "vuzo/racelines/race_line_entry.h"
+#include "vuzo/racelines/race_line_printout.h"
 #include "vuzo/state/codes.h"
 
 namespace vuzo {

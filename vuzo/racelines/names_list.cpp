@@ -1,4 +1,6 @@
 // Utilities entry I: the names of the index, listed by their first letter.
+#include "vuzo/racelines/names_list.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -8,7 +10,6 @@
 #include "platform/text.h"
 #include "screenlib/keys.h"
 #include "screenlib/windows.h"
-#include "vuzo/racelines/racelines.h"
 
 namespace vuzo {
 

@@ -2,6 +2,8 @@
 // screen. A chosen line is loaded into the entry items and the totals,
 // changed item by item, and written back at its own record; nothing is
 // appended and dog.idx is only read.
+#include "vuzo/racelines/race_line_correction.h"
+
 #include <string>
 
 #include "data/chain.h"
@@ -12,7 +14,7 @@
 #include "screenlib/keys.h"
 #include "screenlib/windows.h"
 #include "vuzo/racelines/entry_items.h"
-#include "vuzo/racelines/racelines.h"
+#include "vuzo/racelines/greyhound_screen.h"
 #include "vuzo/state/codes.h"
 
 namespace vuzo {

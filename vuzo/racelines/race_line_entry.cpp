@@ -1,5 +1,7 @@
 // The entry of race lines on the greyhound screen: a new greyhound (its
 // name, kennel number, lines and totals) or lines added to a known one.
+#include "vuzo/racelines/race_line_entry.h"
+
 #include <string>
 
 #include "data/career_totals.h"
@@ -13,7 +15,7 @@
 #include "screenlib/windows.h"
 #include "vuzo/racelines/entry_items.h"
 #include "vuzo/racelines/fill.h"
-#include "vuzo/racelines/racelines.h"
+#include "vuzo/racelines/greyhound_screen.h"
 #include "vuzo/state/codes.h"
 
 namespace vuzo {

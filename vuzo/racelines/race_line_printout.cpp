@@ -1,4 +1,6 @@
 // Entry E: a greyhound's race lines on the line printer.
+#include "vuzo/racelines/race_line_printout.h"
+
 #include <string>
 
 #include "data/chain.h"
@@ -7,7 +9,6 @@
 #include "platform/text.h"
 #include "screenlib/keys.h"
 #include "screenlib/message_box.h"
-#include "vuzo/racelines/racelines.h"
 #include "vuzo/state/codes.h"
 
 namespace vuzo {
