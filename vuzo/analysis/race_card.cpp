@@ -1,6 +1,8 @@
 // The race card: the starting screen, the racing date, the race-number,
 // grade, course, performance and lines-per-runner questions, the runners
 // typed or read from "SETUP.TXT", their correction, and the runner lookup.
+#include "vuzo/analysis/race_card.h"
+
 #include <string>
 
 #include "platform/text.h"
