@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 WERROR ?=
 CONFIGURE = cmake -S . -G Ninja $(if $(WERROR),-DVUZO_WERROR=$(WERROR))
 
-.PHONY: all deps build run test test-sanitize bench fuzz clean demo format format-check
+.PHONY: all deps build run test test-sanitize bench fuzz clean demo format format-check function-size
 
 all: build
 
@@ -71,6 +71,22 @@ format-check: deps
 
 format: deps
 	@clang-format -i $(FORMAT_FILES)
+
+# No function of the programs' folders over FUNCTION_SIZE_LINES lines, as
+# clang-tidy's readability-function-size counts them (the body's lines,
+# blank and comment lines among them): each .cpp checked on its own, JOBS at
+# a time, with the flags of the build folder's compile_commands.json less
+# its warnings (the build reports those); any finding fails.
+FUNCTION_SIZE_FILES = $(shell git ls-files 'platform/*.cpp' 'data/*.cpp' 'screenlib/*.cpp' 'vuzo/*.cpp' 'utilities/*.cpp')
+FUNCTION_SIZE_LINES = 60
+function-size: deps
+	@$(CONFIGURE) -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@out=$$(printf '%s\n' $(FUNCTION_SIZE_FILES) | xargs -P $(JOBS) -n 1 clang-tidy -p $(BUILD) --quiet \
+	  --extra-arg=-w --checks='-*,readability-function-size' --warnings-as-errors='*' \
+	  --config='{CheckOptions: [{key: readability-function-size.LineThreshold, value: $(FUNCTION_SIZE_LINES)}]}' \
+	  2>&1) || { printf '%s\n' "$$out" | grep -vE '^[0-9]+ .*generated\.$$'; \
+	  echo "function-size: the functions above are over $(FUNCTION_SIZE_LINES) lines, or a file failed to parse"; exit 1; }
+	@echo "function-size: $(words $(FUNCTION_SIZE_FILES)) files, no function over $(FUNCTION_SIZE_LINES) lines"
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-release $(BUILD)-fuzz demo/folder

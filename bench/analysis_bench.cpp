@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <string>
 
-#include "data/data_files.h"
 #include "data/index.h"
 #include "data/race_line.h"
+#include "data/record_files.h"
 #include "paired.h"
 #include "platform/platform.h"
 #include "platform/scripted_console.h"

@@ -5,9 +5,9 @@
 
 #include <stdexcept>
 
-#include "data/data_files.h"
 #include "data/index_entry.h"
 #include "data/race_line.h"
+#include "data/record_files.h"
 #include "paired.h"
 #include "support/dog_files.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "data/data_files.h"
 #include "data/race_line.h"
+#include "data/record_files.h"
 #include "data/walk_state.h"
 #include "platform/files.h"
 

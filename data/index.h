@@ -7,8 +7,8 @@
 #include <span>
 #include <string_view>
 
-#include "data/data_files.h"
 #include "data/index_entry.h"
+#include "data/record_files.h"
 #include "platform/files.h"
 
 namespace data {

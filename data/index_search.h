@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "data/data_files.h"
 #include "data/index_entry.h"
+#include "data/record_files.h"
 #include "platform/bytes.h"
 #include "platform/files.h"
 

@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz/support/fuzz_input.h"
 #include "platform/screen.h"
 #include "platform/shell.h"
-#include "support/fuzz_input.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/support/fuzz_input.h"
+#include "fuzz/support/program_run.h"
 #include "platform/text.h"
-#include "support/fuzz_input.h"
-#include "support/program_run.h"
 #include "utilities/manview/manual_viewer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/support/fuzz_input.h"
+#include "fuzz/support/program_run.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/settings.h"
-#include "support/fuzz_input.h"
-#include "support/program_run.h"
 
 namespace {
 

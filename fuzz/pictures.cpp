@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz/support/fuzz_input.h"
 #include "platform/text.h"
-#include "support/fuzz_input.h"
 
 namespace {
 

@@ -20,10 +20,10 @@
 
 #include "data/result_record.h"
 #include "data/tip_record.h"
-#include "support/dog_links.h"
-#include "support/fuzz_input.h"
-#include "support/program_run.h"
-#include "support/vuzo_operation.h"
+#include "fuzz/support/dog_links.h"
+#include "fuzz/support/fuzz_input.h"
+#include "fuzz/support/program_run.h"
+#include "fuzz/support/vuzo_operation.h"
 #include "vuzo/analysis/results_posting.h"
 #include "vuzo/state/vuzo_state.h"
 

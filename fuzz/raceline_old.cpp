@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "support/fuzz_input.h"
-#include "support/program_run.h"
+#include "fuzz/support/fuzz_input.h"
+#include "fuzz/support/program_run.h"
 #include "utilities/oldlines/archived_lines.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

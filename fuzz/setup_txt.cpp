@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "support/fuzz_input.h"
-#include "support/program_run.h"
-#include "support/vuzo_operation.h"
+#include "fuzz/support/fuzz_input.h"
+#include "fuzz/support/program_run.h"
+#include "fuzz/support/vuzo_operation.h"
 #include "vuzo/analysis/race_analysis.h"
 #include "vuzo/state/vuzo_state.h"
 

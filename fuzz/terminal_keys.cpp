@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz/support/fuzz_input.h"
 #include "platform/pc_keys.h"
 #include "platform/terminal_keys.h"
-#include "support/fuzz_input.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "support/fuzz_input.h"
-#include "support/program_run.h"
-#include "support/vuzo_operation.h"
+#include "fuzz/support/fuzz_input.h"
+#include "fuzz/support/program_run.h"
+#include "fuzz/support/vuzo_operation.h"
 #include "vuzo/analysis/tip_sheet.h"
-#include "vuzo/frame/data_files.h"
+#include "vuzo/frame/open_data_files.h"
 #include "vuzo/state/vuzo_state.h"
 
 namespace {

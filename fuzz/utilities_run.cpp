@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "data/auto_pick_mask.h"
-#include "support/dog_links.h"
-#include "support/fuzz_input.h"
-#include "support/program_run.h"
+#include "fuzz/support/dog_links.h"
+#include "fuzz/support/fuzz_input.h"
+#include "fuzz/support/program_run.h"
 #include "utilities/linecheck/linecheck.h"
 #include "utilities/patedit/mask_editor.h"
 #include "utilities/pinfirst/pinfirst.h"

@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "support/dog_links.h"
-#include "support/fuzz_input.h"
-#include "support/program_run.h"
+#include "fuzz/support/dog_links.h"
+#include "fuzz/support/fuzz_input.h"
+#include "fuzz/support/program_run.h"
 #include "vuzo/frame/start_up.h"
 #include "vuzo/state/vuzo_state.h"
 

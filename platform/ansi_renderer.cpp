@@ -39,6 +39,43 @@ int Arg(const std::vector<int>& n, std::size_t i, int fallback) {
 
 int Clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
 
+// ESC [ ... H, f, A, B, C or D: the cursor placed or moved, kept on the
+// screen.
+void MoveCursor(Screen& s, const std::vector<int>& n, char final) {
+  const int row = s.Row();
+  const int col = s.Col();
+  switch (final) {
+    case 'H':
+    case 'f': s.Locate(Clamp(Arg(n, 0, 1), 1, kRows), Clamp(Arg(n, 1, 1), 1, kCols)); break;
+    case 'A': s.Locate(Clamp(row - Arg(n, 0, 1), 1, kRows), col); break;
+    case 'B': s.Locate(Clamp(row + Arg(n, 0, 1), 1, kRows), col); break;
+    case 'C': s.Locate(row, Clamp(col + Arg(n, 0, 1), 1, kCols)); break;
+    case 'D': s.Locate(row, Clamp(col - Arg(n, 0, 1), 1, kCols)); break;
+    default: break;
+  }
+}
+
+// A blank in the colours in force, as erasing leaves a cell.
+Cell Blank(const Screen& s) {
+  return Cell{' ', static_cast<std::uint8_t>(s.Foreground() & 15),
+              static_cast<std::uint8_t>(s.Background() & 7), false};
+}
+
+// ESC [ 2 J: every cell blank, the cursor home.
+void EraseScreen(Screen& s) {
+  const Cell blank = Blank(s);
+  for (int r = 1; r <= kRows; ++r)
+    for (int c = 1; c <= kCols; ++c) s.Put(r, c, blank);
+  s.Locate(1, 1);
+}
+
+// ESC [ K: the cursor's row blank from its column on.
+void EraseToLineEnd(Screen& s) {
+  const Cell blank = Blank(s);
+  const int row = s.Row();
+  for (int c = s.Col(); c <= kCols; ++c) s.Put(row, c, blank);
+}
+
 }  // namespace
 
 void AnsiRenderer::ApplyColours() {
@@ -106,35 +143,23 @@ void AnsiRenderer::Sequence(std::string_view params, char final) {
   std::vector<int> n = Numbers(params);
   bool plain = params.empty() || (params[0] >= '0' && params[0] <= ';');
   if (!plain) return;  // private sequences ("ESC [ ? 25 l") are swallowed
-  int row = screen_.Row();
-  int col = screen_.Col();
   switch (final) {
     case 'm': Select(params); break;
     case 'H':
-    case 'f': screen_.Locate(Clamp(Arg(n, 0, 1), 1, kRows), Clamp(Arg(n, 1, 1), 1, kCols)); break;
-    case 'A': screen_.Locate(Clamp(row - Arg(n, 0, 1), 1, kRows), col); break;
-    case 'B': screen_.Locate(Clamp(row + Arg(n, 0, 1), 1, kRows), col); break;
-    case 'C': screen_.Locate(row, Clamp(col + Arg(n, 0, 1), 1, kCols)); break;
-    case 'D': screen_.Locate(row, Clamp(col - Arg(n, 0, 1), 1, kCols)); break;
+    case 'f':
+    case 'A':
+    case 'B':
+    case 'C':
+    case 'D': MoveCursor(screen_, n, final); break;
     case 'J':
-      if (n[0] == 2) {
-        Cell blank{' ', static_cast<std::uint8_t>(screen_.Foreground() & 15),
-                   static_cast<std::uint8_t>(screen_.Background() & 7), false};
-        for (int r = 1; r <= kRows; ++r)
-          for (int c = 1; c <= kCols; ++c) screen_.Put(r, c, blank);
-        screen_.Locate(1, 1);
-      }
+      if (n[0] == 2) EraseScreen(screen_);
       break;
     case 'K':
-      if (n[0] <= 0) {
-        Cell blank{' ', static_cast<std::uint8_t>(screen_.Foreground() & 15),
-                   static_cast<std::uint8_t>(screen_.Background() & 7), false};
-        for (int c = col; c <= kCols; ++c) screen_.Put(row, c, blank);
-      }
+      if (n[0] <= 0) EraseToLineEnd(screen_);
       break;
     case 's':
-      savedRow_ = row;
-      savedCol_ = col;
+      savedRow_ = screen_.Row();
+      savedCol_ = screen_.Col();
       break;
     case 'u': screen_.Locate(savedRow_, savedCol_); break;
     default: break;

@@ -42,6 +42,71 @@ void PrintMessage(const std::string& message) {
   std::fflush(stderr);
 }
 
+// argv[1..] joined by blanks.
+std::string CommandLine(int argc, char** argv) {
+  std::string commandLine;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) commandLine += ' ';
+    commandLine += argv[i];
+  }
+  return commandLine;
+}
+
+// The settings, folders and search path of the host.
+PlatformConfig HostConfig() {
+  PlatformConfig config;
+  config.settings = Settings::FromEnvironment();
+  config.currentDir = CurrentDirectory();
+  config.programDir = ExecutableDirectory();
+  if (const char* path = std::getenv("PATH")) config.searchPath = path;
+  return config;
+}
+
+// The name the program was started by, without its folder.
+std::string ProgramName(int argc, char** argv) {
+  std::string program = argc > 0 ? argv[0] : "program";
+  if (std::size_t slash = program.rfind('/'); slash != std::string::npos) program.erase(0, slash + 1);
+  return program;
+}
+
+// The terminal and the platform on it, while the program runs.
+struct RunningProgram {
+  std::unique_ptr<TerminalConsole> console;
+  std::unique_ptr<Platform> pf;
+
+  // The last screen shown (a terminal without an alternate screen keeps
+  // it), files closed, then the terminal given back.
+  void TearDown() {
+    if (console && pf) console->Show(pf->screen);
+    pf.reset();
+    console.reset();
+  }
+};
+
+// Ends the process with `message` on a failure.
+[[noreturn]] void Fail(RunningProgram& run, const std::string& message) {
+  run.TearDown();
+  PrintMessage(message);
+  std::exit(1);
+}
+
+// Replaces the process with the program `start` names, in the current
+// folder of the one that ends.
+[[noreturn]] void StartInstead(RunningProgram& run, const ProgramStart& start, const std::string& program) {
+  std::string dir = run.pf ? run.pf->paths.CurrentDir() : std::string();
+  run.TearDown();
+  if (!dir.empty() && ::chdir(dir.c_str()) != 0) {
+    PrintMessage(program + ": cannot change to " + dir + ": " + std::strerror(errno));
+    std::exit(1);
+  }
+  // The program starts with no arguments, directly: no shell.
+  std::string name = start.name;
+  char* args[] = {name.data(), nullptr};
+  ::execv(start.hostPath.c_str(), args);
+  PrintMessage(program + ": cannot start " + start.hostPath + ": " + std::strerror(errno));
+  std::exit(1);
+}
+
 }  // namespace
 
 int RunProgram(int argc, char** argv, const ProgramMain& main) {
@@ -49,64 +114,29 @@ int RunProgram(int argc, char** argv, const ProgramMain& main) {
   // file table rolls back and reports as a full disk (61), instead of the
   // signal ending the program in the middle of a record.
   ::signal(SIGXFSZ, SIG_IGN);
-  std::string commandLine;
-  for (int i = 1; i < argc; ++i) {
-    if (i > 1) commandLine += ' ';
-    commandLine += argv[i];
-  }
-  PlatformConfig config;
-  config.settings = Settings::FromEnvironment();
-  config.currentDir = CurrentDirectory();
-  config.programDir = ExecutableDirectory();
-  if (const char* path = std::getenv("PATH")) config.searchPath = path;
+  const std::string commandLine = CommandLine(argc, argv);
+  PlatformConfig config = HostConfig();
+  const std::string program = ProgramName(argc, argv);
 
-  std::string program = argc > 0 ? argv[0] : "program";
-  if (std::size_t slash = program.rfind('/'); slash != std::string::npos) program.erase(0, slash + 1);
-
-  std::unique_ptr<TerminalConsole> console;
-  std::unique_ptr<Platform> pf;
-  // The last screen shown (a terminal without an alternate screen keeps
-  // it), files closed, then the terminal given back.
-  auto tearDown = [&] {
-    if (console && pf) console->Show(pf->screen);
-    pf.reset();
-    console.reset();
-  };
+  RunningProgram run;
   try {
-    console = std::make_unique<TerminalConsole>(program);
-    pf = std::make_unique<Platform>(*console, std::move(config));
-    int code = main(*pf, commandLine);
-    tearDown();
+    run.console = std::make_unique<TerminalConsole>(program);
+    run.pf = std::make_unique<Platform>(*run.console, std::move(config));
+    int code = main(*run.pf, commandLine);
+    run.TearDown();
     return code;
   } catch (const EndProgram& end) {
-    tearDown();
+    run.TearDown();
     PrintMessage(end.message);
     std::exit(end.exitCode);
   } catch (const ProgramStart& start) {
-    std::string dir = pf ? pf->paths.CurrentDir() : std::string();
-    tearDown();
-    if (!dir.empty() && ::chdir(dir.c_str()) != 0) {
-      PrintMessage(program + ": cannot change to " + dir + ": " + std::strerror(errno));
-      std::exit(1);
-    }
-    // The program starts with no arguments, directly: no shell.
-    std::string name = start.name;
-    char* args[] = {name.data(), nullptr};
-    ::execv(start.hostPath.c_str(), args);
-    PrintMessage(program + ": cannot start " + start.hostPath + ": " + std::strerror(errno));
-    std::exit(1);
+    StartInstead(run, start, program);
   } catch (const BackToMainMenu&) {
-    tearDown();
-    PrintMessage(program + ": internal error: a failure went back to a main menu that is not running");
-    std::exit(1);
+    Fail(run, program + ": internal error: a failure went back to a main menu that is not running");
   } catch (const std::exception& e) {
-    tearDown();
-    PrintMessage(program + ": " + e.what());
-    std::exit(1);
+    Fail(run, program + ": " + e.what());
   } catch (...) {
-    tearDown();
-    PrintMessage(program + ": unexpected failure");
-    std::exit(1);
+    Fail(run, program + ": unexpected failure");
   }
 }
 

@@ -25,53 +25,71 @@ struct NumberScan {
   bool digits = false;
 };
 
-NumberScan ScanNumber(std::string_view text) {
-  NumberScan scan;
+// Where the parts of a numeric beginning lie: the digits and point of the
+// mantissa from `start`, the exponent's letter at `marker` (from `start`)
+// when it has one, up to `end`.
+struct NumberParts {
+  bool negative = false;
+  std::size_t start = 0;
+  std::size_t mantissa = 0;  // its digits
+  std::size_t marker = std::string_view::npos;
+  std::size_t end = 0;
+};
+
+// The end of the exponent whose letter is at `i`, or `i` when there is no
+// exponent with digits there.
+std::size_t ExponentEnd(std::string_view text, std::size_t i) {
+  if (i >= text.size() || !(text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) return i;
+  std::size_t j = i + 1;
+  if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+  if (j >= text.size() || !IsDigit(text[j])) return i;
+  while (j < text.size() && IsDigit(text[j])) ++j;
+  return j;
+}
+
+// The parts of `text`'s numeric beginning; no exponent is looked for after
+// a mantissa without digits.
+NumberParts FindNumberParts(std::string_view text) {
+  NumberParts parts;
   std::size_t i = 0;
   const bool sign = i < text.size() && (text[i] == '+' || text[i] == '-');
-  const bool negative = sign && text[i] == '-';
+  parts.negative = sign && text[i] == '-';
   if (sign) ++i;
-  const std::size_t start = i;  // of the digits
-  std::size_t mantissa = 0;
-  while (i < text.size() && IsDigit(text[i])) ++i, ++mantissa;
+  parts.start = i;
+  while (i < text.size() && IsDigit(text[i])) ++i, ++parts.mantissa;
   if (i < text.size() && text[i] == '.') {
     ++i;
-    while (i < text.size() && IsDigit(text[i])) ++i, ++mantissa;
+    while (i < text.size() && IsDigit(text[i])) ++i, ++parts.mantissa;
   }
-  if (mantissa == 0) return scan;
-  scan.digits = true;
-  std::size_t marker = std::string_view::npos;  // of the exponent
-  if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
-    std::size_t j = i + 1;
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-    if (j < text.size() && IsDigit(text[j])) {
-      while (j < text.size() && IsDigit(text[j])) ++j;
-      marker = i - start;
-      i = j;
+  if (parts.mantissa == 0) return parts;
+  const std::size_t exponentEnd = ExponentEnd(text, i);
+  if (exponentEnd != i) parts.marker = i - parts.start;
+  parts.end = exponentEnd;
+  return parts;
+}
+
+// The value of digits and a point (no exponent, at most 15 digits): digits
+// of fewer than 2^53 and a power of ten that are both exact, so one
+// correctly rounded division is the value from_chars would read.
+double ExactDecimalValue(std::string_view body) {
+  std::uint64_t digits = 0;
+  int places = -1;  // after the point, once it is passed
+  for (const char c : body) {
+    if (c == '.') {
+      places = 0;
+      continue;
     }
+    digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+    if (places >= 0) ++places;
   }
-  scan.length = i;
-  if (marker == std::string_view::npos && mantissa <= 15) {
-    // Digits of fewer than 2^53 and a power of ten that are both exact: one
-    // correctly rounded division is the value from_chars would read.
-    std::uint64_t digits = 0;
-    int places = -1;  // after the point, once it is passed
-    for (std::size_t k = start; k < i; ++k) {
-      if (text[k] == '.') {
-        places = 0;
-        continue;
-      }
-      digits = digits * 10 + static_cast<std::uint64_t>(text[k] - '0');
-      if (places >= 0) ++places;
-    }
-    const double v = static_cast<double>(digits) / kTens[places < 0 ? 0 : places];
-    scan.value = negative ? -v : v;
-    return scan;
-  }
-  // from_chars takes no sign of the mantissa, no "D" and keeps to the C
-  // locale; the text's own characters are read where they can be.
+  return static_cast<double>(digits) / kTens[places < 0 ? 0 : places];
+}
+
+// The value of an unsigned mantissa and its exponent, whose letter is at
+// `marker`. from_chars takes no sign of the mantissa, no "D" and keeps to
+// the C locale; the text's own characters are read where they can be.
+double ReadDecimalValue(std::string_view body, std::size_t marker) {
   std::string copy;
-  std::string_view body = text.substr(start, i - start);
   if (marker != std::string_view::npos && (body[marker] == 'D' || body[marker] == 'd')) {
     copy.assign(body);
     copy[marker] = 'e';
@@ -86,7 +104,20 @@ NumberScan ScanNumber(std::string_view text) {
     const bool bigExponent = marker != std::string_view::npos && body[marker + 1] != '-';
     v = bigExponent ? std::numeric_limits<double>::infinity() : 0.0;
   }
-  scan.value = negative ? -v : v;
+  return v;
+}
+
+NumberScan ScanNumber(std::string_view text) {
+  const NumberParts parts = FindNumberParts(text);
+  NumberScan scan;
+  if (parts.mantissa == 0) return scan;
+  scan.digits = true;
+  scan.length = parts.end;
+  const std::string_view body = text.substr(parts.start, parts.end - parts.start);
+  const double v = parts.marker == std::string_view::npos && parts.mantissa <= 15
+                       ? ExactDecimalValue(body)
+                       : ReadDecimalValue(body, parts.marker);
+  scan.value = parts.negative ? -v : v;
   return scan;
 }
 

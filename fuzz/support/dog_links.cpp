@@ -1,4 +1,4 @@
-#include "support/dog_links.h"
+#include "fuzz/support/dog_links.h"
 
 #include <algorithm>
 #include <fstream>
@@ -9,8 +9,8 @@
 
 #include "data/index_entry.h"
 #include "data/race_line.h"
+#include "fuzz/support/fuzz_input.h"
 #include "platform/bytes.h"
-#include "support/fuzz_input.h"
 
 namespace fuzzing {
 

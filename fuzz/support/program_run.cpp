@@ -1,4 +1,4 @@
-#include "support/program_run.h"
+#include "fuzz/support/program_run.h"
 
 #include <unistd.h>
 

@@ -3,7 +3,7 @@
 // support's StartUpDefaults), and dog.dat and dog.idx of the current folder
 // open as files 1 and 2. Header only: it stands on vuzo's layers, which only
 // the targets that run vuzo's operations link.
-#include "data/data_files.h"
+#include "data/record_files.h"
 #include "platform/platform.h"
 #include "support/vuzo_start_up.h"
 

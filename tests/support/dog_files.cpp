@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/data_files.h"
+#include "data/record_files.h"
 #include "platform/text.h"
 
 namespace testing_support {

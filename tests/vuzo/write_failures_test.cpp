@@ -13,11 +13,13 @@
 #include "support/racelines_fixture.h"
 #include "support/scripted_run.h"
 #include "support/write_failures.h"
-#include "vuzo/frame/data_files.h"
 #include "vuzo/frame/data_path_selection.h"
 #include "vuzo/frame/factor_editor.h"
 #include "vuzo/frame/factor_screen.h"
-#include "vuzo/racelines/racelines.h"
+#include "vuzo/frame/open_data_files.h"
+#include "vuzo/racelines/greyhound_screen.h"
+#include "vuzo/racelines/race_line_correction.h"
+#include "vuzo/racelines/race_line_entry.h"
 #include "vuzo/state/vuzo_state.h"
 
 namespace {

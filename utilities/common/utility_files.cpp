@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "data/data_files.h"
 #include "data/default_set.h"
+#include "data/record_files.h"
 #include "data/set_choice.h"
 
 namespace utilities {

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "data/archived_race_line.h"
-#include "data/data_files.h"
 #include "data/race_line_format.h"
+#include "data/record_files.h"
 #include "platform/text.h"
 #include "utilities/common/utility_files.h"
 

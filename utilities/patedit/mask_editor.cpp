@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "data/data_files.h"
+#include "data/record_files.h"
 #include "platform/slot.h"
 #include "platform/text.h"
 #include "screenlib/windows.h"

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "data/data_files.h"
 #include "data/factor_set.h"
+#include "data/record_files.h"
 #include "data/set_choice.h"
 #include "platform/text.h"
 #include "screenlib/keys.h"
@@ -163,23 +163,37 @@ void CopySetFiles(platform::Platform& pf, const char* pattern, const std::string
                                                       : failed->file + " was not copied to " + drive);
 }
 
+// BackingUpSet while one set's back-up runs, whichever way it ends.
+class BackingUp {
+ public:
+  explicit BackingUp(bool& flag) : flag_(flag) { flag_ = true; }
+  ~BackingUp() { flag_ = false; }
+  BackingUp(const BackingUp&) = delete;
+  BackingUp& operator=(const BackingUp&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+// The set's data path read and changed into, with the data folders of
+// every set taken before.
+std::vector<platform::FolderId> EnterDataFolder(platform::Platform& pf, SafecopyState& st) {
+  pf.files.Close(kFactorFile);
+  ReadBackupPath(pf, st);
+  std::vector<platform::FolderId> dataFolders = DataFolders(pf);
+  if (!st.DataPathPrefix.empty()) pf.files.ChangeDir(st.DataPathPrefix);
+  return dataFolders;
+}
+
 // The back-up of set CurrentSetNumber: into its data folder, the archive
 // (with an archiver), the drive, the copy; back to the folder it started in.
 void BackUpSet(platform::Platform& pf, SafecopyState& st, const Archiver* archiver) {
   SavedFolder saved(pf.paths);
   st.ArchiveFolderTried = false;
-  st.BackingUpSet = true;
-  struct Done {
-    bool& running;
-    ~Done() { running = false; }
-  } done{st.BackingUpSet};
+  const BackingUp running(st.BackingUpSet);
   const std::string setText = std::to_string(st.CurrentSetNumber);
   try {
-    pf.files.Close(kFactorFile);
-    ReadBackupPath(pf, st);
-    const std::vector<platform::FolderId> dataFolders = DataFolders(pf);
-    if (!st.DataPathPrefix.empty()) pf.files.ChangeDir(st.DataPathPrefix);
-
+    const std::vector<platform::FolderId> dataFolders = EnterDataFolder(pf, st);
     if (archiver) RunArchiver(pf, *archiver, setText);
 
     const std::optional<std::string> drive = AskDrive(pf);

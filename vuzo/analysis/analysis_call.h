@@ -69,30 +69,8 @@ struct AnalysisCall {
   void EndRace();
 };
 
-// The race card (race_card.cpp).
-void DrawStartingScreen(AnalysisCall& call);
-void AskRacingDate(AnalysisCall& call);
-// Steps 1 to 10 of a race: its number, grade, course, performance, lines per
-// runner and runners, typed or from the card.
-void AskRaceCard(AnalysisCall& call);
-// Finds the runner of `post` in the index, lets the user type the name
-// again, or scratches the runner. True when found.
-bool LookUpRunner(AnalysisCall& call, int post);
-
 // The greyhound lookup over the index read at the call's first lookup; the
 // entry found goes into IndexBuffer (race_analysis.cpp).
 bool FindRunner(AnalysisCall& call, std::string_view name);
-
-// The tip file (tip_file.cpp).
-void OpenRaceTipFile(AnalysisCall& call);
-// Writes `post`'s record at the running record number, as `standing`.
-void WriteTipRecord(AnalysisCall& call, int post, int standing);
-
-// The line listing, choice and sums of a found runner (line_selection.cpp).
-void AnalyseRunner(AnalysisCall& call, int post);
-void ShowTotalsBox(AnalysisCall& call, int post);
-
-// The table, the records and the adjustment (race_ranking.cpp).
-void RankRace(AnalysisCall& call);
 
 }  // namespace vuzo

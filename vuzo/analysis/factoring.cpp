@@ -58,15 +58,12 @@ std::int16_t PostValue(int post, char preference) {
   return kPostValueTable[post][column];
 }
 
-void FactorRace(RaceScores& race, int n, const Factors& f) {
-  // Early speed.
-  std::int16_t espMin = 9999;
-  const int espBest = BestLowest(race, n, espMin, [](const RunnerScores& r) { return r.ESP; });
-  MeasureFromLowest(race, n, espBest, espMin, f.earlySpeed, &RunnerScores::ESP);
+namespace {
 
-  // Late speed takes in the lengths won by and the early speed: the best
-  // early runner with twice its own raw sum, the others with twice their
-  // measured value.
+// Late speed takes in the lengths won by and the early speed: the best
+// early runner (`espBest`, of raw ESP `espMin`) with twice its own raw sum,
+// the others with twice their measured value.
+void MeasureLateSpeed(RaceScores& race, int n, int espBest, std::int16_t espMin, float factor) {
   for (int post = 1; post <= n; ++post) {
     RunnerScores& r = race[post];
     if (post == espBest) {
@@ -77,38 +74,44 @@ void FactorRace(RaceScores& race, int n, const Factors& f) {
   }
   std::int16_t lspMin = 9999;
   const int lspBest = BestLowest(race, n, lspMin, [](const RunnerScores& r) { return r.LSP; });
-  MeasureFromLowest(race, n, lspBest, lspMin, f.lateSpeed, &RunnerScores::LSP);
+  MeasureFromLowest(race, n, lspBest, lspMin, factor, &RunnerScores::LSP);
+}
 
-  // Speed: seconds behind the fastest, divided and rounded down, kept as a
-  // floating-point value.
+// Speed: seconds behind the fastest, divided and rounded down, kept as a
+// floating-point value.
+void MeasureSpeed(RaceScores& race, int n, float factor) {
   if (race.fastestPost != 0) race[race.fastestPost].SPEED = 0;
   for (int post = 1; post <= n; ++post) {
     if (post == race.fastestPost) continue;
     double& s = race[post].SPEED;
     s -= race.fastestTime;
-    if (f.speed != 0) s = std::floor(s / f.speed);
+    if (factor != 0) s = std::floor(s / factor);
   }
+}
 
-  // Attitude: a higher in-the-money percentage is better, so it is measured
-  // from the highest value, rounded down.
-  if (f.attitude != 0) {
-    std::int16_t max = 0;
-    int best = 0;
-    for (int post = 1; post <= n; ++post) {
-      if (race[post].ATTDE > max) {
-        max = race[post].ATTDE;
-        best = post;
-      }
-    }
-    if (best != 0) race[best].ATTDE = 0;
-    for (int post = 1; post <= n; ++post) {
-      if (post == best) continue;
-      std::int16_t& a = race[post].ATTDE;
-      a = RoundedInt16(std::floor(Quotient(static_cast<std::int64_t>(max) - a, f.attitude)));
+// Attitude: a higher in-the-money percentage is better, so it is measured
+// from the highest value, rounded down. A factor of 0 leaves it as it is.
+void MeasureAttitude(RaceScores& race, int n, float factor) {
+  if (factor == 0) return;
+  std::int16_t max = 0;
+  int best = 0;
+  for (int post = 1; post <= n; ++post) {
+    if (race[post].ATTDE > max) {
+      max = race[post].ATTDE;
+      best = post;
     }
   }
+  if (best != 0) race[best].ATTDE = 0;
+  for (int post = 1; post <= n; ++post) {
+    if (post == best) continue;
+    std::int16_t& a = race[post].ATTDE;
+    a = RoundedInt16(std::floor(Quotient(static_cast<std::int64_t>(max) - a, factor)));
+  }
+}
 
-  // Post values; an early runner (measured ESP 4 or less) is 6 better.
+// Post values, and every adjustment back to 0; an early runner (measured
+// ESP 4 or less) is 6 better.
+void GivePostValues(RaceScores& race, int n) {
   for (int post = 1; post <= n; ++post) {
     RunnerScores& r = race[post];
     r.totalAdjustment = 0;
@@ -118,6 +121,19 @@ void FactorRace(RaceScores& race, int n, const Factors& f) {
       if (r.ESP <= 4) r.POST = Int16Of(r.POST - 6);
     }
   }
+}
+
+}  // namespace
+
+void FactorRace(RaceScores& race, int n, const Factors& f) {
+  // Early speed.
+  std::int16_t espMin = 9999;
+  const int espBest = BestLowest(race, n, espMin, [](const RunnerScores& r) { return r.ESP; });
+  MeasureFromLowest(race, n, espBest, espMin, f.earlySpeed, &RunnerScores::ESP);
+  MeasureLateSpeed(race, n, espBest, espMin, f.lateSpeed);
+  MeasureSpeed(race, n, f.speed);
+  MeasureAttitude(race, n, f.attitude);
+  GivePostValues(race, n);
 }
 
 void FormTotals(RaceScores& race, int n) {

@@ -1,6 +1,8 @@
 // A found runner's race lines: the listing, the career box, the choice of
 // the lines to analyse, their sums, the attitude, the propensity penalty and
 // the box of calculated totals.
+#include "vuzo/analysis/line_selection.h"
+
 #include <algorithm>
 #include <string>
 
@@ -11,7 +13,7 @@
 #include "screenlib/message_box.h"
 #include "screenlib/windows.h"
 #include "vuzo/analysis/analysis_call.h"
-#include "vuzo/racelines/racelines.h"
+#include "vuzo/racelines/greyhound_screen.h"
 #include "vuzo/state/codes.h"
 
 namespace vuzo {

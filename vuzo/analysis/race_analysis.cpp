@@ -4,6 +4,10 @@
 #include "platform/text.h"
 #include "vuzo/analysis/analysis_call.h"
 #include "vuzo/analysis/factoring.h"
+#include "vuzo/analysis/line_selection.h"
+#include "vuzo/analysis/race_card.h"
+#include "vuzo/analysis/race_ranking.h"
+#include "vuzo/analysis/tip_file.h"
 
 namespace vuzo {
 

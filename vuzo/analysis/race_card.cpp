@@ -1,6 +1,8 @@
 // The race card: the starting screen, the racing date, the race-number,
 // grade, course, performance and lines-per-runner questions, the runners
 // typed or read from "SETUP.TXT", their correction, and the runner lookup.
+#include "vuzo/analysis/race_card.h"
+
 #include <string>
 
 #include "platform/slot.h"
@@ -26,7 +28,8 @@ const char kLinesQuestion[] = "Enter Number races or [CR] for default : ";
 
 constexpr int kFirstRace = 1, kLastRace = 20;
 
-void Ask(AnalysisCall& call, int row, const std::string& question) {
+// Prints `question` at `row`, where the answer is then typed.
+void ShowQuestion(AnalysisCall& call, int row, const std::string& question) {
   call.pf.PrintAt(row, kQuestionCol, question);
 }
 
@@ -103,95 +106,111 @@ void DrawStartingScreen(AnalysisCall& call) {
 void AskRacingDate(AnalysisCall& call) {
   VuzoState& st = call.st;
   if (HoldsDate(st)) return;
-  Ask(call, 10, kDateQuestion);
+  ShowQuestion(call, 10, kDateQuestion);
   st.RacingDate = screenlib::InputDate(call.pf, st.KeyCodeTable);
   if (!HoldsDate(st)) throw LeaveAnalysis{};
 }
 
-void AskRaceCard(AnalysisCall& call) {
-  platform::Platform& pf = call.pf;
-  platform::Screen& s = pf.screen;
+namespace {
+
+// The number of the card's next race, under the racing date.
+double CardRaceNumber(AnalysisCall& call) {
+  DrawStartingScreen(call);
+  ShowQuestion(call, 10, kDateQuestion + call.st.RacingDate);
+  ReadSetupRace(call);
+  return call.setupNumber;
+}
+
+// The race number as typed. "ALL", F1 or F2 turn to the card ("nALL" to the
+// card from race n), whose next race's number it is then.
+double TypedRaceNumber(AnalysisCall& call) {
   VuzoState& st = call.st;
   const screenlib::KeyCodeTable& keys = st.KeyCodeTable;
+  ShowQuestion(call, 11, kRaceQuestion);
+  const std::string answer = screenlib::ReadKeyOrText(call.pf, keys);
+  st.RaceSelector = answer;
+  const std::string upper = platform::UpperCase(answer);
+  if (platform::Contains(upper, "ALL") && !answer.empty() && answer[0] >= '1' && answer[0] <= '9') {
+    // nALL: the card from race n.
+    call.setupRaceCounter =
+        platform::RoundHalfEven(platform::NumericValue(upper.substr(0, upper.find('A')))) - 1;
+    st.RaceSelector = "ALL";
+  }
+  if (answer == keys.KeyEnter || answer == keys.KeyEsc) throw LeaveAnalysis{};
+  if (answer == keys.KeyF1 || answer == keys.KeyF2) st.RaceSelector = "ALL";
+  if (!call.AllMode()) return platform::RoundHalfEven(platform::NumericValue(st.RaceSelector));
+  ReadSetupRace(call);
+  return call.setupNumber;
+}
 
-  // The race number, until it is 1..20.
+// The race number, until it is 1..20.
+void AskRaceNumber(AnalysisCall& call) {
+  platform::Platform& pf = call.pf;
   for (;;) {
-    double number = 0;
-    if (call.AllMode()) {
-      DrawStartingScreen(call);
-      Ask(call, 10, kDateQuestion + st.RacingDate);
-      ReadSetupRace(call);
-      number = call.setupNumber;
-    } else {
-      Ask(call, 11, kRaceQuestion);
-      const std::string answer = screenlib::ReadKeyOrText(pf, keys);
-      st.RaceSelector = answer;
-      const std::string upper = platform::UpperCase(answer);
-      if (platform::Contains(upper, "ALL") && !answer.empty() && answer[0] >= '1' && answer[0] <= '9') {
-        // nALL: the card from race n.
-        call.setupRaceCounter =
-            platform::RoundHalfEven(platform::NumericValue(upper.substr(0, upper.find('A')))) - 1;
-        st.RaceSelector = "ALL";
-      }
-      if (answer == keys.KeyEnter || answer == keys.KeyEsc) throw LeaveAnalysis{};
-      if (answer == keys.KeyF1 || answer == keys.KeyF2) st.RaceSelector = "ALL";
-      number = platform::RoundHalfEven(platform::NumericValue(st.RaceSelector));
-      if (call.AllMode()) {
-        ReadSetupRace(call);
-        number = call.setupNumber;
-      }
-    }
+    const double number = call.AllMode() ? CardRaceNumber(call) : TypedRaceNumber(call);
     if (number == 0) throw LeaveAnalysis{};
-    Ask(call, 11, kRaceQuestion + platform::FormatDouble(number));
+    ShowQuestion(call, 11, kRaceQuestion + platform::FormatDouble(number));
     // Compared before it is narrowed: a number of any size is out of range.
     if (number >= kFirstRace && number <= kLastRace) {
       call.raceNumber = static_cast<std::int16_t>(number);
-      break;
+      return;
     }
     screenlib::ShowMessage(pf, msg::kRaceNumberRange);
-    s.SetBackground(1);
+    pf.screen.SetBackground(1);
     pf.PrintAt(11, 46, std::string(10, ' '));
   }
+}
 
-  // Grade, course and performance: typed, or the card's as they stand.
+// A code typed at `row` after `question`, asked again, with a beep and
+// message `refusal`, until it is empty or starts with one of `allowed`.
+std::string AskCode(AnalysisCall& call, int row, const std::string& question, std::string_view allowed,
+                    int refusal) {
+  for (;;) {
+    ShowQuestion(call, row, question);
+    std::string code = TypedLine(call);
+    if (FirstIn(code, allowed)) return code;
+    call.pf.Beep();
+    screenlib::ShowMessage(call.pf, refusal);
+    call.pf.screen.SetBackground(1);
+  }
+}
+
+// Grade, course and performance: typed, or the card's as they stand.
+void AskGradeCourseAndPerformance(AnalysisCall& call) {
+  VuzoState& st = call.st;
   if (!call.AllMode()) {
-    Ask(call, 12, kGradeQuestion);
+    ShowQuestion(call, 12, kGradeQuestion);
     st.RaceGrade = TypedLine(call);
   }
-  Ask(call, 12, kGradeQuestion + st.RaceGrade);
+  ShowQuestion(call, 12, kGradeQuestion + st.RaceGrade);
   if (!call.AllMode()) {
-    for (;;) {
-      Ask(call, 13, kCourseQuestion);
-      call.courseText = TypedLine(call);
-      if (FirstIn(call.courseText, "1357")) break;
-      pf.Beep();
-      screenlib::ShowMessage(pf, msg::kCourseCodes);
-      s.SetBackground(1);
-    }
+    call.courseText = AskCode(call, 13, kCourseQuestion, "1357", msg::kCourseCodes);
     // A one-letter code (or nothing) is not asked again in this call.
-    while (!platform::Contains("ENMAS", call.performanceText)) {
-      Ask(call, 14, kPerformanceQuestion);
-      call.performanceText = TypedLine(call);
-      if (FirstIn(call.performanceText, "NEMAS")) break;
-      pf.Beep();
-      screenlib::ShowMessage(pf, msg::kPerformances);
-      s.SetBackground(1);
-    }
+    if (!platform::Contains("ENMAS", call.performanceText))
+      call.performanceText = AskCode(call, 14, kPerformanceQuestion, "NEMAS", msg::kPerformances);
   }
-  Ask(call, 14, kPerformanceQuestion + call.performanceText);
+  ShowQuestion(call, 14, kPerformanceQuestion + call.performanceText);
+}
 
-  // Lines per runner, while no positive number is known.
-  if (call.linesPerRunner <= 0) {
-    Ask(call, 15, kLinesQuestion);
-    const std::string answer = screenlib::ReadKeyOrText(pf, keys);
-    if (answer == keys.KeyEsc) throw LeaveAnalysis{};
-    const double value = platform::NumericValue(answer);
-    const double lines = platform::RoundHalfEven(value);
-    // A number too large for 16 bits keeps the default, like no number.
-    if (value > 0 && lines <= 32767) call.linesPerRunner = static_cast<std::int16_t>(lines);
-  }
+// Lines per runner, while no positive number is known.
+void AskLinesPerRunner(AnalysisCall& call) {
+  if (call.linesPerRunner > 0) return;
+  ShowQuestion(call, 15, kLinesQuestion);
+  const screenlib::KeyCodeTable& keys = call.st.KeyCodeTable;
+  const std::string answer = screenlib::ReadKeyOrText(call.pf, keys);
+  if (answer == keys.KeyEsc) throw LeaveAnalysis{};
+  const double value = platform::NumericValue(answer);
+  const double lines = platform::RoundHalfEven(value);
+  // A number too large for 16 bits keeps the default, like no number.
+  if (value > 0 && lines <= 32767) call.linesPerRunner = static_cast<std::int16_t>(lines);
+}
 
-  // The runners.
+// The runners' dotted fields, then each post's runner: typed, or the card's
+// shown.
+void AskRunners(AnalysisCall& call) {
+  platform::Platform& pf = call.pf;
+  platform::Screen& s = pf.screen;
+  VuzoState& st = call.st;
   s.SetForeground(11);
   for (int row = 16; row <= 20; ++row) {
     pf.PrintAt(row, 5, std::string(34, '.'));
@@ -209,35 +228,60 @@ void AskRaceCard(AnalysisCall& call) {
       st.PostNames[platform::Slot(post)] = TypedLine(call);
     }
   }
-  if (call.AllMode()) return;
+}
 
-  // Corrections by post number, until an empty answer.
+// The window that asks for the post to correct, and its answer.
+std::string AskPostToCorrect(AnalysisCall& call) {
+  platform::Platform& pf = call.pf;
+  platform::Screen& s = pf.screen;
+  screenlib::DrawWindow(s, {.top = 5, .left = 25, .bottom = 9, .right = 60}, {12, 5}, {12, 5},
+                        screenlib::Frame::Sunken);
+  pf.Locate(6, 30);
+  s.Color(14, 5);
+  s.Print("Press [CR] to Continue..");
+  pf.Locate(7, 30);
+  s.Color(12, 5);
+  s.Print("Enter Post # to Correct ");
+  pf.PrintAt(8, 30, "-->");
+  return pf.keyboard.LineInput();
+}
+
+// Post `post`'s runner typed again over its blanked field.
+void RetypeRunner(AnalysisCall& call, int post) {
+  platform::Platform& pf = call.pf;
+  platform::Screen& s = pf.screen;
+  const Place at = PostName(post);
+  s.Color(14, 1);
+  pf.Locate(at.row, at.col);
+  s.SetForeground(11);
+  s.Print(std::string(24, '.'));
+  pf.Locate(at.row, at.col);
+  s.SetForeground(14);
+  call.st.PostNames[platform::Slot(post)] = TypedLine(call);
+}
+
+// Corrections by post number, until an empty answer.
+void CorrectRunners(AnalysisCall& call) {
   for (;;) {
-    screenlib::DrawWindow(s, {.top = 5, .left = 25, .bottom = 9, .right = 60}, {12, 5}, {12, 5},
-                          screenlib::Frame::Sunken);
-    pf.Locate(6, 30);
-    s.Color(14, 5);
-    s.Print("Press [CR] to Continue..");
-    pf.Locate(7, 30);
-    s.Color(12, 5);
-    s.Print("Enter Post # to Correct ");
-    pf.PrintAt(8, 30, "-->");
-    const std::string answer = pf.keyboard.LineInput();
-    if (answer.empty()) break;
+    const std::string answer = AskPostToCorrect(call);
+    if (answer.empty()) return;
     const double post = platform::RoundHalfEven(platform::NumericValue(answer));
-    if (!(post >= 1 && post <= kMaxPosts)) {
-      pf.Beep();
-      continue;
+    if (post >= 1 && post <= kMaxPosts) {
+      RetypeRunner(call, static_cast<int>(post));
+    } else {
+      call.pf.Beep();
     }
-    const Place at = PostName(static_cast<int>(post));
-    s.Color(14, 1);
-    pf.Locate(at.row, at.col);
-    s.SetForeground(11);
-    s.Print(std::string(24, '.'));
-    pf.Locate(at.row, at.col);
-    s.SetForeground(14);
-    st.PostNames[static_cast<std::size_t>(post)] = TypedLine(call);
   }
+}
+
+}  // namespace
+
+void AskRaceCard(AnalysisCall& call) {
+  AskRaceNumber(call);
+  AskGradeCourseAndPerformance(call);
+  AskLinesPerRunner(call);
+  AskRunners(call);
+  if (!call.AllMode()) CorrectRunners(call);
 }
 
 bool LookUpRunner(AnalysisCall& call, int post) {

@@ -1,5 +1,7 @@
 // The table of factored totals, the race's tip records and the adjustment
 // of totals, after which the table and the records are made again.
+#include "vuzo/analysis/race_ranking.h"
+
 #include <string>
 
 #include "platform/slot.h"
@@ -7,6 +9,7 @@
 #include "screenlib/keys.h"
 #include "vuzo/analysis/analysis_call.h"
 #include "vuzo/analysis/factoring.h"
+#include "vuzo/analysis/tip_file.h"
 
 namespace vuzo {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "data/data_files.h"
+#include "data/record_files.h"
 #include "data/tip_record.h"
 #include "platform/slot.h"
 #include "platform/text.h"

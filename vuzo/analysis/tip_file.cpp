@@ -1,6 +1,8 @@
 // The analysis's tip file: opened once per race, the race's records appended
 // after the last whole record and written again in place by an adjustment.
-#include "data/data_files.h"
+#include "vuzo/analysis/tip_file.h"
+
+#include "data/record_files.h"
 #include "data/tip_record.h"
 #include "platform/slot.h"
 #include "platform/text.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "data/data_files.h"
+#include "data/record_files.h"
 #include "data/tip_record.h"
 #include "platform/text.h"
 #include "screenlib/entry.h"
@@ -27,18 +27,39 @@ class TipSheet {
  public:
   TipSheet(platform::Platform& pf, VuzoState& st) : pf_(pf), s_(pf.screen), st_(st), k_(st.KeyCodeTable) {}
 
-  // The dialogue and the copy; `checking` is true while the tip file's
-  // existence is being checked, when a missing file is the tip sheet's own
-  // concern.
-  void Run(bool& checking) {
+  // The dialogue and the copy.
+  void Print() {
+    DrawHeading();
+    const std::optional<std::string> tipFileName = AskTipFileName();
+    if (!tipFileName) return;
+    platform::OwnedFile tipFile(pf_.files, kAnsweredTipFile);
+    if (!pf_.files.OpenRandom(kAnsweredTipFile, *tipFileName, data::kTipRecordLength)) return;
+    pf_.PrintAt(5, 8, "Loading TIP");
+    s_.Print(" tip sheet data ...  please wait ");
+    TipSheetTables tables;
+    if (!Load(tables)) return;
+    if (st_.CurrentFactorSet.allowTipsheetComment == "Y") TakeComments(tables);
+    CopyTemplate(tables);
+  }
+
+  // True while the tip file's existence is being checked, when a missing
+  // file is the tip sheet's own concern.
+  bool LookingForTipFile() const { return lookingForTipFile_; }
+
+ private:
+  // The title bar over the cleared screen.
+  void DrawHeading() {
     s_.SetBackground(3);
     s_.Clear();
     s_.Color(13, 4);
     pf_.PrintAt(1, 1, std::string(80, ' '));
     pf_.PrintAt(1, 1, "Printing a TIP SHEET Master");
     s_.Color(0, 3);
+  }
 
-    std::string tipFileName;
+  // The racing date and performance, asked until they name a tip file that
+  // exists; nothing at Esc.
+  std::optional<std::string> AskTipFileName() {
     for (;;) {
       st_.StatusCode = status::kNone;
       pf_.Locate(3, 1);
@@ -50,32 +71,32 @@ class TipSheet {
       s_.ShowCursor(true);
       s_.Print("Enter Racing Date         : ");
       st_.RacingDate = screenlib::InputDate(pf_, k_);
-      if (st_.RacingDate == k_.KeyEsc) return;
+      if (st_.RacingDate == k_.KeyEsc) return std::nullopt;
       if (st_.RacingDate == k_.KeyEnter) continue;
       pf_.Locate(4, 8);
       s_.ShowCursor(true);
       s_.Print("Enter Performance ( E/M ) : ");
-      tipFileName =
+      std::string tipFileName =
           AnsweredTipFileName(st_.DataPathPrefix, st_.RacingDate, screenlib::ReadKeyOrText(pf_, k_));
-      // Opened for reading and closed again: a missing tip file is never
-      // created here.
-      checking = true;
-      const bool exists = pf_.files.OpenInput(kAnsweredTipFile, tipFileName);
-      checking = false;
-      pf_.files.Close(kAnsweredTipFile);
-      if (exists) break;
+      if (TipFileExists(tipFileName)) return tipFileName;
       screenlib::ShowMessage(pf_, platform::err::kFileNotFound);
       st_.StatusCode = status::kFileNotFound;
     }
+  }
 
-    platform::OwnedFile tipFile(pf_.files, kAnsweredTipFile);
-    if (!pf_.files.OpenRandom(kAnsweredTipFile, tipFileName, data::kTipRecordLength)) return;
-    pf_.PrintAt(5, 8, "Loading TIP");
-    s_.Print(" tip sheet data ...  please wait ");
-    TipSheetTables tables;
-    if (!Load(tables)) return;
-    if (st_.CurrentFactorSet.allowTipsheetComment == "Y") TakeComments(tables);
+  // Opened for reading and closed again: a missing tip file is never
+  // created here.
+  bool TipFileExists(const std::string& name) {
+    lookingForTipFile_ = true;
+    const bool exists = pf_.files.OpenInput(kAnsweredTipFile, name);
+    lookingForTipFile_ = false;
+    pf_.files.Close(kAnsweredTipFile);
+    return exists;
+  }
 
+  // The template the user names, copied to "tipsheet" with its tokens
+  // replaced, each line shown.
+  void CopyTemplate(const TipSheetTables& tables) {
     screenlib::DrawWindow(s_, {.top = 15, .left = 10, .bottom = 17, .right = 70}, {14, 4}, {14, 4},
                           screenlib::Frame::Sunken);
     pf_.PrintAt(16, 15, "Enter TipSheet Form : ");
@@ -96,7 +117,6 @@ class TipSheet {
     } while (!pf_.files.AtEnd(kTemplateFile));
   }
 
- private:
   // Every whole record in file order, each through TipBuffer; a later record
   // of a race and standing replaces an earlier one.
   bool Load(TipSheetTables& tables) {
@@ -135,21 +155,23 @@ class TipSheet {
   platform::Screen& s_;
   VuzoState& st_;
   const screenlib::KeyCodeTable& k_;
+  bool lookingForTipFile_ = false;
 };
 
 }  // namespace
 
 void PrintTipSheet(platform::Platform& pf, VuzoState& st) {
-  bool checking = false;
+  TipSheet sheet(pf, st);
   // The tip sheet's own handler answers only a missing tip file while it is
   // looked for; every other failure leaves the tip sheet (error 19).
   RunWithOwnHandler(
       pf,
-      [&checking](int error) -> std::optional<platform::Answer> {
-        if (checking && error == platform::err::kFileNotFound) return platform::Answer::NextStep;
+      [&sheet](int error) -> std::optional<platform::Answer> {
+        if (sheet.LookingForTipFile() && error == platform::err::kFileNotFound)
+          return platform::Answer::NextStep;
         return std::nullopt;
       },
-      [&] { TipSheet(pf, st).Run(checking); });
+      [&sheet] { sheet.Print(); });
 }
 
 }  // namespace vuzo

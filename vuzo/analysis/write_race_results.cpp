@@ -7,8 +7,8 @@
 
 #include "data/career_totals.h"
 #include "data/chain.h"
-#include "data/data_files.h"
 #include "data/index.h"
+#include "data/record_files.h"
 #include "data/result_record.h"
 #include "data/tip_record.h"
 #include "data/walk_state.h"
@@ -102,6 +102,18 @@ bool PostFinisher(platform::Platform& pf, VuzoState& st, const RaceResults& resu
   return true;
 }
 
+// The race's payoffs and finish order into its results record.
+void PutPayoffs(data::ResultRecord& log, const RaceResults& results) {
+  log.quinellaPays = platform::CurrencyOf(results.quinellaPays);
+  log.trifectaPays = platform::CurrencyOf(results.trifectaPays);
+  log.winPays = platform::CurrencyOf(results.winPays);
+  for (std::size_t k = 0; k < log.placePays.size(); ++k)
+    log.placePays[k] = platform::CurrencyOf(results.placePays[k]);
+  for (std::size_t k = 0; k < log.showPays.size(); ++k)
+    log.showPays[k] = platform::CurrencyOf(results.showPays[k]);
+  log.finishOrder = results.PostFinishOrder.substr(0, 5);
+}
+
 // The record of the race appended to results.fil, unless the file's last
 // whole record is byte for byte the same: the record of a posting that was
 // stopped after writing it and posted again.
@@ -175,15 +187,7 @@ bool WriteRaceResults(platform::Platform& pf, VuzoState& st, const RaceResults& 
     if (!PostFinisher(pf, st, results, p, log)) return false;
   st.Walk.CurrentKennelNumber = 0;
 
-  log.quinellaPays = platform::CurrencyOf(results.quinellaPays);
-  log.trifectaPays = platform::CurrencyOf(results.trifectaPays);
-  log.winPays = platform::CurrencyOf(results.winPays);
-  for (std::size_t k = 0; k < log.placePays.size(); ++k)
-    log.placePays[k] = platform::CurrencyOf(results.placePays[k]);
-  for (std::size_t k = 0; k < log.showPays.size(); ++k)
-    log.showPays[k] = platform::CurrencyOf(results.showPays[k]);
-  log.finishOrder = results.PostFinishOrder.substr(0, 5);
-
+  PutPayoffs(log, results);
   if (!LogRace(files, st.DataPathPrefix, log)) return false;
   return MarkRacePosted(files, st, results.PostRaceNumber, tipRecords);
 }

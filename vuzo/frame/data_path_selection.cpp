@@ -4,13 +4,13 @@
 #include <optional>
 #include <string>
 
-#include "data/data_files.h"
 #include "data/default_set.h"
 #include "data/factor_set.h"
+#include "data/record_files.h"
 #include "platform/text.h"
 #include "screenlib/keys.h"
 #include "screenlib/windows.h"
-#include "vuzo/frame/data_files.h"
+#include "vuzo/frame/open_data_files.h"
 
 namespace vuzo {
 namespace {

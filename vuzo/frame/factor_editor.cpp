@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "data/data_files.h"
 #include "data/factor_set.h"
+#include "data/record_files.h"
 #include "platform/bytes.h"
 #include "platform/slot.h"
 #include "platform/text.h"

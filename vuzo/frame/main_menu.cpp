@@ -12,7 +12,10 @@
 #include "vuzo/frame/factor_editor.h"
 #include "vuzo/frame/factor_screen.h"
 #include "vuzo/frame/utilities_menu.h"
-#include "vuzo/racelines/racelines.h"
+#include "vuzo/racelines/greyhound_screen.h"
+#include "vuzo/racelines/race_line_correction.h"
+#include "vuzo/racelines/race_line_entry.h"
+#include "vuzo/racelines/race_line_printout.h"
 #include "vuzo/state/codes.h"
 
 namespace vuzo {
@@ -47,6 +50,43 @@ const MenuEntry kEntries[] = {
   throw platform::EndProgram{0, ""};
 }
 
+// Entry A: a new greyhound and its lines.
+void EnterNewGreyhound(platform::Platform& pf, VuzoState& st) {
+  st.AddLinesMode = kNewGreyhoundMode;
+  st.ReturnToPrompt = 0;
+  DrawGreyhoundScreen(pf, st);
+  EnterRaceLines(pf, st);
+}
+
+// Entry B: lines added to a greyhound chosen on the greyhound screen.
+void AddLinesToGreyhound(platform::Platform& pf, VuzoState& st) {
+  st.AddLinesMode = kAddLinesMode;
+  st.ReturnToPrompt = 0;
+  DrawGreyhoundScreen(pf, st);
+  SelectGreyhound(pf, st);
+  if (st.StatusCode != status::kCancelled) EnterRaceLines(pf, st);
+}
+
+// Entry C: the lines of a greyhound chosen on the greyhound screen
+// corrected.
+void CorrectGreyhoundLines(platform::Platform& pf, VuzoState& st) {
+  DrawGreyhoundScreen(pf, st);
+  SelectGreyhound(pf, st);
+  if (st.StatusCode != status::kCancelled) CorrectRaceLines(pf, st);
+}
+
+// Entry F: the factor set's screen and its editor.
+void EditFactors(platform::Platform& pf, VuzoState& st) {
+  DrawFactorScreen(pf, st);
+  EditFactorSet(pf, st);
+}
+
+// Entry G: the utilities menu.
+void ShowUtilitiesMenu(platform::Platform& pf, VuzoState& st) {
+  screenlib::DrawUtilitiesMenu(pf);
+  RunUtilitiesMenu(pf, st);
+}
+
 // Calls the operations of the entry that `key` selects; any other key does
 // nothing.
 void Dispatch(platform::Platform& pf, VuzoState& st, const std::string& key) {
@@ -54,34 +94,13 @@ void Dispatch(platform::Platform& pf, VuzoState& st, const std::string& key) {
   if (key.size() != 1) return;
   const char c = key[0] >= 'a' && key[0] <= 'z' ? static_cast<char>(key[0] - 'a' + 'A') : key[0];
   switch (c) {
-    case 'A':
-      st.AddLinesMode = kNewGreyhoundMode;
-      st.ReturnToPrompt = 0;
-      DrawGreyhoundScreen(pf, st);
-      EnterRaceLines(pf, st);
-      break;
-    case 'B':
-      st.AddLinesMode = kAddLinesMode;
-      st.ReturnToPrompt = 0;
-      DrawGreyhoundScreen(pf, st);
-      SelectGreyhound(pf, st);
-      if (st.StatusCode != status::kCancelled) EnterRaceLines(pf, st);
-      break;
-    case 'C':
-      DrawGreyhoundScreen(pf, st);
-      SelectGreyhound(pf, st);
-      if (st.StatusCode != status::kCancelled) CorrectRaceLines(pf, st);
-      break;
+    case 'A': EnterNewGreyhound(pf, st); break;
+    case 'B': AddLinesToGreyhound(pf, st); break;
+    case 'C': CorrectGreyhoundLines(pf, st); break;
     case 'E': PrintRaceLines(pf, st); break;
-    case 'F':
-      DrawFactorScreen(pf, st);
-      EditFactorSet(pf, st);
-      break;
+    case 'F': EditFactors(pf, st); break;
     case 'G':
-    case '7':
-      screenlib::DrawUtilitiesMenu(pf);
-      RunUtilitiesMenu(pf, st);
-      break;
+    case '7': ShowUtilitiesMenu(pf, st); break;
     case 'H': pf.launcher.Start("manview"); break;
     case 'I': ChangeDataPath(pf, st); break;
     case 'D': PerformRaceAnalysis(pf, st); break;

@@ -5,8 +5,8 @@
 #include "data/default_set.h"
 #include "data/set_choice.h"
 #include "screenlib/keys.h"
-#include "vuzo/frame/data_files.h"
 #include "vuzo/frame/factor_screen.h"
+#include "vuzo/frame/open_data_files.h"
 #include "vuzo/state/error_handler.h"
 
 namespace vuzo {

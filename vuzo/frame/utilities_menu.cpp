@@ -3,7 +3,7 @@
 #include <string>
 
 #include "screenlib/keys.h"
-#include "vuzo/racelines/racelines.h"
+#include "vuzo/racelines/names_list.h"
 
 namespace vuzo {
 namespace {

@@ -1,5 +1,7 @@
 // The greyhound screen: its layout, the choice of a greyhound and the
 // display of its race lines, which also fills the walk state.
+#include "vuzo/racelines/greyhound_screen.h"
+
 #include <string>
 
 #include "data/chain.h"
@@ -8,7 +10,6 @@
 #include "screenlib/keys.h"
 #include "screenlib/message_box.h"
 #include "vuzo/racelines/entry_items.h"
-#include "vuzo/racelines/racelines.h"
 #include "vuzo/state/codes.h"
 
 namespace vuzo {

@@ -1,14 +1,15 @@
 // Utilities entry I: the names of the index, listed by their first letter.
+#include "vuzo/racelines/names_list.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "data/data_files.h"
 #include "data/index.h"
+#include "data/record_files.h"
 #include "platform/text.h"
 #include "screenlib/keys.h"
 #include "screenlib/windows.h"
-#include "vuzo/racelines/racelines.h"
 
 namespace vuzo {
 

@@ -2,18 +2,20 @@
 // screen. A chosen line is loaded into the entry items and the totals,
 // changed item by item, and written back at its own record; nothing is
 // appended and dog.idx is only read.
+#include "vuzo/racelines/race_line_correction.h"
+
 #include <string>
 
 #include "data/chain.h"
-#include "data/data_files.h"
 #include "data/race_line_items.h"
+#include "data/record_files.h"
 #include "data/walk_state.h"
 #include "platform/slot.h"
 #include "platform/text.h"
 #include "screenlib/keys.h"
 #include "screenlib/windows.h"
 #include "vuzo/racelines/entry_items.h"
-#include "vuzo/racelines/racelines.h"
+#include "vuzo/racelines/greyhound_screen.h"
 #include "vuzo/state/codes.h"
 
 namespace vuzo {

@@ -1,12 +1,14 @@
 // The entry of race lines on the greyhound screen: a new greyhound (its
 // name, kennel number, lines and totals) or lines added to a known one.
+#include "vuzo/racelines/race_line_entry.h"
+
 #include <string>
 
 #include "data/career_totals.h"
 #include "data/chain.h"
-#include "data/data_files.h"
 #include "data/index.h"
 #include "data/race_line_items.h"
+#include "data/record_files.h"
 #include "data/walk_state.h"
 #include "platform/slot.h"
 #include "platform/text.h"
@@ -14,7 +16,7 @@
 #include "screenlib/windows.h"
 #include "vuzo/racelines/entry_items.h"
 #include "vuzo/racelines/fill.h"
-#include "vuzo/racelines/racelines.h"
+#include "vuzo/racelines/greyhound_screen.h"
 #include "vuzo/state/codes.h"
 
 namespace vuzo {
@@ -43,12 +45,12 @@ class LineEntry {
       w_.LineCount = w_.BaseLineCount = w_.TotalsKnown = 0;
       Skip(item::kName) = 'N';
     }
-    int p = 1;
+    int current = 1;
     if (LineCanBeAdded()) {
       DefaultOffer();
       // The items up to the accept prompt, again while the prompt chooses an
       // item or saves a line.
-      while (Items(p) == Next::Prompt && AcceptPrompt(p)) {
+      while (EnterItems(current) == Next::Prompt && AcceptPrompt(current)) {
       }
     }
     Skip(item::kName) = Skip(item::kKennelNumber) = 'N';
@@ -87,37 +89,37 @@ class LineEntry {
     }
   }
 
-  // The item loop from item p, up to the accept prompt or the end.
-  Next Items(int& p) {
+  // The item loop from item `current`, up to the accept prompt or the end.
+  Next EnterItems(int& current) {
     for (;;) {
-      if (p < 1) p = 1;
+      if (current < 1) current = 1;
       pf_.screen.SetBackground(1);
-      if (p > item::kLastTyped) break;
-      if (Skip(p) == 'Y') {
-        ++p;
+      if (current > item::kLastTyped) break;
+      if (Skip(current) == 'Y') {
+        ++current;
         continue;
       }
-      const std::string answer = ReadItem(pf_, st_, p);
+      const std::string answer = ReadItem(pf_, st_, current);
       switch (ClassifyAnswer(st_, answer)) {
         case ItemKey::Esc: st_.StatusCode = status::kCancelled; return Next::End;
         case ItemKey::Back:
-          PrintItem(pf_, p, answer);
-          --p;
+          PrintItem(pf_, current, answer);
+          --current;
           continue;
         case ItemKey::First:
-          PrintItem(pf_, p, answer);
-          p = 1;
+          PrintItem(pf_, current, answer);
+          current = 1;
           continue;
         case ItemKey::Value: break;
       }
-      switch (CheckItem(pf_, st_, p, ItemRules::Entry)) {
+      switch (CheckItem(pf_, st_, current, ItemRules::Entry)) {
         case ItemVerdict::Ended: return Next::End;
         case ItemVerdict::Refused:
-          if (p == item::kKennelNumber || p == item::kRaceNumber) DefaultOffer();
+          if (current == item::kKennelNumber || current == item::kRaceNumber) DefaultOffer();
           continue;
         case ItemVerdict::Accepted: break;
       }
-      ++p;
+      ++current;
       if (st_.ReturnToPrompt == 1) return Next::Prompt;
     }
     if (w_.TotalsKnown == 0) {
@@ -128,9 +130,9 @@ class LineEntry {
     return Next::Prompt;
   }
 
-  // The accept prompt. True when the entry goes on at item p (an item was
-  // chosen, or the line was saved and the next one begins).
-  bool AcceptPrompt(int& p) {
+  // The accept prompt. True when the entry goes on at item `current` (an
+  // item was chosen, or the line was saved and the next one begins).
+  bool AcceptPrompt(int& current) {
     st_.ReturnToPrompt = 1;
     for (;;) {
       screenlib::DrawWindow(pf_.screen, {.top = 21, .left = 10, .bottom = 23, .right = 72}, {10, 4}, {10, 4},
@@ -144,7 +146,7 @@ class LineEntry {
       }
       if (a == "A" || a == "a" || a == Keys().KeyF1 || a == Keys().KeyEnter) {
         if (!Save() || !LineCanBeAdded()) return false;
-        p = 1;
+        current = 1;
         DefaultOffer();
         return true;
       }
@@ -152,7 +154,7 @@ class LineEntry {
       if (n == 0 || n > item::kShows) continue;
       if (n < 0) n = 1;
       if (n <= item::kLastTyped) {
-        p = static_cast<int>(n);
+        current = static_cast<int>(n);
         DefaultOffer();
         return true;
       }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "data/data_files.h"
+#include "data/record_files.h"
 #include "platform/bytes.h"
 #include "platform/scripted_console.h"
 #include "support/scripted_run.h"

@@ -11,7 +11,7 @@
 #include "platform/scripted_console.h"
 #include "support/screen_picture.h"
 #include "support/scripted_run.h"
-#include "vuzo/frame/data_files.h"
+#include "vuzo/frame/open_data_files.h"
 #include "vuzo/frame/start_up.h"
 #include "vuzo/state/vuzo_state.h"
 

@@ -6,7 +6,7 @@
 #include "screenlib/keys.h"
 #include "support/racelines_fixture.h"
 #include "support/screen_picture.h"
-#include "vuzo/racelines/racelines.h"
+#include "vuzo/racelines/greyhound_screen.h"
 
 namespace racelines_test {
 namespace {

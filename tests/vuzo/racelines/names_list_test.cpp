@@ -14,7 +14,7 @@
 #include "platform/text.h"
 #include "screenlib/keys.h"
 #include "support/scripted_run.h"
-#include "vuzo/racelines/racelines.h"
+#include "vuzo/racelines/names_list.h"
 #include "vuzo/state/error_handler.h"
 #include "vuzo/state/vuzo_state.h"
 

@@ -15,7 +15,8 @@
 #include "screenlib/keys.h"
 #include "support/scripted_run.h"
 #include "vuzo/frame/start_up.h"
-#include "vuzo/racelines/racelines.h"
+#include "vuzo/racelines/greyhound_screen.h"
+#include "vuzo/racelines/race_line_correction.h"
 #include "vuzo/state/error_handler.h"
 #include "vuzo/state/vuzo_state.h"
 

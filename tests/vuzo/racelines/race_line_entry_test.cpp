@@ -13,7 +13,8 @@
 #include "support/scripted_run.h"
 #include "vuzo/frame/start_up.h"
 #include "vuzo/racelines/entry_items.h"
-#include "vuzo/racelines/racelines.h"
+#include "vuzo/racelines/greyhound_screen.h"
+#include "vuzo/racelines/race_line_entry.h"
 
 namespace racelines_test {
 namespace {

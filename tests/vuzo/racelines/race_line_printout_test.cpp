@@ -15,7 +15,7 @@
 #include "screenlib/message_box.h"
 #include "support/scripted_run.h"
 #include "vuzo/frame/start_up.h"
-#include "vuzo/racelines/racelines.h"
+#include "vuzo/racelines/race_line_printout.h"
 #include "vuzo/state/error_handler.h"
 #include "vuzo/state/vuzo_state.h"
 

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "data/data_files.h"
+#include "data/record_files.h"
 #include "platform/bytes.h"
 #include "platform/scripted_console.h"
 #include "support/other_program.h"
 #include "support/scripted_run.h"
-#include "vuzo/frame/data_files.h"
+#include "vuzo/frame/open_data_files.h"
 #include "vuzo/state/error_handler.h"
 #include "vuzo/state/vuzo_state.h"
 

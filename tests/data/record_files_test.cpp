@@ -1,6 +1,6 @@
 // The data files by name and number: factor.fil under the number each
 // program gives it, dog.dat and dog.idx under the data path.
-#include "data/data_files.h"
+#include "data/record_files.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::FolderFiles;
 
-TEST(DataFiles, FactorFileUnderTheProgramsNumberInTheCurrentFolder) {
+TEST(RecordFiles, FactorFileUnderTheProgramsNumberInTheCurrentFolder) {
   for (int number : {data::kVuzoFactorFile, data::kUtilityFactorFile}) {
     FolderFiles ff;
     ff.Folder().WriteFile("factor.fil", platform::Bytes(184 * 2 + 100, 1));
@@ -25,7 +25,7 @@ TEST(DataFiles, FactorFileUnderTheProgramsNumberInTheCurrentFolder) {
   EXPECT_EQ(data::kUtilityFactorFile, 4);
 }
 
-TEST(DataFiles, DogFilesOpenAndReopenUnderThePrefix) {
+TEST(RecordFiles, DogFilesOpenAndReopenUnderThePrefix) {
   FolderFiles ff;
   fs::create_directory(ff.Folder() / "data");
   ASSERT_TRUE(data::OpenDogDat(ff.Files(), "DATA\\"));

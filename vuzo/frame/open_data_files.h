@@ -1,5 +1,5 @@
 #pragma once
-// Opening of the data files for the set in use.
+// vuzo's opening of the data files for the set in use.
 #include "platform/platform.h"
 #include "vuzo/state/vuzo_state.h"
 

@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "data/data_files.h"
+#include "data/record_files.h"
 #include "data/set_choice.h"
 #include "platform/bytes.h"
 #include "platform/scripted_console.h"
 #include "platform/slot.h"
 #include "support/other_program.h"
 #include "support/scripted_run.h"
-#include "vuzo/frame/data_files.h"
+#include "vuzo/frame/open_data_files.h"
 #include "vuzo/frame/start_up.h"
 #include "vuzo/state/error_handler.h"
 #include "vuzo/state/vuzo_state.h"

@@ -1,4 +1,4 @@
-#include "data/data_files.h"
+#include "data/record_files.h"
 
 #include <algorithm>
 

@@ -1,22 +1,21 @@
 #pragma once
-// The race-line operations that the menus call.
+// The greyhound screen that entry and correction work on, the choice of a
+// greyhound on it and the listing of its race lines.
 #include "data/race_line.h"
 #include "platform/platform.h"
 #include "vuzo/state/vuzo_state.h"
 
 namespace vuzo {
 
+// The cleared screen: its title with the current year, the item labels and
+// the totals' headings between double lines.
 void DrawGreyhoundScreen(platform::Platform& pf, VuzoState& st);
+// Asks for the greyhound by name and shows its lines; StatusCode kCancelled
+// when none is named or it is not in the index.
 void SelectGreyhound(platform::Platform& pf, VuzoState& st);
+// Walks the chain of CurrentFirstLine into the walk state, listing the
+// greyhound's own lines, and shows its name, kennel number and totals.
 void ShowRaceLines(platform::Platform& pf, VuzoState& st);
-void EnterRaceLines(platform::Platform& pf, VuzoState& st);
-void CorrectRaceLines(platform::Platform& pf, VuzoState& st);
-// The correction's choice of a line by its number: loads it into
-// RaceLineBuffer, the items and the totals and shows them; ChosenLine 0 and
-// StatusCode -2 when nothing is chosen.
-void ChooseLineToModify(platform::Platform& pf, VuzoState& st);
-void PrintRaceLines(platform::Platform& pf, VuzoState& st);
-void ShowNameList(platform::Platform& pf, VuzoState& st);
 
 // How a race line is listed: the greyhound screen spaces the calls out and
 // prints the line number in "###"; the race analysis prints the calls side

@@ -1,12 +1,12 @@
-#include "vuzo/frame/data_files.h"
+#include "vuzo/frame/open_data_files.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <optional>
 
 #include "data/auto_pick_mask.h"
-#include "data/data_files.h"
 #include "data/factor_set.h"
+#include "data/record_files.h"
 #include "data/set_choice.h"
 #include "platform/slot.h"
 #include "screenlib/windows.h"

@@ -1,7 +1,7 @@
 #pragma once
-// The data files by name and by file number, as every program opens them:
-// dog.dat and dog.idx under the data path of the set in use, factor.fil in
-// the current folder.
+// The record files by name and by file number, as every program opens them
+// (dog.dat and dog.idx under the data path of the set in use, factor.fil in
+// the current folder), and the scans of their whole records.
 #include <cstdint>
 #include <functional>
 #include <span>
