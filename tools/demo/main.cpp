@@ -8,7 +8,11 @@
 // <folder>: manual.doc, the on-line manual of menu H
 // <folder>/drive_c/dadodo: raceline.old, archived race lines
 // <folder>/drive_a: drive A: of the back-up, made when missing
+// <folder>: SETUP.TXT, a race card of the home greyhounds for one date, and
+//           tipsheet.tpl, a tip-sheet template; the tip file of that date
+//           is removed, so that the card can be analysed and posted afresh
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
@@ -24,6 +28,7 @@
 #include "data/index.h"
 #include "data/race_line.h"
 #include "data/record_files.h"
+#include "data/tip_record.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -323,6 +328,80 @@ void WriteArchive(platform::FileTable& files) {
   files.Close(kArchiveFile);
 }
 
+// The racing date of the card: the Saturday after the home greyhounds'
+// last races.
+constexpr char kCardDate[] = "11/01/25";
+
+struct CardRace {
+  int raceNumber;
+  const char* course;
+  const char* grade;
+  const char* performance;
+  std::array<const char*, 9> posts;  // "" = no runner
+};
+
+// Two evening races of the four home greyhounds, two in each.
+const CardRace kCard[] = {
+    {1, "5", "B", "E", {"", "", "RED ARROW", "", "BLUE COMET", "", "", "", ""}},
+    {2, "3", "C", "E", {"", "MIDNIGHT EXPRESS", "", "", "", "", "SANDY'S GIRL", "", ""}},
+};
+
+// SETUP.TXT under the data path of set 1 (the folder itself): one race per
+// line, the names in columns of 17 by post, columns 154-216 unused, then
+// course, grade (2), performance, date (8) and race number (2).
+void WriteCard(platform::FileTable& files) {
+  constexpr int kCardFile = 1;
+  files.OpenOutput(kCardFile, "SETUP.TXT");
+  for (const CardRace& race : kCard) {
+    std::string line;
+    for (const char* name : race.posts) line += platform::FitText(name, 17);
+    line += std::string(63, ' ');
+    line += race.course;
+    line += platform::FitText(race.grade, 2);
+    line += race.performance;
+    line += kCardDate;
+    const std::string number = std::to_string(race.raceNumber);
+    line += std::string(2 - number.size(), ' ') + number;
+    files.PrintLine(kCardFile, line);
+  }
+  files.Close(kCardFile);
+}
+
+// tipsheet.tpl: a tip sheet of the card with every token. Each token has the
+// room of its value behind it (8 for the date, 2 for a course, 15 for a
+// label or a name, 11 for the longest pick string, 30 for a comment), as the
+// values overwrite the line without lengthening it.
+void WriteTemplate(platform::FileTable& files) {
+  const char* const lines[] = {
+      "+--------------------------------------------------------------+",
+      "|  KESTRANE TIP SHEET                    RACING DATE !D        |",
+      "+--------------------------------------------------------------+",
+      "|  RACE 1                                        COURSE !T01   |",
+      "|  1ST !N01.01         2ND !N01.02                             |",
+      "|  !S01            !P01.01         !S02            !P01.02     |",
+      "|  !S03            !P01.03         !S04            !P01.04     |",
+      "|  NOTE: !C01                                                  |",
+      "+--------------------------------------------------------------+",
+      "|  RACE 2                                        COURSE !T02   |",
+      "|  1ST !N02.01         2ND !N02.02                             |",
+      "|  !S02            !P02.02         !S03            !P02.03     |",
+      "|  !S04            !P02.04                                     |",
+      "|  NOTE: !C02                                                  |",
+      "+--------------------------------------------------------------+",
+  };
+  constexpr int kTemplateFile = 1;
+  files.OpenOutput(kTemplateFile, "tipsheet.tpl");
+  for (const char* line : lines) files.PrintLine(kTemplateFile, line);
+  files.Close(kTemplateFile);
+}
+
+// An analysis of the card appends to the tip file of its date, and a race
+// once posted there cannot be posted again: a folder written anew starts
+// without it.
+void RemoveCardTipFile(platform::FileTable& files) {
+  files.TryRemove(data::TipFileName("", kCardDate, data::kEveningTipExtension));
+}
+
 // Drive A: of the demo, the diskette of the back-up.
 void MakeDriveA(platform::FileTable& files) {
   if (!files.FolderExists("drive_a")) files.MakeDir("drive_a");
@@ -359,6 +438,9 @@ int main(int argc, char** argv) {
     WriteManual(files);
     WriteArchive(files);
     MakeDriveA(files);
+    WriteCard(files);
+    WriteTemplate(files);
+    RemoveCardTipFile(files);
     WriteDogFiles(folder, kHomeDogs);
     WriteDogFiles(racing, kRacingDogs);
   } catch (const platform::EndProgram& e) {
