@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/scripted_run.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -22,14 +23,7 @@ using platform::Shell;
 
 namespace {
 
-// A cell as expected: character, foreground, background.
-void ExpectCell(const Screen& s, int row, int col, char ch, int fg, int bg, bool blink = false) {
-  const Cell& c = s.At(row, col);
-  EXPECT_EQ(c.ch, static_cast<std::uint8_t>(ch)) << row << "," << col;
-  EXPECT_EQ(c.fg, fg) << row << "," << col;
-  EXPECT_EQ(c.bg, bg) << row << "," << col;
-  EXPECT_EQ(c.blink, blink) << row << "," << col;
-}
+using testing_support::ExpectCell;
 
 TEST(AnsiRenderer, ColoursAsThePcShowsThem) {
   Screen s;
@@ -107,7 +101,7 @@ TEST(AnsiRenderer, IncompleteSequencesAndCharactersAcrossFeeds) {
   r.Feed("\x80z");
   ExpectCell(s, 1, 1, 'x', 7, 0);
   ExpectCell(s, 1, 2, 'y', 2, 0);
-  ExpectCell(s, 1, 3, static_cast<char>(196), 2, 0);
+  ExpectCell(s, 1, 3, 196, 2, 0);
   ExpectCell(s, 1, 4, 'z', 2, 0);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/text.h"
 #include "support/dog_files.h"
 #include "support/other_program.h"
+#include "support/record_bytes.h"
 #include "support/scripted_run.h"
 #include "utilities/common/name_search.h"
 #include "utilities/common/utility_files.h"
@@ -21,15 +22,10 @@
 namespace {
 
 using platform::Bytes;
+using testing_support::I16;
 using testing_support::Outcome;
 using testing_support::ScriptedRun;
 using utilities::UtilityState;
-
-Bytes I16(std::int16_t v) {
-  Bytes b(2);
-  platform::PutInt16(b, 0, v);
-  return b;
-}
 
 // factor.fil with one set per data path given.
 Bytes Sets(const std::vector<std::string>& dataPaths) {

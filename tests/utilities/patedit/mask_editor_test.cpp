@@ -61,7 +61,7 @@ struct Patedit {
   }
   // Runs patedit on `ks`; with `thenEsc` an Esc at the prompt saves and leaves.
   Outcome Run(const std::vector<std::string>& ks, bool thenEsc = true) {
-    for (const std::string& k : ks) run.Console().Keys({k});
+    run.Keys(ks);
     if (thenEsc) run.Console().Keys({keys::kEsc});
     return run.Run([&] { patedit::EditPickMasks(run.P(), st); });
   }

@@ -70,13 +70,13 @@ TEST_F(TipSheetTest, WorkedExampleLineByLineOnFileAndScreen) {
   EXPECT_EQ(TipSheet(), CrLf(kExampleSheet));
   for (int i = 0; i < 6; ++i) {
     const std::string& line = kExampleSheet[static_cast<std::size_t>(i)];
-    ExpectText(screen(), i + 1, 1, line + std::string(80 - line.size(), ' '), 7, 0);
+    ExpectText(Screen(), i + 1, 1, line + std::string(80 - line.size(), ' '), 7, 0);
   }
-  EXPECT_EQ(screen().Row(), 7);
+  EXPECT_EQ(Screen().Row(), 7);
   EXPECT_EQ(st.RacingDate, "05/02/93");
   EXPECT_EQ(st.StatusCode, 0);
   EXPECT_EQ(run.Console().KeysLeft(), 0u) << "no pause at the end";
-  for (int f : {5, 10, 11}) EXPECT_FALSE(pf().files.IsOpen(f)) << f;
+  for (int f : {5, 10, 11}) EXPECT_FALSE(P().files.IsOpen(f)) << f;
 
   // The dialogue as it stood when the template's name was asked (29 keys
   // typed before it).
@@ -212,15 +212,15 @@ TEST_F(TipSheetFailureTest, MissingEmptyAndSelfNamedTemplatesAreErrorNineteen) {
   J("tipsheet");
   Type(" ");
   J("form.txt");
-  ASSERT_EQ(StartVuzo().kind, Outcome::KeysRanOut);
+  ASSERT_EQ(Start().kind, Outcome::KeysRanOut);
   EXPECT_EQ(run.Messages(), std::vector<std::string>(3, kMessage99For19));
   // Set 1 of an empty factor.fil asks no comments: race 3's is code 0.
   std::vector<std::string> sheet = kExampleSheet;
   sheet[4] = "NOTE: " + Nuls(30) + "......X";
   EXPECT_EQ(TipSheet(), CrLf(sheet));
   EXPECT_EQ(posting_test::Text(run.ReadFile("form.txt")), CrLf(kExampleTemplate));
-  for (int f : {5, 10, 11}) EXPECT_FALSE(pf().files.IsOpen(f)) << f;
-  for (int f : {1, 2, 3}) EXPECT_TRUE(pf().files.IsOpen(f)) << "dog.dat, dog.idx, factor.fil stay open";
+  for (int f : {5, 10, 11}) EXPECT_FALSE(P().files.IsOpen(f)) << f;
+  for (int f : {1, 2, 3}) EXPECT_TRUE(P().files.IsOpen(f)) << "dog.dat, dog.idx, factor.fil stay open";
 }
 
 TEST_F(TipSheetFailureTest, TemplateNamedTipsheetIsKeptIntact) {
@@ -228,7 +228,7 @@ TEST_F(TipSheetFailureTest, TemplateNamedTipsheetIsKeptIntact) {
   const std::string form = CrLf({"!D", "!N03.01"});
   run.WriteFile("tipsheet", posting_test::Bytes(form));
   J("TIPSHEET");
-  ASSERT_EQ(StartVuzo().kind, Outcome::KeysRanOut);
+  ASSERT_EQ(Start().kind, Outcome::KeysRanOut);
   EXPECT_EQ(run.Messages(), std::vector<std::string>{kMessage99For19});
   EXPECT_EQ(TipSheet(), form);
 }
@@ -237,7 +237,7 @@ TEST_F(TipSheetFailureTest, MissingTipshtFolderIsErrorNineteenAndNoFolderIsMade)
   Template(CrLf({"!D"}));
   J("form.txt");
   Type(" ");
-  ASSERT_EQ(StartVuzo().kind, Outcome::KeysRanOut);
+  ASSERT_EQ(Start().kind, Outcome::KeysRanOut);
   EXPECT_EQ(run.Messages(), std::vector<std::string>{kMessage99For19});
   EXPECT_FALSE(run.FileExists("tipsht"));
   EXPECT_FALSE(run.FileExists("tipsheet"));
@@ -248,10 +248,10 @@ TEST_F(TipSheetFailureTest, MissingTipshtFolderIsErrorNineteenAndNoFolderIsMade)
 TEST_F(TipSheetFailureTest, ATipSheetBegunKeepsItsLines) {
   WorkedExampleMeeting();
   Template(CrLf(kExampleTemplate));
-  pf().files.FailWrite(2, ENOSPC);
+  P().files.FailWrite(2, ENOSPC);
   J("form.txt");
   Type(" ");
-  ASSERT_EQ(StartVuzo().kind, Outcome::KeysRanOut);
+  ASSERT_EQ(Start().kind, Outcome::KeysRanOut);
   EXPECT_EQ(run.Messages(), std::vector<std::string>{kMessage99For19});
   EXPECT_EQ(TipSheet(), CrLf({kExampleSheet[0]}));
 }
