@@ -41,6 +41,18 @@ class TipSheetTest : public posting_test::VuzoRunTest {
   void Template(const std::string& text) { run.WriteFile("form.txt", posting_test::Bytes(text)); }
   std::string TipSheet() const { return posting_test::Text(run.ReadFile("tipsheet")); }
   Outcome PrintTipSheet() { return Call(vuzo::PrintTipSheet); }
+
+  // The keys of the sheet's questions: the meeting's date (it ends by
+  // itself) and performance, a race's comment, the end of the comments, the
+  // form's file.
+  static std::string Meeting(const std::string& date6, const std::string& performance) {
+    return date6 + performance + "\r";
+  }
+  static std::string Comment(const std::string& race, const std::string& text) {
+    return race + "\r" + text + "\r";
+  }
+  static constexpr char kNoMoreComments[] = "\r";
+  static std::string Form(const std::string& file) { return file + "\r"; }
 };
 
 const std::vector<std::string> kExampleTemplate = {
@@ -64,7 +76,7 @@ TEST_F(TipSheetTest, WorkedExampleLineByLineOnFileAndScreen) {
   WorkedExampleMeeting();
   st.CurrentFactorSet.allowTipsheetComment = "Y";
   Template(CrLf(kExampleTemplate));
-  Type("050293E\r3\rSPEED ON THE RAIL\r\rform.txt\r");
+  Type(Meeting("050293", "E") + Comment("3", "SPEED ON THE RAIL") + kNoMoreComments + Form("form.txt"));
   ASSERT_EQ(PrintTipSheet().kind, Outcome::Returned);
 
   EXPECT_EQ(TipSheet(), CrLf(kExampleSheet));
@@ -114,7 +126,8 @@ TEST_F(TipSheetTest, TokenRulesThatMatterInATemplate) {
       "\r\n"                 // a comment holding its own token
       "!d !t03 !n03.01\r\n"  // lower case
       "!N3.5          .");   // rr of 3.5: race 4; the last line has no line end
-  Type("050293E\r3\rSPEED ON THE RAIL\r5\r!C05 KEEPS ITS TOKEN\r\rform.txt\r");
+  Type(Meeting("050293", "E") + Comment("3", "SPEED ON THE RAIL") + Comment("5", "!C05 KEEPS ITS TOKEN") +
+       kNoMoreComments + Form("form.txt"));
   ASSERT_EQ(PrintTipSheet().kind, Outcome::Returned);
   EXPECT_EQ(TipSheet(), CrLf({
                             "COURSE " + Nuls(2),
@@ -141,7 +154,7 @@ TEST_F(TipSheetTest, TwoAnalysesOfOneRaceAndRacesAboveFifteen) {
   const std::string room(8, ' ');
   Template(CrLf({"!N03.01" + room, "!N03.08" + room, "!N03.09" + room, "!T03",
                  "[!N16.01][!T16][!N15.01" + room + "]"}));
-  Type("050293E\rform.txt\r");
+  Type(Meeting("050293", "E") + Form("form.txt"));
   ASSERT_EQ(PrintTipSheet().kind, Outcome::Returned);
   EXPECT_EQ(TipSheet(), CrLf({"SECOND 1       ", "SECOND 8       ", "FIRST 9        ", "3   ",
                               "[       ][    ][" + Nuls(15) + "]"}));
@@ -154,18 +167,20 @@ TEST_F(TipSheetTest, CommentsOfNoughtPointFourAndFifteenPointFive) {
   st.CurrentFactorSet.allowTipsheetComment = "Y";
   const std::string room(26, ' ');
   Template(CrLf({"[!C00" + room + "]", "[!C02" + room + "]", "[!C03" + room + "]"}));
-  Type("050293E\r0.4\rFOR RACE NOUGHT\r2\r");
+  Type(Meeting("050293", "E") + Comment("0.4", "FOR RACE NOUGHT"));
+  Type("2\r");  // race 2: Esc at its comment
   Keys({keys::kEsc});
-  Type("3\r");
+  Type("3\r");  // race 3: F1 at its comment
   Keys({keys::F(1)});
-  Type("15.5\rform.txt\r");
+  Type("15.5\r");  // ends the comments
+  Type(Form("form.txt"));
   ASSERT_EQ(PrintTipSheet().kind, Outcome::Returned);
   EXPECT_EQ(TipSheet(), CrLf({"[" + platform::FitText("FOR RACE NOUGHT", 30) + "]",
                               "[" + std::string(30, ' ') + "]", "[" + std::string(30, ' ') + "]"}));
 
   for (const std::string option : {"y", "N"}) {
     st.CurrentFactorSet.allowTipsheetComment = option;
-    Type("050293E\rform.txt\r");
+    Type(Meeting("050293", "E") + Form("form.txt"));
     ASSERT_EQ(PrintTipSheet().kind, Outcome::Returned) << option;
     EXPECT_EQ(TipSheet(), CrLf({"[" + Nuls(30) + "]", "[" + Nuls(30) + "]", "[" + Nuls(30) + "]"}))
         << "comments are asked only for exactly Y, and each run starts cleared";
@@ -177,9 +192,9 @@ TEST_F(TipSheetTest, CommentsOfNoughtPointFourAndFifteenPointFive) {
 TEST_F(TipSheetTest, MissingTipFileAsksForTheDateAgain) {
   run.WriteFile("tipsht/tip05-02.MAT", testing_support::Concat(std::vector{Tip(3, 1, 4, "MATINEE DOG")}));
   Template(CrLf({"!N03.01        "}));
-  Type("050293E\r ");  // the evening file is missing; a key closes the box
-  Type("\r");          // Enter at the date asks it again
-  Type("050293m\rform.txt\r");
+  Type(Meeting("050293", "E") + " ");  // the evening file is missing; a key closes the box
+  Type("\r");                          // Enter at the date asks it again
+  Type(Meeting("050293", "m") + Form("form.txt"));
   ASSERT_EQ(PrintTipSheet().kind, Outcome::Returned);
   EXPECT_EQ(run.Messages(), std::vector<std::string>{kMessage53});
   EXPECT_FALSE(run.FileExists("tipsht/tip05-02.dat"));
@@ -198,7 +213,7 @@ TEST_F(TipSheetTest, MissingTipFileAsksForTheDateAgain) {
 // (message 99), the main menu comes back, and J works again at once.
 class TipSheetFailureTest : public TipSheetTest {
  protected:
-  void J(const std::string& form) { Type("j050293E\r" + form + "\r"); }
+  void J(const std::string& form) { Type("j" + Meeting("050293", "E") + Form(form)); }
 };
 
 TEST_F(TipSheetFailureTest, MissingEmptyAndSelfNamedTemplatesAreErrorNineteen) {
