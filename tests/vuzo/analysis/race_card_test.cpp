@@ -203,6 +203,25 @@ TEST_F(RaceCardTest, CourseCodesOneThreeFiveAndSevenAreTaken) {
   for (std::size_t k = 0; k < records.size(); ++k) EXPECT_EQ(records[k].course, courses[k / 8]) << k;
 }
 
+// A performance whose first letter is none of N, E, M, A and S beeps, shows
+// message 25 and is asked again.
+TEST_F(RaceCardTest, PerformanceOtherThanNEMASIsAskedAgain) {
+  ThreeGreyhounds();
+  Type("031595");
+  Type("1\rb\r3\r");  // race 1, grade B, course 3
+  for (const std::string performance : {"x", "1", "day"}) Type(performance + "\r\r");  // refused, message 25
+  Type("s\r\r");                                                                       // S, default lines
+  TypeRunners({"alpha", "bravo", "charlie", "alpha", "bravo", "charlie", "alpha", "bravo"});
+  Type("n\r");  // no adjustment, no next race
+  ASSERT_EQ(Analyse().kind, Outcome::Returned);
+  EXPECT_EQ(keys().KeysLeft(), 0u);
+  EXPECT_EQ(messages(), std::vector<std::string>(3, "Valid perfomances are N E M A or S"));
+  EXPECT_EQ(run_.Console().Beeps(), 6);  // the refusal, then the message box
+  const std::vector<data::TipRecord> records = TipRecords();
+  ASSERT_EQ(records.size(), 8u);
+  for (const data::TipRecord& r : records) EXPECT_EQ(r.performance, "S");
+}
+
 TEST_F(RaceCardTest, CorrectionRetypesAPostsName) {
   ThreeGreyhounds();
   TypeCard("1", "e", "\r");

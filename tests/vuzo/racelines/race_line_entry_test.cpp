@@ -666,6 +666,30 @@ TEST_F(EntryTest, AddingToACircularChainLinksBehindItsLastLineOnly) {
   EXPECT_EQ(DatRecord(4).nextLine, 0);
 }
 
+// Career starts are a 16-bit count: a line added to a greyhound of 32767
+// starts is an overflow, which the error handler reports before the main
+// menu comes back; nothing is written.
+TEST_F(EntryTest, AddingALineAfter32767StartsIsAnOverflowAndWritesNothing) {
+  data::RaceLine last = Line("BOBBY DAZZLER", 0, "03/08/95 ");
+  last.starts = 32767, last.wins = 3, last.places = 2, last.shows = 1;
+  WriteDat({data::RaceLine{}, Line("BOBBY DAZZLER", 3), last});
+  WriteIdx({Entry("BOBBY DAZZLER", 2)});
+  const platform::Bytes datBefore = ReadFile("dog.dat");
+  const platform::Bytes idxBefore = ReadFile("dog.idx");
+  vuzo::VuzoState fresh;
+  Type("B");
+  Type("bob\r");
+  TypeLine("032295", "41221", "2", "3012");
+  Key(F(1));                  // saves: one start more than 16 bits hold
+  Key(" ");                   // closes the error message
+  Key(platform::keys::kEsc);  // the main menu: end
+  EXPECT_EQ(run_.Run([&] { vuzo::StartUp(pf(), fresh, ""); }).kind, testing_support::Outcome::Ended);
+  EXPECT_EQ(keys().KeysLeft(), 0u);
+  EXPECT_EQ(messages(), std::vector<std::string>{"Un-identified error  6  has occured, press a key"});
+  EXPECT_EQ(ReadFile("dog.dat"), datBefore);
+  EXPECT_EQ(ReadFile("dog.idx"), idxBefore);
+}
+
 TEST_F(EntryTest, EnteringALineOnThirtyThousandGreyhoundsIsInstant) {
   std::vector<data::IndexEntry> entries;
   for (int i = 1; i < 30000; ++i) entries.push_back(Entry("DOG " + std::to_string(i), 2));
