@@ -1,10 +1,10 @@
 #pragma once
 // vuzo on a scripted run: its state, the keys queued and the screen; vuzo
-// run whole from its start-up, or one of its operations called directly
-// with the key codes and the runtime error handler in force. The run is its
-// own, or one given (a run of the shared write-failure checker); it keeps
-// the screen at every key for ShownAt. Header only: it stands on vuzo's
-// layers, which only vuzo's tests link.
+// run whole from its start-up (which sets the key codes itself), or one of
+// its operations called directly with the key codes and the runtime error
+// handler in force. The run is its own, or one given (a run of the shared
+// write-failure checker); it keeps the screen at every key for ShownAt.
+// Header only: it stands on vuzo's layers, which only vuzo's tests link.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,8 +46,10 @@ class Vuzo {
   Outcome Start(std::string_view commandLine = "") {
     return run.Run([&] { vuzo::StartUp(P(), st, commandLine); });
   }
-  // Runs `operation` with the runtime handler installed, as start-up leaves it.
+  // Runs `operation` with the key codes and the runtime handler in force,
+  // as start-up leaves them.
   Outcome Call(void (*operation)(platform::Platform&, vuzo::VuzoState&)) {
+    screenlib::InitKeyCodes(st.KeyCodeTable);
     vuzo::InstallRuntimeErrorHandler(P(), st);
     return run.Run([&] { operation(P(), st); });
   }
@@ -55,7 +57,6 @@ class Vuzo {
  private:
   explicit Vuzo(ScriptedRun* given)
       : own_(given ? nullptr : std::make_unique<ScriptedRun>()), run(given ? *given : *own_) {
-    screenlib::InitKeyCodes(st.KeyCodeTable);
     run.KeepScreens();
   }
   std::unique_ptr<ScriptedRun> own_;
