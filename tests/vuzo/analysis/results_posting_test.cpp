@@ -104,7 +104,10 @@ class PostingMeeting : public posting_test::VuzoRun {
   // rows: the winner's, BRAVO's and CHARLIE's (with F2 at its calls and Esc
   // at its odds), then five more.
   void TypeRace() {
-    Type("k031595E\r3\r52318467\r");
+    Type("k");           // menu K
+    Type("031595E\r");   // the racing date, evening
+    Type("3\r");         // race 3
+    Type("52318467\r");  // the posts in finish order
     TypeRow(K("432\r"), "3", "3045", K("450\r"), "GOOD");
     TypeRow(K("111\r"), "2.5", "3050", K("1200\r"), "LATE RUN");
     TypeRow({keys::F(2)}, "1.5", "3100", {keys::kEsc}, "WIDE");
@@ -270,9 +273,12 @@ TEST_F(PostingTest, SavePromptNoughtAndRowChanges) {
   Meeting();
   TypeRace();
   TypePayouts();
-  Type("0\r99999\r0\r10\r-1\r");
-  Type("3\r777\r");
-  Type("2\r\r5\r3111");
+  Type("0\r");           // at the save prompt: the payouts again
+  Type("99999\r");       // a quinella too large for 16 bits: asked again
+  Type("0\r");           // a quinella of 0: the other seven keep their values
+  Type("10\r-1\r");      // rows outside 1 to 9: the prompt again
+  Type("3\r777\r");      // row 3: its calls
+  Type("2\r\r5\r3111");  // row 2: Enter keeps its calls; lengths 5, time 31.11
   Keys({keys::F(1)});
   Type("0\r");
   ASSERT_EQ(Start().kind, Outcome::KeysRanOut);
