@@ -92,13 +92,75 @@ TEST_F(TipSheetTest, WorkedExampleLineByLineOnFileAndScreen) {
 
   // The dialogue as it stood when the template's name was asked (29 keys
   // typed before it).
-  const platform::Screen& asked = run.ShownAt(29);
-  ExpectText(asked, 1, 1, "Printing a TIP SHEET Master" + std::string(53, ' '), 13, 4);
-  ExpectText(asked, 3, 8, "Enter Racing Date         : 05/02/93", 15, 7);
-  ExpectText(asked, 4, 8, "Enter Performance ( E/M ) : E", 15, 7);
-  ExpectText(asked, 5, 8, "Loading TIP tip sheet data ...  please wait ", 15, 7);
-  ExpectText(asked, 9, 12, "Enter RACE # to comment on : ", 15, 3);
-  ExpectText(asked, 16, 15, "Enter TipSheet Form : ", 15, 4);
+  // The title row in 13 on 4, then the windows of the date (on 7), the
+  // comments (on 3) and the form (on 4), each with its frame in 0 and 15,
+  // its texts in 15 and its shadow, on a screen cleared in 7 on 3.
+  EXPECT_TRUE(testing_support::ShowsPicture(
+      run.ShownAt(29), 1, 1,
+      {
+          {"Printing a TIP SHEET Master                                                     ",
+           "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT"},
+          {"    ┌────────────────────────────────────────────────────────────────────┐      ",
+           "----uuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuu------"},
+          {"    │  Enter Racing Date         : 05/02/93                              │      ",
+           "ccccuwwWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwWs-----"},
+          {"    │  Enter Performance ( E/M ) : E                                     │      ",
+           "----uwwWWWWWWWWWWWWWWWWWWWWWWWWWWWWWwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwWs-----"},
+          {"    │  Loading TIP tip sheet data ...  please wait                       │      ",
+           "----uwwWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWwwwwwwwwwwwwwwwwwwwwwwWs-----"},
+          {"    └────────────────────────────────────────────────────────────────────┘      ",
+           "----WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWs-----"},
+          {"                                                                                ",
+           "-----ssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssss-----"},
+          {"         ┌──────────────────────────────────────────────────────────┐           ",
+           "---------cccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc-----------"},
+          {"         │ Enter RACE # to comment on :                             │           ",
+           "---------cyYYYYYYYYYYYYYYYYYYYYYYYYYYYYYyyyyyyyyyyyyyyyyyyyyyyyyyyyyYs----------"},
+          {"         │                                                          │           ",
+           "---------cyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyYs----------"},
+          {"         │                                                          │           ",
+           "---------cyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyYs----------"},
+          {"         └──────────────────────────────────────────────────────────┘           ",
+           "---------YYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYs----------"},
+          {"                                                                                ",
+           "----------ssssssssssssssssssssssssssssssssssssssssssssssssssssssssssss----------"},
+          {"                                                                                ",
+           "--------------------------------------------------------------------------------"},
+          {"         ┌──────────────────────────────────────────────────────────┐           ",
+           "---------ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff-----------"},
+          {"         │    Enter TipSheet Form :                                 │           ",
+           "---------frrrrRRRRRRRRRRRRRRRRRRRRRRrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrRs----------"},
+          {"         └──────────────────────────────────────────────────────────┘           ",
+           "---------RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRs----------"},
+          {"                                                                                ",
+           "----------ssssssssssssssssssssssssssssssssssssssssssssssssssssssssssss----------"},
+          {"                                                                                ",
+           "--------------------------------------------------------------------------------"},
+          {"                                                                                ",
+           "--------------------------------------------------------------------------------"},
+          {"                                                                                ",
+           "--------------------------------------------------------------------------------"},
+          {"                                                                                ",
+           "--------------------------------------------------------------------------------"},
+          {"                                                                                ",
+           "--------------------------------------------------------------------------------"},
+          {"                                                                                ",
+           "--------------------------------------------------------------------------------"},
+          {"                                                                                ",
+           "--------------------------------------------------------------------------------"},
+      },
+      {{'T', {13, 4}},
+       {'-', {7, 3}},
+       {'u', {0, 7}},
+       {'w', {14, 7}},
+       {'W', {15, 7}},
+       {'c', {0, 3}},
+       {'y', {14, 3}},
+       {'Y', {15, 3}},
+       {'f', {0, 4}},
+       {'r', {14, 4}},
+       {'R', {15, 4}},
+       {'s', {8, 0}}}));
   // The comment asked before it: its field of 30 on black, the answer in
   // yellow.
   const platform::Screen& comment = run.ShownAt(10);
