@@ -249,6 +249,30 @@ TEST_F(TipSheetTest, CommentsOfNoughtPointFourAndFifteenPointFive) {
   }
 }
 
+// Races up to 15 take a comment; a number of 0 or below ends the comments,
+// as do Esc and Enter at the race question. A race given no comment shows
+// bytes of 0.
+TEST_F(TipSheetTest, CommentsRunToRaceFifteen) {
+  WorkedExampleMeeting();
+  st.CurrentFactorSet.allowTipsheetComment = "Y";
+  const std::string room(26, ' ');
+  Template(CrLf({"[!C15" + room + "]", "[!C01" + room + "]"}));
+  Type(Meeting("050293", "E") + Comment("15", "LAST RACE"));
+  Type("-1\r");  // ends the comments
+  Type(Form("form.txt"));
+  ASSERT_EQ(PrintTipSheet().kind, Outcome::Returned);
+  EXPECT_EQ(TipSheet(), CrLf({"[" + platform::FitText("LAST RACE", 30) + "]", "[" + Nuls(30) + "]"}));
+
+  for (const std::string& end : {keys::kEsc, keys::kEnter}) {
+    Type(Meeting("050293", "E"));
+    Keys({end});
+    Type(Form("form.txt"));
+    ASSERT_EQ(PrintTipSheet().kind, Outcome::Returned);
+    EXPECT_EQ(TipSheet(), CrLf({"[" + Nuls(30) + "]", "[" + Nuls(30) + "]"})) << "each run starts cleared";
+  }
+  EXPECT_EQ(run.Console().KeysLeft(), 0u);
+}
+
 // A tip file that is missing: message 53 and the date again; nothing is
 // created. "m" names the matinee file, in any case of its name.
 TEST_F(TipSheetTest, MissingTipFileAsksForTheDateAgain) {
