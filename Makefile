@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 WERROR ?=
 CONFIGURE = cmake -S . -G Ninja $(if $(WERROR),-DVUZO_WERROR=$(WERROR))
 
-.PHONY: all deps build run test test-sanitize bench fuzz clean demo format format-check function-size
+.PHONY: all deps build run test test-sanitize coverage bench fuzz clean demo format format-check function-size
 
 all: build
 
@@ -40,6 +40,27 @@ test-sanitize: deps
 	@$(CONFIGURE) -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=Debug -DVUZO_SANITIZE=ON >/dev/null
 	@cmake --build $(BUILD)-sanitize -j $(JOBS)
 	@cd $(BUILD)-sanitize && ctest --output-on-failure -j $(JOBS) -E '^e2e_'
+
+# Line and branch coverage of the tests: a Debug build with --coverage in a
+# folder of its own, every test run there (the tmux runs too: the programs
+# they start are the instrumented ones), then gcovr's figures for each top
+# folder of the product code and an HTML report of every file in
+# $(BUILD)-coverage/coverage/index.html. Branches that only an exception
+# throw takes, or that the compiler made unreachable, are not counted.
+COVERAGE = $(BUILD)-coverage
+coverage: deps
+	@$(CONFIGURE) -B $(COVERAGE) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=--coverage \
+	  -DCMAKE_EXE_LINKER_FLAGS=--coverage >/dev/null
+	@cmake --build $(COVERAGE) -j $(JOBS)
+	@find $(COVERAGE) -name '*.gcda' -delete
+	@cd $(COVERAGE) && ctest --output-on-failure -j $(JOBS)
+	@mkdir -p $(COVERAGE)/coverage
+	@gcovr -r . --object-directory $(COVERAGE) -j $(JOBS) --exclude-directories '$(COVERAGE)/CMakeFiles' \
+	  $(foreach f,platform data screenlib vuzo utilities,--filter '$(f)/') \
+	  --exclude-throw-branches --exclude-unreachable-branches \
+	  --html-details $(COVERAGE)/coverage/index.html --json-summary $(COVERAGE)/coverage/summary.json
+	@tests/coverage/per_folder.py $(COVERAGE)/coverage/summary.json
+	@echo "coverage: report in $(COVERAGE)/coverage/index.html"
 
 # The benchmark suite on a Release build: each figure beside its baseline,
 # measured alternately in the same run, and their ratio. BENCH_ARGS passes
@@ -89,4 +110,4 @@ function-size: deps
 	@echo "function-size: $(words $(FUNCTION_SIZE_FILES)) files, no function over $(FUNCTION_SIZE_LINES) lines"
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-release $(BUILD)-fuzz demo/folder
+	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-coverage $(BUILD)-release $(BUILD)-fuzz demo/folder

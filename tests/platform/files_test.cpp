@@ -480,6 +480,26 @@ TEST_F(FilesTest, CtrlZEndsATextFile) {
   EXPECT_TRUE(files_.AtEnd(1));
 }
 
+// A Ctrl-Z that the next read would meet is the end already; a file open
+// for output is always at its end.
+TEST_F(FilesTest, AtEndBeforeACtrlZAndForAnOutputFile) {
+  WriteAll("in.txt", "one\r\n\x1arest\r\n");
+  ASSERT_TRUE(files_.OpenInput(1, "in.txt"));
+  EXPECT_EQ(files_.LineInput(1), "one");
+  EXPECT_TRUE(files_.AtEnd(1));
+  ASSERT_TRUE(files_.OpenOutput(2, "out.txt"));
+  EXPECT_TRUE(files_.AtEnd(2));
+  EXPECT_TRUE(raised_.empty());
+}
+
+// With every number from 1 to 255 open there is no free file number.
+TEST_F(FilesTest, NoFreeFileWhenAllNumbersAreOpen) {
+  for (int n = 1; n <= 255; ++n) ASSERT_TRUE(files_.OpenOutput(n, "f" + std::to_string(n) + ".txt")) << n;
+  EXPECT_EQ(files_.FreeFile(), 0);
+  files_.Close(17);
+  EXPECT_EQ(files_.FreeFile(), 17);
+}
+
 TEST_F(FilesTest, LongLinesAcrossReadChunks) {
   std::string longLine(20000, 'x');
   WriteAll("in.txt", longLine + "\r\nend\r\n");

@@ -135,4 +135,43 @@ TEST_F(PathsTest, CurrentDirectoryCanChange) {
   EXPECT_EQ(paths.Resolve("C:dog.dat").host, Host("drive_c/Racing/Dog.Dat"));
 }
 
+// Of the mapped drives that hold the current folder the innermost is the
+// current drive; a folder that no drive holds lies on drive C, from the
+// current folder.
+TEST_F(PathsTest, TheInnermostDriveHoldingTheCurrentFolderIsTheCurrentOne) {
+  fs::create_directories(root_ / "work" / "inner");
+  std::ofstream(root_ / "work" / "inner" / "dog.dat") << "x";
+  settings_.values["VUZO_DRIVE_D"] = root_.string();
+  settings_.values["VUZO_DRIVE_E"] = (root_ / "work").string() + "/";
+  EXPECT_EQ(Resolve("\\inner\\dog.dat").host, Host("work/inner/dog.dat"));
+  EXPECT_EQ(Resolve("\\factor.fil").host, Host("work/factor.fil"));
+  EXPECT_EQ(Resolve("..\\x").error, 76) << "above drive E's root";
+  // Names of another length than VUZO_DRIVE_ and one letter are no drives.
+  settings_.values.clear();
+  settings_.values["VUZO_DRIVE_C"] = (root_ / "drive_c").string();
+  settings_.values["VUZO_DRIVE_WORK"] = (root_ / "work").string();
+  EXPECT_EQ(Resolve("\\RACING\\dog.dat").host, Host("drive_c/Racing/Dog.Dat"));
+  EXPECT_EQ(Resolve("..\\drive_c").host, Host("drive_c"));
+}
+
+// A drive letter whose setting is empty is no drive; a drive-relative path
+// on a drive that does not hold the current folder starts at its root.
+TEST_F(PathsTest, EmptyDriveSettingAndDriveRelativePathsElsewhere) {
+  settings_.values["VUZO_DRIVE_D"] = "";
+  EXPECT_EQ(Resolve("D:\\dog.dat").error, 76);
+  EXPECT_EQ(Resolve("C:racing\\dog.dat").host, Host("drive_c/Racing/Dog.Dat"));
+  ResolvedPath drive = Resolve("C:");
+  EXPECT_EQ(drive.error, 0);
+  EXPECT_EQ(drive.host, Host("drive_c"));
+  EXPECT_TRUE(drive.isDir);
+}
+
+// The path names a folder: it must exist and be a folder.
+TEST_F(PathsTest, APathNamingAFolderMustBeOne) {
+  EXPECT_EQ(Resolve("C:\\RACING\\..").host, Host("drive_c"));
+  EXPECT_EQ(Resolve("C:\\RACING\\.").host, Host("drive_c/Racing"));
+  EXPECT_EQ(Resolve("C:\\RACING\\NOSUCH\\..").error, 76);
+  EXPECT_EQ(Resolve("C:\\RACING\\DOG.DAT\\.").error, 76);
+}
+
 }  // namespace

@@ -150,6 +150,20 @@ TEST_F(RunProgramTest, AnyOtherFailureIsAMessageAndExitOne) {
   EXPECT_EQ(r.err, "prog: it broke\n");
 }
 
+// A failure that went back to a main menu no loop runs, and a throw of
+// anything but an exception: each a message naming the program, exit 1.
+TEST_F(RunProgramTest, AStrayReturnToTheMenuOrAnUnknownThrowIsAMessageAndExitOne) {
+  Ran menu = Run({"/bin/prog"}, [](Platform&, std::string_view) -> int { throw BackToMainMenu{}; });
+  ASSERT_TRUE(WIFEXITED(menu.status));
+  EXPECT_EQ(WEXITSTATUS(menu.status), 1);
+  EXPECT_EQ(menu.err, "prog: internal error: a failure went back to a main menu that is not running\n");
+
+  Ran unknown = Run({"prog"}, [](Platform&, std::string_view) -> int { throw 42; });
+  ASSERT_TRUE(WIFEXITED(unknown.status));
+  EXPECT_EQ(WEXITSTATUS(unknown.status), 1);
+  EXPECT_EQ(unknown.err, "prog: unexpected failure\n");
+}
+
 // The program's name is argv[0]'s last part, as a program started by name
 // gets it.
 TEST_F(RunProgramTest, ATerminalTooSmallIsToldWhichProgramNeedsMore) {

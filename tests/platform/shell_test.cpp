@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/scripted_run.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -22,14 +23,7 @@ using platform::Shell;
 
 namespace {
 
-// A cell as expected: character, foreground, background.
-void ExpectCell(const Screen& s, int row, int col, char ch, int fg, int bg, bool blink = false) {
-  const Cell& c = s.At(row, col);
-  EXPECT_EQ(c.ch, static_cast<std::uint8_t>(ch)) << row << "," << col;
-  EXPECT_EQ(c.fg, fg) << row << "," << col;
-  EXPECT_EQ(c.bg, bg) << row << "," << col;
-  EXPECT_EQ(c.blink, blink) << row << "," << col;
-}
+using testing_support::ExpectCell;
 
 TEST(AnsiRenderer, ColoursAsThePcShowsThem) {
   Screen s;
@@ -107,7 +101,7 @@ TEST(AnsiRenderer, IncompleteSequencesAndCharactersAcrossFeeds) {
   r.Feed("\x80z");
   ExpectCell(s, 1, 1, 'x', 7, 0);
   ExpectCell(s, 1, 2, 'y', 2, 0);
-  ExpectCell(s, 1, 3, static_cast<char>(196), 2, 0);
+  ExpectCell(s, 1, 3, 196, 2, 0);
   ExpectCell(s, 1, 4, 'z', 2, 0);
 }
 
@@ -144,6 +138,34 @@ TEST(AnsiRenderer, StartsInTheScreensColours) {
   r.Feed("a\x1b[1mb");
   ExpectCell(s, 1, 1, 'a', 14, 1);
   ExpectCell(s, 1, 2, 'b', 14, 1);
+}
+
+// Bold and blink end by 22 and 25, the colours return to 7 on 0 by 39 and
+// 49, and 0 (or nothing) resets all four.
+TEST(AnsiRenderer, AttributesEndOneByOne) {
+  Screen s;
+  AnsiRenderer r(s);
+  r.Feed("\x1b[1;5;32;44mA\x1b[22mB\x1b[25mC\x1b[39mD\x1b[49mE\x1b[1;5;33;41mF\x1b[0mG\x1b[1;46mH\x1b[mI");
+  ExpectCell(s, 1, 1, 'A', 10, 1, true);  // bright green on blue, blinking
+  ExpectCell(s, 1, 2, 'B', 2, 1, true);
+  ExpectCell(s, 1, 3, 'C', 2, 1);
+  ExpectCell(s, 1, 4, 'D', 7, 1);
+  ExpectCell(s, 1, 5, 'E', 7, 0);
+  ExpectCell(s, 1, 6, 'F', 14, 4, true);
+  ExpectCell(s, 1, 7, 'G', 7, 0);
+  ExpectCell(s, 1, 8, 'H', 15, 3);
+  ExpectCell(s, 1, 9, 'I', 7, 0);
+}
+
+// A glyph of a control byte in column 80 stays there; the next one, after
+// the wrap, lands in column 1 of the next row.
+TEST(AnsiRenderer, ControlByteGlyphsAtTheRightEdge) {
+  Screen s;
+  AnsiRenderer r(s);
+  r.Feed("\x1b[1;80H\u266a\u266ax");
+  ExpectCell(s, 1, 80, 13, 7, 0);
+  ExpectCell(s, 2, 1, 13, 7, 0);
+  ExpectCell(s, 2, 2, 'x', 7, 0);
 }
 
 TEST(PlainCommandWords, OnlyLinesWithNothingForTheShellAreWords) {

@@ -25,9 +25,6 @@ class EntryTest : public ::testing::Test {
     run.Screen().Locate(10, 20);
   }
   platform::Screen& screen() { return run.Screen(); }
-  void Keys(const std::vector<std::string>& keys) {
-    for (const auto& key : keys) run.Console().Keys({key});
-  }
   std::string Date() { return screenlib::InputDate(run.P(), table); }
   std::string Amount(int n) { return screenlib::InputAmount(run.P(), table, n); }
   int Beeps() { return run.Console().Beeps(); }
@@ -105,7 +102,7 @@ TEST_F(EntryTest, DateEnterAndEsc) {
   };
   for (const auto& c : cases) {
     testing_support::ScriptedRun fresh;
-    for (const auto& key : c.keys) fresh.Console().Keys({key});
+    fresh.Keys(c.keys);
     EXPECT_EQ(screenlib::InputDate(fresh.P(), table), c.result);
     EXPECT_EQ(fresh.Console().Beeps(), c.beeps);
     EXPECT_EQ(fresh.Console().KeysLeft(), 0u);
@@ -113,7 +110,7 @@ TEST_F(EntryTest, DateEnterAndEsc) {
 }
 
 TEST_F(EntryTest, BackspaceAtTheFirstPlaceChangesNothing) {
-  Keys({k::kBackspace, "<", k::kEsc});
+  run.Keys({k::kBackspace, "<", k::kEsc});
   EXPECT_EQ(Date(), table.KeyEsc);
   EXPECT_EQ(Row(screen(), 10, 20, 27), "  /  /  ");
   EXPECT_EQ(screen().Row(), 10);
@@ -122,21 +119,21 @@ TEST_F(EntryTest, BackspaceAtTheFirstPlaceChangesNothing) {
 }
 
 TEST_F(EntryTest, BackspaceBehindASlashRewritesTheSlash) {
-  Keys({"1", "2", k::kBackspace, k::kEsc});
+  run.Keys({"1", "2", k::kBackspace, k::kEsc});
   EXPECT_EQ(Date(), table.KeyEsc);
   EXPECT_EQ(Row(screen(), 10, 20, 27), "1 /  /  ");
   EXPECT_EQ(screen().Col(), 21);
 }
 
 TEST_F(EntryTest, BackspaceInsideAPartBlanksOneDigit) {
-  Keys({"1", "2", "3", "1", "9", k::kBackspace, k::kEsc});
+  run.Keys({"1", "2", "3", "1", "9", k::kBackspace, k::kEsc});
   EXPECT_EQ(Date(), table.KeyEsc);
   EXPECT_EQ(Row(screen(), 10, 20, 27), "12/31/  ");
   EXPECT_EQ(screen().Col(), 26);
 }
 
 TEST_F(EntryTest, ErasedDigitsAreTypedOver) {
-  Keys({"1", "9", k::kBackspace, "2", "3", "1", k::kBackspace, k::kBackspace, "3", "0", "9", "5"});
+  run.Keys({"1", "9", k::kBackspace, "2", "3", "1", k::kBackspace, k::kBackspace, "3", "0", "9", "5"});
   EXPECT_EQ(Date(), "12/30/95");
   EXPECT_EQ(Row(screen(), 10, 20, 27), "12/30/95");
 }
@@ -163,7 +160,7 @@ TEST_F(EntryTest, AmountKeySequences) {
   };
   for (const auto& c : cases) {
     testing_support::ScriptedRun fresh;
-    for (const auto& key : c.keys) fresh.Console().Keys({key});
+    fresh.Keys(c.keys);
     EXPECT_EQ(screenlib::InputAmount(fresh.P(), table, c.places), c.result);
     EXPECT_EQ(fresh.Console().Beeps(), c.beeps);
     EXPECT_EQ(fresh.Console().KeysLeft(), 0u);
@@ -172,7 +169,7 @@ TEST_F(EntryTest, AmountKeySequences) {
 
 TEST_F(EntryTest, AmountFieldIsRedrawnInPlace) {
   screen().Color(15, 4);
-  Keys({"1", "2", k::kEsc});
+  run.Keys({"1", "2", k::kEsc});
   EXPECT_EQ(Amount(3), table.KeyEsc);
   EXPECT_EQ(Row(screen(), 10, 20, 25), "   .12");
   EXPECT_EQ(screen().At(10, 25).fg, 15);
@@ -183,14 +180,14 @@ TEST_F(EntryTest, AmountFieldIsRedrawnInPlace) {
 }
 
 TEST_F(EntryTest, AmountFieldStartsBlankWithThePoint) {
-  Keys({k::kEsc});
+  run.Keys({k::kEsc});
   EXPECT_EQ(Amount(2), table.KeyEsc);
   EXPECT_EQ(Row(screen(), 10, 20, 24), "  .  ");
   EXPECT_EQ(screen().Col(), 25);
 }
 
 TEST_F(EntryTest, AmountFieldBelowOneWholePlaceHasOne) {
-  Keys({k::kEsc});
+  run.Keys({k::kEsc});
   EXPECT_EQ(Amount(0), table.KeyEsc);
   EXPECT_EQ(Row(screen(), 10, 20, 24), " .   ");
   EXPECT_EQ(screen().Col(), 24);

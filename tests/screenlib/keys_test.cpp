@@ -18,9 +18,6 @@ class KeysTest : public ::testing::Test {
   KeysTest() { screenlib::InitKeyCodes(table); }
   platform::Platform& pf() { return run.P(); }
   platform::Screen& screen() { return run.Screen(); }
-  void Keys(const std::vector<std::string>& keys) {
-    for (const auto& key : keys) run.Console().Keys({key});
-  }
   std::string Read() { return screenlib::ReadKeyOrText(pf(), table); }
 
   testing_support::ScriptedRun run;
@@ -51,12 +48,12 @@ TEST_F(KeysTest, TableHoldsThePcKeyTexts) {
 }
 
 TEST_F(KeysTest, WaitsTakeKeysInTheOrderTyped) {
-  Keys({k::kUp, "a", "b"});
+  run.Keys({k::kUp, "a", "b"});
   screenlib::WaitAnyKey(pf());
   EXPECT_EQ(screenlib::WaitKey(pf()), "a");
   EXPECT_EQ(screenlib::WaitKey(pf()), "b");
 
-  Keys({"x", k::kEnter, "y", "z", k::kEnter});
+  run.Keys({"x", k::kEnter, "y", "z", k::kEnter});
   EXPECT_EQ(Read(), "x");
   EXPECT_EQ(Read(), "yz");
 }
@@ -82,7 +79,7 @@ TEST_F(KeysTest, ResultsOfKeySequences) {
   };
   for (const auto& c : cases) {
     testing_support::ScriptedRun fresh;
-    for (const auto& key : c.keys) fresh.Console().Keys({key});
+    fresh.Keys(c.keys);
     EXPECT_EQ(screenlib::ReadKeyOrText(fresh.P(), table), c.result);
     EXPECT_EQ(fresh.Console().KeysLeft(), 0u);
   }
@@ -94,7 +91,7 @@ TEST_F(KeysTest, EveryCursorEditingAndFunctionKeyReturnsAtOnce) {
       table.KeyEnd, table.KeyIns,  table.KeyDel,  table.KeyF1,    table.KeyF2,   table.KeyF3,   table.KeyF4,
       table.KeyF5,  table.KeyF6,   table.KeyF7,   table.KeyF8,    table.KeyF9,   table.KeyF10};
   for (const auto& key : special) {
-    Keys({"Q", key});
+    run.Keys({"Q", key});
     EXPECT_EQ(Read(), key);
     EXPECT_TRUE(screenlib::IsKeyCode(table, key));
   }
@@ -109,7 +106,7 @@ TEST_F(KeysTest, EveryCursorEditingAndFunctionKeyReturnsAtOnce) {
 // WithoutKeyCodes leaves each answer: a code cut short by Backspace (its
 // character 0 alone) goes too.
 TEST_F(KeysTest, WithoutKeyCodesKeepsOnlyTheTypedCharacters) {
-  Keys({k::kShiftTab, "1", k::kShiftTab, k::kBackspace, k::kEnter});
+  run.Keys({k::kShiftTab, "1", k::kShiftTab, k::kBackspace, k::kEnter});
   const std::string read = Read();
   EXPECT_EQ(read, k::kShiftTab + "1" + std::string(1, '\0'));
   EXPECT_EQ(screenlib::WithoutKeyCodes(read), "1");
@@ -129,7 +126,7 @@ TEST_F(KeysTest, WithoutKeyCodesKeepsOnlyTheTypedCharacters) {
 TEST_F(KeysTest, EchoIsInTheColoursInForceAndStaysWhenASpecialKeyEnds) {
   screen().Color(14, 1);
   screen().Locate(5, 10);
-  Keys({"A", "B", k::F(1)});
+  run.Keys({"A", "B", k::F(1)});
   EXPECT_EQ(Read(), k::F(1));
   EXPECT_EQ(Row(screen(), 5, 10, 11), "AB");
   EXPECT_EQ(screen().At(5, 10).fg, 14);
@@ -139,7 +136,7 @@ TEST_F(KeysTest, EchoIsInTheColoursInForceAndStaysWhenASpecialKeyEnds) {
 
 TEST_F(KeysTest, BackspaceBlanksTheLastCharacterAndLeavesTheCursorOnIt) {
   screen().Locate(5, 10);
-  Keys({"A", "B", k::kBackspace, k::kEnter});
+  run.Keys({"A", "B", k::kBackspace, k::kEnter});
   EXPECT_EQ(Read(), "A");
   EXPECT_EQ(Row(screen(), 5, 10, 11), "A ");
   EXPECT_EQ(screen().Row(), 5);
@@ -150,7 +147,7 @@ TEST_F(KeysTest, BackspaceWithNothingTypedChangesNothing) {
   screen().Locate(5, 1);
   screen().Print("prompt:");
   const platform::Screen before = screen();
-  Keys({k::kBackspace, k::kEsc});
+  run.Keys({k::kBackspace, k::kEsc});
   EXPECT_EQ(Read(), table.KeyEsc);
   for (int r = 1; r <= 25; ++r)
     for (int c = 1; c <= 80; ++c) ASSERT_EQ(screen().At(r, c), before.At(r, c)) << r << "," << c;
@@ -160,7 +157,7 @@ TEST_F(KeysTest, BackspaceWithNothingTypedChangesNothing) {
 
 TEST_F(KeysTest, EchoRunsOnToTheNextRowAndBackspaceFollowsIt) {
   screen().Locate(5, 79);
-  Keys({"A", "B", "C", k::kBackspace, k::kEnter});
+  run.Keys({"A", "B", "C", k::kBackspace, k::kEnter});
   EXPECT_EQ(Read(), "AB");
   EXPECT_EQ(Row(screen(), 5, 79, 80), "AB");
   EXPECT_EQ(screen().CharAt(6, 1), ' ');
@@ -170,7 +167,7 @@ TEST_F(KeysTest, EchoRunsOnToTheNextRowAndBackspaceFollowsIt) {
 
 TEST_F(KeysTest, BackspaceInColumnOneDropsTheCharacterOnly) {
   screen().Locate(5, 80);
-  Keys({"A", "B", k::kBackspace, k::kBackspace, k::kEnter});
+  run.Keys({"A", "B", k::kBackspace, k::kBackspace, k::kEnter});
   // B went to row 6, column 1; its Backspace leaves the cursor in column 1,
   // where the next Backspace drops A without touching the screen.
   EXPECT_EQ(Read(), "");
@@ -182,7 +179,7 @@ TEST_F(KeysTest, BackspaceInColumnOneDropsTheCharacterOnly) {
 
 TEST_F(KeysTest, BackspaceAfterColumnEightyBlanksColumnEighty) {
   screen().Locate(5, 79);
-  Keys({"A", "B", k::kBackspace, "C", k::kEnter});
+  run.Keys({"A", "B", k::kBackspace, "C", k::kEnter});
   EXPECT_EQ(Read(), "AC");
   EXPECT_EQ(Row(screen(), 5, 79, 80), "AC");
   EXPECT_EQ(screen().CharAt(6, 1), ' ');
@@ -190,7 +187,7 @@ TEST_F(KeysTest, BackspaceAfterColumnEightyBlanksColumnEighty) {
 
 TEST_F(KeysTest, TwoCharacterKeyOutsideTheTableIsEchoedAsTwoCharacters) {
   screen().Locate(3, 3);
-  Keys({k::kShiftTab, k::kBackspace, k::kEnter});
+  run.Keys({k::kShiftTab, k::kBackspace, k::kEnter});
   EXPECT_EQ(Read(), std::string(1, '\0'));
   EXPECT_EQ(screen().CharAt(3, 3), 0);
   EXPECT_EQ(screen().CharAt(3, 4), ' ');

@@ -7,6 +7,7 @@
 #include "platform/errors.h"
 #include "platform/scripted_console.h"
 #include "screenlib/message_box.h"
+#include "support/screen_picture.h"
 #include "support/scripted_run.h"
 
 namespace {
@@ -43,15 +44,23 @@ TEST_F(MessageBoxTest, ShortMessageInTheRedBox) {
   Show(1);
   EXPECT_EQ(run.Console().Beeps(), 1);
   ExpectText("There exists a name as you have typed.");
-  ExpectCell(Shown(), 22, 8, 218, 0, 4);
-  ExpectCell(Shown(), 22, 71, 191, 0, 4);
-  ExpectCell(Shown(), 23, 8, 179, 0, 4);
-  ExpectCell(Shown(), 23, 71, 179, 15, 4);
-  ExpectCell(Shown(), 24, 8, 192, 15, 4);
-  ExpectCell(Shown(), 24, 71, 217, 15, 4);
-  ExpectCell(Shown(), 23, 72, ' ', 8, 0);
-  ExpectCell(Shown(), 25, 9, ' ', 8, 0);
-  ExpectCell(Shown(), 25, 72, ' ', 8, 0);
+  // The red box of rows 22 to 24, its frame's upper and left edges in 0, the
+  // lower and right ones and the text in 15, and its shadow.
+  EXPECT_TRUE(testing_support::ShowsPicture(
+      Shown(), 21, 7,
+      {
+          {"                                                                   ",
+           "-------------------------------------------------------------------"},
+          {" ┌──────────────────────────────────────────────────────────────┐  ",
+           "-uuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuu--"},
+          {" │ There exists a name as you have typed.                       │  ",
+           "-uilllllllllllllllllllllllllllllllllllllliiiiiiiiiiiiiiiiiiiiiiils-"},
+          {" └──────────────────────────────────────────────────────────────┘  ",
+           "-lllllllllllllllllllllllllllllllllllllllllllllllllllllllllllllllls-"},
+          {"                                                                   ",
+           "--ssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssss-"},
+      },
+      {{'-', {7, 0}}, {'u', {0, 4}}, {'i', {14, 4}}, {'l', {15, 4}}, {'s', {8, 0}}}));
   EXPECT_EQ(run.Console().KeysLeft(), 0u);
 }
 

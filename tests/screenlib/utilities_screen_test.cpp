@@ -6,6 +6,7 @@
 
 #include "platform/slot.h"
 #include "screenlib/utilities_screen.h"
+#include "support/screen_picture.h"
 #include "support/scripted_run.h"
 
 namespace {
@@ -16,6 +17,15 @@ using testing_support::ExpectCell;
 using testing_support::Row;
 
 constexpr int kShade = 176;
+
+// The colours of the screen: the title program's shade in 9 on 1, the
+// title window (frame 0 above and left, 15 below and right; its text in 14
+// on 3), the entry window (frame 0 and 15 on 7, its entries in 8 on 7) and
+// the shadows.
+const testing_support::ColourLegend kColours = {
+    {'-', {9, 1}}, {'u', {0, 3}},  {'w', {11, 3}}, {'t', {14, 3}}, {'l', {15, 3}},
+    {'U', {0, 7}}, {'W', {14, 7}}, {'E', {8, 7}},  {'L', {15, 7}}, {'s', {8, 0}},
+};
 
 class UtilitiesScreenTest : public ::testing::Test {
  protected:
@@ -36,41 +46,57 @@ TEST_F(UtilitiesScreenTest, TitleProgramRunsFirst) {
 }
 
 TEST_F(UtilitiesScreenTest, TitleWindow) {
-  ExpectCell(screen(), 2, 15, 218, 0, 3);
-  ExpectCell(screen(), 2, 64, 191, 0, 3);
-  ExpectCell(screen(), 5, 15, 192, 15, 3);
-  ExpectCell(screen(), 5, 64, 217, 15, 3);
-  EXPECT_EQ(Row(screen(), 3, 21, 46), "        K E S T R A N E   ");
-  EXPECT_EQ(Row(screen(), 4, 21, 48), "          U T I L I T I E S ");
-  for (int c = 21; c <= 46; ++c) EXPECT_EQ(screen().At(3, c).fg, 14) << c;
-  for (int c = 21; c <= 48; ++c) EXPECT_EQ(screen().At(4, c).fg, 14) << c;
-  ExpectCell(screen(), 3, 47, ' ', 11, 3);
-  ExpectCell(screen(), 3, 20, ' ', 11, 3);
-  ExpectCell(screen(), 3, 49, ' ', 11, 3);
+  EXPECT_TRUE(testing_support::ShowsPicture(
+      screen(), 1, 1,
+      {
+          {"░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░",
+           "--------------------------------------------------------------------------------"},
+          {"░░░░░░░░░░░░░░┌────────────────────────────────────────────────┐░░░░░░░░░░░░░░░░",
+           "--------------uuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuu----------------"},
+          {"░░░░░░░░░░░░░░│             K E S T R A N E                    │░░░░░░░░░░░░░░░░",
+           "--------------uwwwwwttttttttttttttttttttttttttwwwwwwwwwwwwwwwwwls---------------"},
+          {"░░░░░░░░░░░░░░│               U T I L I T I E S                │░░░░░░░░░░░░░░░░",
+           "--------------uwwwwwttttttttttttttttttttttttttttwwwwwwwwwwwwwwwls---------------"},
+          {"░░░░░░░░░░░░░░└────────────────────────────────────────────────┘░░░░░░░░░░░░░░░░",
+           "--------------lllllllllllllllllllllllllllllllllllllllllllllllllls---------------"},
+          {"░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░",
+           "---------------ssssssssssssssssssssssssssssssssssssssssssssssssss---------------"},
+      },
+      kColours));
 }
 
 TEST_F(UtilitiesScreenTest, EntryWindow) {
-  const std::vector<std::string> entries = {" A) Perform race line integrity check",
-                                            " B) Set beginning race pointer",
-                                            " C) Re-set race pointer to first race",
-                                            " D) Remove dog from index",
-                                            " E) Archive race lines",
-                                            " F) Back Up dog data files",
-                                            " G) Rebuild deleted data files",
-                                            " H) Look at or print archived races",
-                                            " I) Show greyhound names",
-                                            " J) Set Auto Pick Patterns"};
-  for (int i = 0; i < 10; ++i) {
-    const int row = 8 + i;
-    const int end = 17 + static_cast<int>(entries[platform::Slot(i)].size());
-    EXPECT_EQ(Row(screen(), row, 18, end), entries[platform::Slot(i)]);
-    EXPECT_EQ(screen().At(row, 19).fg, 8);
-    EXPECT_EQ(screen().At(row, 19).bg, 7);
-    ExpectCell(screen(), row, end + 1, ' ', 14, 7);
-    ExpectCell(screen(), row, 15, 179, 0, 7);
-    ExpectCell(screen(), row, 64, 179, 15, 7);
-  }
-  ExpectCell(screen(), 7, 15, 218, 0, 7);
+  EXPECT_TRUE(testing_support::ShowsPicture(
+      screen(), 7, 1,
+      {
+          {"░░░░░░░░░░░░░░┌────────────────────────────────────────────────┐░░░░░░░░░░░░░░░░",
+           "--------------UUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUU----------------"},
+          {"░░░░░░░░░░░░░░│   A) Perform race line integrity check         │░░░░░░░░░░░░░░░░",
+           "--------------UWWEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEWWWWWWWWWLs---------------"},
+          {"░░░░░░░░░░░░░░│   B) Set beginning race pointer                │░░░░░░░░░░░░░░░░",
+           "--------------UWWEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEWWWWWWWWWWWWWWWWLs---------------"},
+          {"░░░░░░░░░░░░░░│   C) Re-set race pointer to first race         │░░░░░░░░░░░░░░░░",
+           "--------------UWWEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEWWWWWWWWWLs---------------"},
+          {"░░░░░░░░░░░░░░│   D) Remove dog from index                     │░░░░░░░░░░░░░░░░",
+           "--------------UWWEEEEEEEEEEEEEEEEEEEEEEEEEWWWWWWWWWWWWWWWWWWWWWLs---------------"},
+          {"░░░░░░░░░░░░░░│   E) Archive race lines                        │░░░░░░░░░░░░░░░░",
+           "--------------UWWEEEEEEEEEEEEEEEEEEEEEEWWWWWWWWWWWWWWWWWWWWWWWWLs---------------"},
+          {"░░░░░░░░░░░░░░│   F) Back Up dog data files                    │░░░░░░░░░░░░░░░░",
+           "--------------UWWEEEEEEEEEEEEEEEEEEEEEEEEEEWWWWWWWWWWWWWWWWWWWWLs---------------"},
+          {"░░░░░░░░░░░░░░│   G) Rebuild deleted data files                │░░░░░░░░░░░░░░░░",
+           "--------------UWWEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEWWWWWWWWWWWWWWWWLs---------------"},
+          {"░░░░░░░░░░░░░░│   H) Look at or print archived races           │░░░░░░░░░░░░░░░░",
+           "--------------UWWEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEWWWWWWWWWWWLs---------------"},
+          {"░░░░░░░░░░░░░░│   I) Show greyhound names                      │░░░░░░░░░░░░░░░░",
+           "--------------UWWEEEEEEEEEEEEEEEEEEEEEEEEWWWWWWWWWWWWWWWWWWWWWWLs---------------"},
+          {"░░░░░░░░░░░░░░│   J) Set Auto Pick Patterns                    │░░░░░░░░░░░░░░░░",
+           "--------------UWWEEEEEEEEEEEEEEEEEEEEEEEEEEWWWWWWWWWWWWWWWWWWWWLs---------------"},
+          {"░░░░░░░░░░░░░░└───────────── [ESC] MAIN MENU ──────────────────┘░░░░░░░░░░░░░░░░",
+           "--------------LLLLLLLLLLLLLLUUUUUUUUUUUUUUUUULLLLLLLLLLLLLLLLLLLs---------------"},
+          {"░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░",
+           "---------------ssssssssssssssssssssssssssssssssssssssssssssssssss---------------"},
+      },
+      kColours));
 }
 
 TEST_F(UtilitiesScreenTest, EscapeLabelBreaksTheBottomBorder) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "screenlib/windows.h"
+#include "support/screen_picture.h"
 #include "support/scripted_run.h"
 
 namespace {
@@ -26,33 +27,43 @@ void FillWithText(Screen& s) {
 
 std::uint8_t TextAt(int r, int c) { return static_cast<std::uint8_t>('a' + (r + c) % 26); }
 
+// Every cell outside rows row1..row2, columns col1..col2 as it was before.
+void ExpectUntouchedOutside(const Screen& before, const Screen& after, int row1, int row2, int col1,
+                            int col2) {
+  for (int r = 1; r <= platform::kRows; ++r) {
+    for (int c = 1; c <= platform::kCols; ++c) {
+      if (r >= row1 && r <= row2 && c >= col1 && c <= col2) continue;
+      EXPECT_EQ(after.At(r, c), before.At(r, c)) << "row " << r << " col " << c;
+    }
+  }
+}
+
 TEST(DrawWindow, MessageBoxWindowCellByCell) {
   Screen s;
   FillWithText(s);
+  const Screen before = s;
   screenlib::DrawWindow(s, {.top = 22, .left = 8, .bottom = 24, .right = 72}, {14, 4}, {14, 4},
                         screenlib::Frame::Sunken);
-  // Frame: top row and left edge in 0, bottom row and right edge in 15.
-  ExpectCell(s, 22, 8, kUpperLeft, 0, 4);
-  for (int c = 9; c <= 70; ++c) ExpectCell(s, 22, c, kHorizontal, 0, 4);
-  ExpectCell(s, 22, 71, kUpperRight, 0, 4);
-  ExpectCell(s, 23, 8, kVertical, 0, 4);
-  ExpectCell(s, 23, 71, kVertical, 15, 4);
-  ExpectCell(s, 24, 8, kLowerLeft, 15, 4);
-  for (int c = 9; c <= 70; ++c) ExpectCell(s, 24, c, kHorizontal, 15, 4);
-  ExpectCell(s, 24, 71, kLowerRight, 15, 4);
-  // Inside: blanks in the window colours.
-  for (int c = 9; c <= 70; ++c) ExpectCell(s, 23, c, ' ', 14, 4);
-  // Shadow: the text under it, darkened; the corners beside it untouched.
-  ExpectCell(s, 22, 72, TextAt(22, 72), 7, 1);
-  ExpectCell(s, 23, 72, TextAt(23, 72), 8, 0);
-  ExpectCell(s, 24, 72, TextAt(24, 72), 8, 0);
-  ExpectCell(s, 25, 8, TextAt(25, 8), 7, 1);
-  for (int c = 9; c <= 72; ++c) ExpectCell(s, 25, c, TextAt(25, c), 8, 0);
-  ExpectCell(s, 25, 73, TextAt(25, 73), 7, 1);
+  // Frame: top row and left edge in 0, bottom row and right edge in 15;
+  // inside, blanks in the window colours. Shadow: the text under it,
+  // darkened; the corners beside it untouched.
+  EXPECT_TRUE(testing_support::ShowsPicture(
+      s, 21, 7,
+      {
+          {"cdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefghijklmnopq",
+           "ttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttt"},
+          {"d┌──────────────────────────────────────────────────────────────┐qr",
+           "tuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuutt"},
+          {"e│                                                              │rs",
+           "tuiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiilst"},
+          {"f└──────────────────────────────────────────────────────────────┘st",
+           "tllllllllllllllllllllllllllllllllllllllllllllllllllllllllllllllllst"},
+          {"ghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstu",
+           "ttsssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssst"},
+      },
+      {{'u', {0, 4}}, {'t', {7, 1}}, {'s', {8, 0}}, {'i', {14, 4}}, {'l', {15, 4}}}));
   // Outside: nothing else touched, nothing scrolled.
-  ExpectCell(s, 21, 8, TextAt(21, 8), 7, 1);
-  ExpectCell(s, 23, 7, TextAt(23, 7), 7, 1);
-  ExpectCell(s, 1, 1, TextAt(1, 1), 7, 1);
+  ExpectUntouchedOutside(before, s, 21, 25, 7, 73);
   EXPECT_EQ(s.Foreground(), 15);
   EXPECT_EQ(s.Background(), 4);
 }
@@ -101,10 +112,25 @@ TEST(DrawWindow, FrameStylesAndTheColoursLeftInForce) {
 
 TEST(DrawWindow, WithoutFrameLeavesTheTextColours) {
   Screen s;
+  const Screen before = s;
   screenlib::DrawWindow(s, {.top = 5, .left = 10, .bottom = 12, .right = 40}, {14, 3}, {11, 1},
                         screenlib::Frame::None);
-  for (int r = 5; r <= 12; ++r)
-    for (int c = 10; c <= 39; ++c) ExpectCell(s, r, c, ' ', 14, 3);
+  EXPECT_TRUE(testing_support::ShowsPicture(
+      s, 4, 9,
+      {
+          {"                                 ", "---------------------------------"},
+          {"                                 ", "-wwwwwwwwwwwwwwwwwwwwwwwwwwwwww--"},
+          {"                                 ", "-wwwwwwwwwwwwwwwwwwwwwwwwwwwwwws-"},
+          {"                                 ", "-wwwwwwwwwwwwwwwwwwwwwwwwwwwwwws-"},
+          {"                                 ", "-wwwwwwwwwwwwwwwwwwwwwwwwwwwwwws-"},
+          {"                                 ", "-wwwwwwwwwwwwwwwwwwwwwwwwwwwwwws-"},
+          {"                                 ", "-wwwwwwwwwwwwwwwwwwwwwwwwwwwwwws-"},
+          {"                                 ", "-wwwwwwwwwwwwwwwwwwwwwwwwwwwwwws-"},
+          {"                                 ", "-wwwwwwwwwwwwwwwwwwwwwwwwwwwwwws-"},
+          {"                                 ", "--ssssssssssssssssssssssssssssss-"},
+      },
+      {{'-', {7, 0}}, {'s', {8, 0}}, {'w', {14, 3}}}));
+  ExpectUntouchedOutside(before, s, 4, 13, 9, 41);
   EXPECT_EQ(s.Foreground(), 11);
   EXPECT_EQ(s.Background(), 1);
 }
@@ -113,40 +139,78 @@ TEST(DrawWindow, ShadowOverBlanksIsABlackBand) {
   Screen s;
   s.Color(7, 2);
   s.Clear();
+  const Screen before = s;
   screenlib::DrawWindow(s, {.top = 3, .left = 3, .bottom = 6, .right = 20}, {15, 1}, {15, 1},
                         screenlib::Frame::None);
-  for (int r = 4; r <= 6; ++r) ExpectCell(s, r, 20, ' ', 8, 0);
-  for (int c = 4; c <= 20; ++c) ExpectCell(s, 7, c, ' ', 8, 0);
-  ExpectCell(s, 3, 20, ' ', 7, 2);
-  ExpectCell(s, 7, 3, ' ', 7, 2);
+  EXPECT_TRUE(testing_support::ShowsPicture(s, 2, 2,
+                                            {
+                                                {"                    ", "--------------------"},
+                                                {"                    ", "-wwwwwwwwwwwwwwwww--"},
+                                                {"                    ", "-wwwwwwwwwwwwwwwwws-"},
+                                                {"                    ", "-wwwwwwwwwwwwwwwwws-"},
+                                                {"                    ", "-wwwwwwwwwwwwwwwwws-"},
+                                                {"                    ", "--sssssssssssssssss-"},
+                                                {"                    ", "--------------------"},
+                                            },
+                                            {{'-', {7, 2}}, {'s', {8, 0}}, {'w', {15, 1}}}));
+  ExpectUntouchedOutside(before, s, 2, 8, 2, 21);
 }
 
 TEST(DrawWindow, SecondWindowsShadowDarkensTheFirstsFrame) {
   Screen s;
+  const Screen before = s;
   screenlib::DrawWindow(s, {.top = 2, .left = 2, .bottom = 10, .right = 30}, {14, 4}, {14, 4},
                         screenlib::Frame::Sunken);
   screenlib::DrawWindow(s, {.top = 4, .left = 5, .bottom = 9, .right = 29}, {14, 3}, {14, 3},
                         screenlib::Frame::Sunken);
-  // Row 10 is the first window's bottom frame: the second one's shadow row.
-  for (int c = 6; c <= 28; ++c) ExpectCell(s, 10, c, kHorizontal, 8, 0);
-  ExpectCell(s, 10, 29, kLowerRight, 8, 0);
-  ExpectCell(s, 10, 5, kHorizontal, 15, 4);
-  // Column 29 is the first window's right frame edge.
-  for (int r = 5; r <= 9; ++r) ExpectCell(s, r, 29, kVertical, 8, 0);
-  ExpectCell(s, 4, 29, kVertical, 15, 4);
+  // Row 10 is the first window's bottom frame and column 29 its right
+  // edge: the second one's shadow darkens both.
+  EXPECT_TRUE(testing_support::ShowsPicture(
+      s, 1, 1,
+      {
+          {"                               ", "-------------------------------"},
+          {" ┌──────────────────────────┐  ", "-UUUUUUUUUUUUUUUUUUUUUUUUUUUU--"},
+          {" │                          │  ", "-UIIIIIIIIIIIIIIIIIIIIIIIIIILs-"},
+          {" │  ┌──────────────────────┐│  ", "-UIIuuuuuuuuuuuuuuuuuuuuuuuuLs-"},
+          {" │  │                      ││  ", "-UIIuiiiiiiiiiiiiiiiiiiiiiilss-"},
+          {" │  │                      ││  ", "-UIIuiiiiiiiiiiiiiiiiiiiiiilss-"},
+          {" │  │                      ││  ", "-UIIuiiiiiiiiiiiiiiiiiiiiiilss-"},
+          {" │  │                      ││  ", "-UIIuiiiiiiiiiiiiiiiiiiiiiilss-"},
+          {" │  └──────────────────────┘│  ", "-UIIllllllllllllllllllllllllss-"},
+          {" └──────────────────────────┘  ", "-LLLLsssssssssssssssssssssssss-"},
+          {"                               ", "--ssssssssssssssssssssssssssss-"},
+      },
+      {{'u', {0, 3}},
+       {'U', {0, 4}},
+       {'-', {7, 0}},
+       {'s', {8, 0}},
+       {'i', {14, 3}},
+       {'I', {14, 4}},
+       {'l', {15, 3}},
+       {'L', {15, 4}}}));
+  ExpectUntouchedOutside(before, s, 1, 11, 1, 31);
 }
 
 TEST(DrawWindow, WindowAtTheScreensEdgeNeverScrolls) {
   Screen s;
   FillWithText(s);
+  const Screen before = s;
   s.Locate(7, 7);
   screenlib::DrawWindow(s, {.top = 20, .left = 60, .bottom = 24, .right = 80}, {14, 1}, {14, 1},
                         screenlib::Frame::Flat);
-  for (int r = 21; r <= 24; ++r) ExpectCell(s, r, 80, TextAt(r, 80), 8, 0);
-  for (int c = 61; c <= 80; ++c) ExpectCell(s, 25, c, TextAt(25, c), 8, 0);
-  ExpectCell(s, 1, 1, TextAt(1, 1), 7, 1);
-  ExpectCell(s, 19, 60, TextAt(19, 60), 7, 1);
-  ExpectCell(s, 20, 79, kUpperRight, 0, 1);
+  // The shadow's column and row fall on the screen's last ones.
+  EXPECT_TRUE(testing_support::ShowsPicture(s, 19, 59,
+                                            {
+                                                {"abcdefghijklmnopqrstuv", "tttttttttttttttttttttt"},
+                                                {"b┌──────────────────┐w", "tfffffffffffffffffffft"},
+                                                {"c│                  │x", "tfiiiiiiiiiiiiiiiiiifs"},
+                                                {"d│                  │y", "tfiiiiiiiiiiiiiiiiiifs"},
+                                                {"e│                  │z", "tfiiiiiiiiiiiiiiiiiifs"},
+                                                {"f└──────────────────┘a", "tffffffffffffffffffffs"},
+                                                {"ghijklmnopqrstuvwxyzab", "ttssssssssssssssssssss"},
+                                            },
+                                            {{'f', {0, 1}}, {'t', {7, 1}}, {'s', {8, 0}}, {'i', {14, 1}}}));
+  ExpectUntouchedOutside(before, s, 19, 25, 59, 80);
   EXPECT_EQ(s.Row(), 7);
   EXPECT_EQ(s.Col(), 7);
 }

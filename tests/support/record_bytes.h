@@ -15,4 +15,12 @@ inline platform::Bytes DistinctBytes(std::size_t length) {
   return b;
 }
 
+// A 16-bit integer as a file holds it (a set number of default.fac, a
+// field of a record).
+inline platform::Bytes I16(std::int16_t v) {
+  platform::Bytes b(2);
+  platform::PutInt16(b, 0, v);
+  return b;
+}
+
 }  // namespace testing_support

@@ -63,11 +63,12 @@ std::string Row(const platform::Screen& s, int row, int col1, int col2) {
   return platform::RowText(s, row, col1, col2);
 }
 
-void ExpectCell(const platform::Screen& s, int row, int col, int ch, int fg, int bg) {
+void ExpectCell(const platform::Screen& s, int row, int col, int ch, int fg, int bg, bool blink) {
   const platform::Cell& cell = s.At(row, col);
   EXPECT_EQ(cell.ch, ch) << "row " << row << " col " << col;
   EXPECT_EQ(cell.fg, fg) << "row " << row << " col " << col;
   EXPECT_EQ(cell.bg, bg) << "row " << row << " col " << col;
+  EXPECT_EQ(cell.blink, blink) << "row " << row << " col " << col;
 }
 
 void ExpectColours(const platform::Screen& s, int row, int col1, int col2, int fg, int bg) {

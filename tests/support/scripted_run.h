@@ -54,6 +54,10 @@ class ScriptedRun {
 
   platform::Platform& P() { return *pf_; }
   platform::ScriptedConsole& Console() { return console_.keys; }
+  // Queues keys, each element one key.
+  void Keys(const std::vector<std::string>& keys) {
+    for (const std::string& k : keys) console_.keys.Keys({k});
+  }
   platform::Screen& Screen() { return pf_->screen; }
   const std::filesystem::path& Dir() const { return folder_.Path(); }
   const TempFolder& Folder() const { return folder_; }
@@ -95,9 +99,9 @@ class ScriptedRun {
 std::string Row(const platform::Screen& s, int row, int col1 = 1, int col2 = 80);
 
 // Expectations on cells, each failure naming its row and column: one cell's
-// character and colours; the colours of columns col1..col2 of a row; a text
-// at its place in one pair of colours.
-void ExpectCell(const platform::Screen& s, int row, int col, int ch, int fg, int bg);
+// character, colours and blinking; the colours of columns col1..col2 of a
+// row; a text at its place in one pair of colours.
+void ExpectCell(const platform::Screen& s, int row, int col, int ch, int fg, int bg, bool blink = false);
 void ExpectColours(const platform::Screen& s, int row, int col1, int col2, int fg, int bg);
 void ExpectText(const platform::Screen& s, int row, int col, const std::string& text, int fg, int bg);
 

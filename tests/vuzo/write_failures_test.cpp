@@ -10,6 +10,7 @@
 #include "data/race_line.h"
 #include "platform/bytes.h"
 #include "platform/scripted_console.h"
+#include "support/race_line_keys.h"
 #include "support/racelines_fixture.h"
 #include "support/scripted_run.h"
 #include "support/write_failures.h"
@@ -28,15 +29,15 @@ using platform::Bytes;
 using racelines_test::Concat;
 using racelines_test::Entry;
 using racelines_test::Line;
+using testing_support::CareerTotals;
 using testing_support::FailEachWriteInTurn;
+using testing_support::LineKeys;
+using testing_support::NameAndKennel;
 using testing_support::SavedFiles;
 using testing_support::ScriptedRun;
 namespace keys = platform::keys;
 
 const SavedFiles kDogFiles{"dog.dat", "dog.idx", {}};
-
-// Items 3 to 13 of a race line as typed; the date ends by itself.
-std::string LineKeys(const std::string& date6) { return date6 + "5\r21331\r2\r3045\rb\r450\rm\r3\re\rLED\r"; }
 
 // BOBBY DAZZLER with lines in records 2 and 3, ARROW KING in 4 and 5.
 void TwoGreyhounds(ScriptedRun& run) {
@@ -66,9 +67,10 @@ TEST(WriteFailures, NewGreyhoundWithTwoLines) {
     vuzo::VuzoState st;
     run.WriteFile("dog.dat", {});
     run.WriteFile("dog.idx", {});
-    run.Console().Type("rapid robin\r12\r" + LineKeys("031595") + "10\r3\r2\r1\r");
+    run.Console().Type(NameAndKennel("rapid robin", 12) + LineKeys({.date = "031595"}) +
+                       CareerTotals(10, 3, 2, 1));
     run.Console().Keys({keys::F(1)});
-    run.Console().Type("12\r" + LineKeys("032295"));
+    run.Console().Type("12\r" + LineKeys({.date = "032295"}));
     run.Console().Keys({keys::F(1)});
     run.Console().Type("12\r\r");  // Enter at the next date ends the entry
     RaceLinesOperation(run, st, 0, armed, [&] { vuzo::EnterRaceLines(run.P(), st); });
@@ -82,9 +84,9 @@ TEST(WriteFailures, TwoLinesAddedToAGreyhound) {
   const int writes = FailEachWriteInTurn(kDogFiles, [](ScriptedRun& run, const std::function<void()>& armed) {
     vuzo::VuzoState st;
     TwoGreyhounds(run);
-    run.Console().Type("bobby\r" + LineKeys("032295"));
+    run.Console().Type("bobby\r" + LineKeys({.date = "032295"}));
     run.Console().Keys({keys::F(1)});
-    run.Console().Type(LineKeys("032995"));
+    run.Console().Type(LineKeys({.date = "032995"}));
     run.Console().Keys({keys::F(1)});
     run.Console().Type("\r");
     RaceLinesOperation(run, st, 1, armed, [&] {

@@ -13,6 +13,7 @@
 #include "platform/text.h"
 #include "support/dog_files.h"
 #include "support/other_program.h"
+#include "support/record_bytes.h"
 #include "support/scripted_run.h"
 #include "utilities/common/name_search.h"
 #include "utilities/common/utility_files.h"
@@ -21,15 +22,10 @@
 namespace {
 
 using platform::Bytes;
+using testing_support::I16;
 using testing_support::Outcome;
 using testing_support::ScriptedRun;
 using utilities::UtilityState;
-
-Bytes I16(std::int16_t v) {
-  Bytes b(2);
-  platform::PutInt16(b, 0, v);
-  return b;
-}
 
 // factor.fil with one set per data path given.
 Bytes Sets(const std::vector<std::string>& dataPaths) {
@@ -156,6 +152,33 @@ TEST(UtilityStartUp, AMissingDataFolderEndsTheProgramWithPathNotFound) {
   EXPECT_EQ(out.kind, Outcome::Ended);
   EXPECT_EQ(out.message, "Path not found");
   EXPECT_FALSE(std::filesystem::exists(run.Dir() / "NOWHERE"));
+}
+
+// The count of sets is a 16-bit integer: 32767 sets open, one more ends the
+// program with the condition text of an overflow before dog.dat is opened.
+TEST(UtilityStartUp, MoreSetsThanA16BitCountHoldsEndTheProgramWithOverflow) {
+  ScriptedRun most;
+  most.WriteFile("factor.fil", Sets({""}));
+  std::filesystem::resize_file(most.Dir() / "factor.fil", 184u * 32767u);
+  UtilityState st;
+  utilities::OpenUtilityFiles(most.P(), st);
+  EXPECT_EQ(st.FactorSetCount, 32767);
+  EXPECT_TRUE(most.FileExists("dog.dat"));
+
+  ScriptedRun over;
+  over.WriteFile("factor.fil", Sets({""}));
+  std::filesystem::resize_file(over.Dir() / "factor.fil", 184u * 32768u);
+  const Outcome out = over.Run([&] {
+    utilities::RunNameProgram(over.P(), "", utilities::Utility::Pinfirst,
+                              [](platform::Platform&, UtilityState&) {
+                                ADD_FAILURE() << "no operation can run";
+                                return utilities::OperationEnd::Refused;
+                              });
+  });
+  EXPECT_EQ(out.kind, Outcome::Ended);
+  EXPECT_EQ(out.message, "Overflow");
+  EXPECT_FALSE(over.FileExists("dog.dat"));
+  EXPECT_EQ(std::filesystem::file_size(over.Dir() / "factor.fil"), 184u * 32768u);
 }
 
 // Started while another program of the system holds the data files: the

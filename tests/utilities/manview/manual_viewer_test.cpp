@@ -46,7 +46,7 @@ struct Manview {
   }
   // Runs manview on `ks`, then Esc.
   Outcome Run(const std::vector<std::string>& ks) {
-    for (const std::string& k : ks) run.Console().Keys({k});
+    run.Keys(ks);
     run.Console().Keys({keys::kEsc});
     return run.Run([&] { manview::ViewManual(run.P(), st); });
   }

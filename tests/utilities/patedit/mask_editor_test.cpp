@@ -10,6 +10,7 @@
 #include "data/record_files.h"
 #include "platform/bytes.h"
 #include "platform/scripted_console.h"
+#include "support/screen_picture.h"
 #include "support/scripted_run.h"
 #include "support/stand_in.h"
 #include "support/write_failures.h"
@@ -19,9 +20,7 @@ namespace {
 
 namespace keys = platform::keys;
 using platform::Bytes;
-using testing_support::ExpectCell;
 using testing_support::ExpectColours;
-using testing_support::ExpectText;
 using testing_support::Outcome;
 using testing_support::Row;
 using testing_support::ScriptedRun;
@@ -61,7 +60,7 @@ struct Patedit {
   }
   // Runs patedit on `ks`; with `thenEsc` an Esc at the prompt saves and leaves.
   Outcome Run(const std::vector<std::string>& ks, bool thenEsc = true) {
-    for (const std::string& k : ks) run.Console().Keys({k});
+    run.Keys(ks);
     if (thenEsc) run.Console().Keys({keys::kEsc});
     return run.Run([&] { patedit::EditPickMasks(run.P(), st); });
   }
@@ -78,22 +77,73 @@ TEST(MaskEditor, NoFileShowsFifteenEmptyMasksAndEscWritesThem) {
   EXPECT_EQ(p.File(), Bytes(15 * kRecord, 0));
   EXPECT_FALSE(p.run.P().files.IsOpen(data::kMaskFile));
 
-  const platform::Screen& s = p.Screen();
-  // The shaded field and the black row 25.
-  ExpectCell(s, 4, 1, 176, 3, 4);
-  ExpectCell(s, 24, 80, 176, 3, 4);
-  ExpectText(s, 25, 1, std::string(80, ' '), 0, 0);
-  // The title in the colours the title window's frame leaves: 0 on 3.
-  ExpectText(s, 2, 4, " KESTRANE     A U T O  -  P I C K   Parameters and Masks", 0, 3);
-  ExpectCell(s, 1, 1, 218, 15, 3);
-  // The list, the hint and the prompt in 15 on 1; empty masks show blanks.
-  for (int k = 1; k <= 15; ++k) {
-    const std::string number = (k < 10 ? " " : "") + std::to_string(k);
-    ExpectText(s, k + 5, 5, number + ") " + std::string(65, ' '), 15, 1);
-  }
-  ExpectText(s, 22, 5, "[ESC] to quit", 15, 1);
-  ExpectText(s, 23, 8, "Enter number to change : [   ] ", 15, 1);
-  ExpectCell(s, 5, 3, 218, 0, 1);
+  // The title window (frame 15 above and left, 0 below and right) with the
+  // title in the 0 on 3 that its frame leaves, the shaded field in 3 on 4,
+  // the mask window whose list, hint and prompt are in 15 on 1 (empty masks
+  // show blanks), the shadows, and row 25 black on black.
+  EXPECT_TRUE(testing_support::ShowsPicture(
+      p.Screen(), 1, 1,
+      {
+          {"┌────────────────────────────────────────────────────────────────────────────┐░░",
+           "UUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUU--"},
+          {"│   KESTRANE     A U T O  -  P I C K   Parameters and Masks                  │░░",
+           "Uwwkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkwwwwwwwwwwwwwwwwwwks-"},
+          {"└────────────────────────────────────────────────────────────────────────────┘░░",
+           "kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkks-"},
+          {"░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░",
+           "-ssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssss-"},
+          {"░░┌──────────────────────────────────────────────────────────────────────┐░░░░░░",
+           "--uuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuu------"},
+          {"░░│  1)                                                                  │░░░░░░",
+           "--uWLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLs-----"},
+          {"░░│  2)                                                                  │░░░░░░",
+           "--uWLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLs-----"},
+          {"░░│  3)                                                                  │░░░░░░",
+           "--uWLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLs-----"},
+          {"░░│  4)                                                                  │░░░░░░",
+           "--uWLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLs-----"},
+          {"░░│  5)                                                                  │░░░░░░",
+           "--uWLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLs-----"},
+          {"░░│  6)                                                                  │░░░░░░",
+           "--uWLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLs-----"},
+          {"░░│  7)                                                                  │░░░░░░",
+           "--uWLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLs-----"},
+          {"░░│  8)                                                                  │░░░░░░",
+           "--uWLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLs-----"},
+          {"░░│  9)                                                                  │░░░░░░",
+           "--uWLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLs-----"},
+          {"░░│ 10)                                                                  │░░░░░░",
+           "--uWLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLs-----"},
+          {"░░│ 11)                                                                  │░░░░░░",
+           "--uWLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLs-----"},
+          {"░░│ 12)                                                                  │░░░░░░",
+           "--uWLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLs-----"},
+          {"░░│ 13)                                                                  │░░░░░░",
+           "--uWLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLs-----"},
+          {"░░│ 14)                                                                  │░░░░░░",
+           "--uWLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLs-----"},
+          {"░░│ 15)                                                                  │░░░░░░",
+           "--uWLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLs-----"},
+          {"░░│                                                                      │░░░░░░",
+           "--uWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWLs-----"},
+          {"░░│ [ESC] to quit                                                        │░░░░░░",
+           "--uWLLLLLLLLLLLLLWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWLs-----"},
+          {"░░└────Enter number to change : [   ] ───────────────────────────────────┘░░░░░░",
+           "--LLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLs-----"},
+          {"░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░",
+           "---ssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssss-----"},
+          {"                                                                                ",
+           "KKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK"},
+      },
+      {{'U', {15, 3}},
+       {'k', {0, 3}},
+       {'w', {14, 3}},
+       {'-', {3, 4}},
+       {'u', {0, 1}},
+       {'L', {15, 1}},
+       {'W', {14, 1}},
+       {'s', {8, 0}},
+       {'K', {0, 0}}}));
 }
 
 TEST(MaskEditor, ThreeRecordsAreShownAndFifteenWritten) {

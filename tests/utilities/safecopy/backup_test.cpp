@@ -17,6 +17,7 @@
 #include "platform/bytes.h"
 #include "platform/scripted_console.h"
 #include "platform/text.h"
+#include "support/screen_picture.h"
 #include "support/scripted_run.h"
 #include "support/stand_in.h"
 #include "support/write_failures.h"
@@ -118,15 +119,75 @@ struct Safecopy {
   std::vector<std::string> OnDriveA() const { return NamesIn(run, "a"); }
 };
 
+// The colours of safecopy's screen: the bar in 0 on 2 over the shade in 4
+// on 2, the window (frame 15 above and left, 0 below and right) with its
+// texts in 11 or 0 and its title in 14 on 2, and the shadow.
+const testing_support::ColourLegend kColours = {
+    {'-', {4, 2}}, {'U', {15, 2}}, {'k', {0, 2}}, {'w', {14, 2}}, {'t', {11, 2}}, {'s', {8, 0}},
+};
+
 TEST(Backup, FirstScreenAndTheSetQuestion) {
   Safecopy b;
   b.Type({"y"});
   ASSERT_EQ(b.Start().kind, Outcome::KeysRanOut);
   const platform::Screen& first = b.ShownAt(0);
-  ExpectText(first, 8, 27, " [ Back-Up of Data files ] ", 14, 2);
-  ExpectText(first, 10, 15, "This process will copy or compress and copy all race", 11, 2);
-  ExpectText(first, 11, 15, "data to floppy diskettes.                   ", 11, 2);
-  ExpectText(first, 14, 15, "Do you wish to continue   Y/N ", 11, 2);
+  // The bar, the shade in 4 on 2, the window with its title on the upper
+  // edge and the question, and its shadow.
+  EXPECT_TRUE(testing_support::ShowsPicture(
+      first, 1, 1,
+      {
+          {"                             KESTRANE Utilities                                 ",
+           "kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk"},
+          {"▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+           "--------------------------------------------------------------------------------"},
+          {"▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+           "--------------------------------------------------------------------------------"},
+          {"▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+           "--------------------------------------------------------------------------------"},
+          {"▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+           "--------------------------------------------------------------------------------"},
+          {"▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+           "--------------------------------------------------------------------------------"},
+          {"▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+           "--------------------------------------------------------------------------------"},
+          {"▒▒▒▒▒▒▒▒▒┌──────────────── [ Back-Up of Data files ] ───────────────┐▒▒▒▒▒▒▒▒▒▒▒",
+           "---------UUUUUUUUUUUUUUUUUwwwwwwwwwwwwwwwwwwwwwwwwwwwUUUUUUUUUUUUUUUU-----------"},
+          {"▒▒▒▒▒▒▒▒▒│                                                          │▒▒▒▒▒▒▒▒▒▒▒",
+           "---------Uwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwks----------"},
+          {"▒▒▒▒▒▒▒▒▒│    This process will copy or compress and copy all race  │▒▒▒▒▒▒▒▒▒▒▒",
+           "---------Uwwwwttttttttttttttttttttttttttttttttttttttttttttttttttttwwks----------"},
+          {"▒▒▒▒▒▒▒▒▒│    data to floppy diskettes.                             │▒▒▒▒▒▒▒▒▒▒▒",
+           "---------Uwwwwttttttttttttttttttttttttttttttttttttttttttttwwwwwwwwwwks----------"},
+          {"▒▒▒▒▒▒▒▒▒│                                                          │▒▒▒▒▒▒▒▒▒▒▒",
+           "---------Uwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwks----------"},
+          {"▒▒▒▒▒▒▒▒▒│                                                          │▒▒▒▒▒▒▒▒▒▒▒",
+           "---------Uwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwks----------"},
+          {"▒▒▒▒▒▒▒▒▒│    Do you wish to continue   Y/N                         │▒▒▒▒▒▒▒▒▒▒▒",
+           "---------Uwwwwttttttttttttttttttttttttttttttwwwwwwwwwwwwwwwwwwwwwwwwks----------"},
+          {"▒▒▒▒▒▒▒▒▒│                                                          │▒▒▒▒▒▒▒▒▒▒▒",
+           "---------Uwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwks----------"},
+          {"▒▒▒▒▒▒▒▒▒│                                                          │▒▒▒▒▒▒▒▒▒▒▒",
+           "---------Uwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwks----------"},
+          {"▒▒▒▒▒▒▒▒▒│                                                          │▒▒▒▒▒▒▒▒▒▒▒",
+           "---------Uwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwks----------"},
+          {"▒▒▒▒▒▒▒▒▒└──────────────────────────────────────────────────────────┘▒▒▒▒▒▒▒▒▒▒▒",
+           "---------kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkks----------"},
+          {"▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+           "----------ssssssssssssssssssssssssssssssssssssssssssssssssssssssssssss----------"},
+          {"▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+           "--------------------------------------------------------------------------------"},
+          {"▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+           "--------------------------------------------------------------------------------"},
+          {"▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+           "--------------------------------------------------------------------------------"},
+          {"▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+           "--------------------------------------------------------------------------------"},
+          {"▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+           "--------------------------------------------------------------------------------"},
+          {"▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+           "--------------------------------------------------------------------------------"},
+      },
+      kColours));
   const platform::Screen& s = b.run.Screen();
   ExpectText(s, 10, 15, "Which data directory 1 - 4  ", 0, 2);
   ExpectText(s, 18, 30, "[ENTER] to Quit", 0, 2);
@@ -163,12 +224,37 @@ TEST(Backup, NoneCopiesTheDogFilesAndLabelsTheDiskette) {
   EXPECT_EQ(out.startedName, "vuzo");
 
   const platform::Screen& label = b.ShownAt(labelShown);
-  EXPECT_EQ(Row(label, 12, 15, 68), std::string(54, ' '));
-  ExpectText(label, 13, 15, "Enter floppy disk drive letter (A: or B:) a", 0, 2);
-  ExpectText(label, 14, 15, "Press any key to start copy ", 0, 2);
-  ExpectText(label, 15, 15, "Copy is complete..remove and label this diskette", 0, 2);
-  ExpectText(label, 16, 15, "as DOG DATA directory-2 03-15-1995", 0, 2);
-  ExpectText(label, 17, 15, "Press any key to continue ... ", 0, 2);
+  EXPECT_TRUE(testing_support::ShowsPicture(
+      label, 8, 1,
+      {
+          {"▒▒▒▒▒▒▒▒▒┌──────────────────────────────────────────────────────────┐▒▒▒▒▒▒▒▒▒▒▒",
+           "---------UUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUU-----------"},
+          {"▒▒▒▒▒▒▒▒▒│                                                          │▒▒▒▒▒▒▒▒▒▒▒",
+           "---------Uwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwks----------"},
+          {"▒▒▒▒▒▒▒▒▒│    Which data directory 1 - 4  2                         │▒▒▒▒▒▒▒▒▒▒▒",
+           "---------Uwwwwkkkkkkkkkkkkkkkkkkkkkkkkkkkkkwwwwwwwwwwwwwwwwwwwwwwwwwks----------"},
+          {"▒▒▒▒▒▒▒▒▒│    Which COMPRESS 'Z'ip, 'A'rj, 'N'one, 'Q'uit : n       │▒▒▒▒▒▒▒▒▒▒▒",
+           "---------Uwwwwkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkwwwwwwwks----------"},
+          {"▒▒▒▒▒▒▒▒▒│                                                          │▒▒▒▒▒▒▒▒▒▒▒",
+           "---------Uwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwks----------"},
+          {"▒▒▒▒▒▒▒▒▒│    Enter floppy disk drive letter (A: or B:) a           │▒▒▒▒▒▒▒▒▒▒▒",
+           "---------Uwwwwkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkwwwwwwwwwwwks----------"},
+          {"▒▒▒▒▒▒▒▒▒│    Press any key to start copy                           │▒▒▒▒▒▒▒▒▒▒▒",
+           "---------Uwwwwkkkkkkkkkkkkkkkkkkkkkkkkkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwks----------"},
+          {"▒▒▒▒▒▒▒▒▒│    Copy is complete..remove and label this diskette      │▒▒▒▒▒▒▒▒▒▒▒",
+           "---------Uwwwwkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkks----------"},
+          {"▒▒▒▒▒▒▒▒▒│    as DOG DATA directory-2 03-15-1995                    │▒▒▒▒▒▒▒▒▒▒▒",
+           "---------Uwwwwkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkwwwwwwwwwwwwwwwwwwwwks----------"},
+          {"▒▒▒▒▒▒▒▒▒│    Press any key to continue ...                         │▒▒▒▒▒▒▒▒▒▒▒",
+           "---------Uwwwwkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkwwwwwwwwwwwwwwwwwwwwwwwwks----------"},
+          {"▒▒▒▒▒▒▒▒▒└───────────────────[ENTER] to Quit────────────────────────┘▒▒▒▒▒▒▒▒▒▒▒",
+           "---------kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkks----------"},
+          {"▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+           "----------ssssssssssssssssssssssssssssssssssssssssssssssssssssssssssss----------"},
+          {"▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+           "--------------------------------------------------------------------------------"},
+      },
+      kColours));
   EXPECT_EQ(Row(b.ShownAt(end), 10, 15, 42), "Which data directory 1 - 4  ");
 
   // Set 1's files over set 2's: dog.idx is the DOG.IDX already there.

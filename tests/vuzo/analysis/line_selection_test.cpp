@@ -100,6 +100,31 @@ TEST_F(LineSelectionTest, ZeroStartsAskTheAttitudeEscInTheBoxLeavesNoRecords) {
   EXPECT_FALSE(pf().files.IsOpen(4));
 }
 
+// A greyhound whose first line lies past the end of dog.dat has no lines
+// and no career totals: its attitude is asked as for no starts.
+TEST_F(LineSelectionTest, AFirstLinePastTheEndGivesNoLinesAndZeroStarts) {
+  WriteDat({data::RaceLine{}, RunnerLine("DELTA", "11111", "1", "30.10", "A", " ", "I", {1, 1, 0, 0}, 0)});
+  WriteIdx({testing_support::Entry("DELTA", 2), testing_support::Entry("FOXTROT", 99)});
+  OpenFiles();
+  st.CurrentFactorSet.showCalculatedTotals = "N";
+  TypeCard("1");
+  TypeRunners({"foxtrot", "delta", "delta", "delta", "delta", "delta", "delta", "delta"});
+  const std::size_t asked = Queued();
+  Type("55\r");  // FOXTROT's attitude
+  Type("n\r");   // no adjustment, no next race
+  ASSERT_EQ(Analyse().kind, Outcome::Returned);
+  EXPECT_EQ(keys().KeysLeft(), 0u);
+  const platform::Screen& s = ShownAt(asked);
+  for (int r = 8; r <= 21; ++r) EXPECT_EQ(testing_support::Row(s, r), std::string(80, ' ')) << "row " << r;
+  EXPECT_EQ(testing_support::Row(s, 22, 1, 43), "Starts are set at ZERO .. Enter a factor : ");
+  // FOXTROT ranks last of the eight on the total its one answer gives.
+  const std::vector<data::TipRecord> records = TipRecords();
+  ASSERT_EQ(records.size(), 8u);
+  EXPECT_EQ(records.back().post, 1);
+  EXPECT_EQ(records.back().name, "FOXTROT        ");
+  EXPECT_EQ(records.back().total, 702);
+}
+
 TEST_F(LineSelectionTest, AFactoredValueBeyond16BitsIsAnOverflow) {
   Greyhounds();
   st.CurrentFactorSet.showCalculatedTotals = "N";

@@ -95,20 +95,20 @@ TEST_F(RaceCardTest, CardNamesKeepTheirTrailingBlanksReEnterFindsOrScratches) {
   Type("ALL\r\r");
   Type("fast eddie\r");  // RE-ENTER, post 1: found
   Type("\r");            // post 2: scratched
-  Type("\r\r\r\r\r\r");  // posts 4 to 8
-  Type("n");
-  Type("\r");  // message 90
+  Type("\r\r\r\r\r");    // posts 4 to 8: scratched
+  Type("n");             // no total adjusted
+  Type("\r");            // message 90
   ASSERT_EQ(Analyse().kind, Outcome::Returned);
+  EXPECT_EQ(keys().KeysLeft(), 0u);
+  EXPECT_EQ(messages(), std::vector<std::string>{"All Races for this date in SETUP.TXT complete.."});
   const std::vector<data::TipRecord> records = TipRecords("tipsht/tip03-15.MAT");
   ASSERT_EQ(records.size(), 8u);
-  EXPECT_EQ(records[0].post, 1);
-  EXPECT_EQ(records[0].name, "FAST EDDIE     ");
-  EXPECT_EQ(records[1].post, 3);
-  EXPECT_EQ(records[7].post, 8);
-  for (const data::TipRecord& r : records) {
-    if (r.post == 2) {
-      EXPECT_EQ(r.name, std::string(15, ' '));
-    }
+  // The two FAST EDDIEs first, then the scratched posts in post order.
+  const std::vector<int> posts = {1, 3, 2, 4, 5, 6, 7, 8};
+  for (std::size_t k = 0; k < records.size(); ++k) {
+    EXPECT_EQ(records[k].post, posts[k]) << "record " << k + 1;
+    EXPECT_EQ(records[k].standing, static_cast<std::int16_t>(k + 1)) << "record " << k + 1;
+    EXPECT_EQ(records[k].name, k < 2 ? "FAST EDDIE     " : std::string(15, ' ')) << "record " << k + 1;
   }
 }
 
@@ -147,6 +147,79 @@ TEST_F(RaceCardTest, RaceNumberAnswers) {
     ASSERT_EQ(Analyse().kind, Outcome::Returned) << leave;
   }
   EXPECT_FALSE(run_.FileExists("tipsht"));
+}
+
+// Races 1 to 20 are taken; 21 is refused with message 80 and asked again.
+TEST_F(RaceCardTest, RaceNumbersRunFromOneToTwenty) {
+  ThreeGreyhounds();
+  Type("031595");
+  Type("21\r\r");           // out of range, then the key of message 80
+  Type("20\rb\r3\re\r\r");  // race 20, grade, course, performance, lines
+  TypeRunners({"alpha", "bravo", "charlie", "alpha", "bravo", "charlie", "alpha", "bravo"});
+  Type("n\r");  // no adjustment, no next race
+  ASSERT_EQ(Analyse().kind, Outcome::Returned);
+  EXPECT_EQ(keys().KeysLeft(), 0u);
+  EXPECT_EQ(messages(), std::vector<std::string>{"Race number out of range .. re-enter"});
+  const std::vector<data::TipRecord> records = TipRecords();
+  ASSERT_EQ(records.size(), 8u);
+  for (const data::TipRecord& r : records) EXPECT_EQ(r.raceNumber, 20);
+}
+
+// The course is 1, 3, 5 or 7 (or nothing): any other answer beeps, shows
+// message 20 and is asked again.
+TEST_F(RaceCardTest, CourseOtherThanOneThreeFiveOrSevenIsAskedAgain) {
+  ThreeGreyhounds();
+  Type("031595");
+  Type("1\rb\r");                                                               // race 1, grade B
+  for (const std::string course : {"9", "2", "0", "x"}) Type(course + "\r\r");  // refused, message 20
+  Type("7\re\r\r");                                                             // course 7, evening, lines
+  TypeRunners({"alpha", "bravo", "charlie", "alpha", "bravo", "charlie", "alpha", "bravo"});
+  Type("n\r");  // no adjustment, no next race
+  ASSERT_EQ(Analyse().kind, Outcome::Returned);
+  EXPECT_EQ(keys().KeysLeft(), 0u);
+  EXPECT_EQ(messages(), std::vector<std::string>(4, "Valid course codes are 1 3 5 or 7"));
+  EXPECT_EQ(run_.Console().Beeps(), 8);  // the refusal, then the message box
+  const std::vector<data::TipRecord> records = TipRecords();
+  ASSERT_EQ(records.size(), 8u);
+  for (const data::TipRecord& r : records) EXPECT_EQ(r.course, "7");
+}
+
+// Each of the four codes is taken at once, one race after another.
+TEST_F(RaceCardTest, CourseCodesOneThreeFiveAndSevenAreTaken) {
+  ThreeGreyhounds();
+  Type("031595");
+  const std::vector<std::string> courses = {"1", "3", "5", "7"};
+  for (std::size_t k = 0; k < courses.size(); ++k) {
+    Type(std::to_string(k + 1) + "\rb\r" + courses[k] + "\re\r" + (k == 0 ? "\r" : ""));
+    TypeRunners({"alpha", "bravo", "charlie", "alpha", "bravo", "charlie", "alpha", "bravo"});
+    Type("n");  // no adjustment
+  }
+  Type("\r");  // no next race
+  ASSERT_EQ(Analyse().kind, Outcome::Returned);
+  EXPECT_EQ(keys().KeysLeft(), 0u);
+  EXPECT_TRUE(messages().empty());
+  const std::vector<data::TipRecord> records = TipRecords();
+  ASSERT_EQ(records.size(), 32u);
+  for (std::size_t k = 0; k < records.size(); ++k) EXPECT_EQ(records[k].course, courses[k / 8]) << k;
+}
+
+// A performance whose first letter is none of N, E, M, A and S beeps, shows
+// message 25 and is asked again.
+TEST_F(RaceCardTest, PerformanceOtherThanNEMASIsAskedAgain) {
+  ThreeGreyhounds();
+  Type("031595");
+  Type("1\rb\r3\r");  // race 1, grade B, course 3
+  for (const std::string performance : {"x", "1", "day"}) Type(performance + "\r\r");  // refused, message 25
+  Type("s\r\r");                                                                       // S, default lines
+  TypeRunners({"alpha", "bravo", "charlie", "alpha", "bravo", "charlie", "alpha", "bravo"});
+  Type("n\r");  // no adjustment, no next race
+  ASSERT_EQ(Analyse().kind, Outcome::Returned);
+  EXPECT_EQ(keys().KeysLeft(), 0u);
+  EXPECT_EQ(messages(), std::vector<std::string>(3, "Valid perfomances are N E M A or S"));
+  EXPECT_EQ(run_.Console().Beeps(), 6);  // the refusal, then the message box
+  const std::vector<data::TipRecord> records = TipRecords();
+  ASSERT_EQ(records.size(), 8u);
+  for (const data::TipRecord& r : records) EXPECT_EQ(r.performance, "S");
 }
 
 TEST_F(RaceCardTest, CorrectionRetypesAPostsName) {

@@ -105,7 +105,10 @@ class PostingMeeting : public posting_test::VuzoRun {
   // rows: the winner's, BRAVO's and CHARLIE's (with F2 at its calls and Esc
   // at its odds), then five more.
   void TypeRace() {
-    Type("k031595E\r3\r52318467\r");
+    Type("k");           // menu K
+    Type("031595E\r");   // the racing date, evening
+    Type("3\r");         // race 3
+    Type("52318467\r");  // the posts in finish order
     TypeRow(K("432\r"), "3", "3045", K("450\r"), "GOOD");
     TypeRow(K("111\r"), "2.5", "3050", K("1200\r"), "LATE RUN");
     TypeRow({keys::F(2)}, "1.5", "3100", {keys::kEsc}, "WIDE");
@@ -198,7 +201,7 @@ TEST_F(PostingTest, ThreeFinishersInInterleavedChains) {
   const std::size_t atSave = run.Queued();
   Keys({keys::F(1)});
   Type("0\r");
-  ASSERT_EQ(StartVuzo().kind, Outcome::KeysRanOut);
+  ASSERT_EQ(Start().kind, Outcome::KeysRanOut);
   EXPECT_TRUE(run.Messages().empty());
 
   // New lines at records 9 to 11 in place order; each former last line
@@ -220,7 +223,7 @@ TEST_F(PostingTest, ThreeFinishersInInterleavedChains) {
   EXPECT_EQ(run.ReadFile("tipsht/results.fil"), MeetingResult(kPays));
   EXPECT_EQ(st.Walk.CurrentKennelNumber, 0);
   EXPECT_EQ(st.RaceGrade, "B");
-  for (int f : {5, 10}) EXPECT_FALSE(pf().files.IsOpen(f)) << f;
+  for (int f : {5, 10}) EXPECT_FALSE(P().files.IsOpen(f)) << f;
 
   // The grid as it stood at the save prompt.
   const platform::Screen& s = run.ShownAt(atSave);
@@ -271,12 +274,15 @@ TEST_F(PostingTest, SavePromptNoughtAndRowChanges) {
   Meeting();
   TypeRace();
   TypePayouts();
-  Type("0\r99999\r0\r10\r-1\r");
-  Type("3\r777\r");
-  Type("2\r\r5\r3111");
+  Type("0\r");           // at the save prompt: the payouts again
+  Type("99999\r");       // a quinella too large for 16 bits: asked again
+  Type("0\r");           // a quinella of 0: the other seven keep their values
+  Type("10\r-1\r");      // rows outside 1 to 9: the prompt again
+  Type("3\r777\r");      // row 3: its calls
+  Type("2\r\r5\r3111");  // row 2: Enter keeps its calls; lengths 5, time 31.11
   Keys({keys::F(1)});
   Type("0\r");
-  ASSERT_EQ(StartVuzo().kind, Outcome::KeysRanOut);
+  ASSERT_EQ(Start().kind, Outcome::KeysRanOut);
   EXPECT_TRUE(run.Messages().empty());
   EXPECT_EQ(testing_support::DatRecord(run.Folder(), 10).postToFinish, "21112") << "Enter keeps the calls";
   EXPECT_EQ(testing_support::DatRecord(run.Folder(), 10).lengthWonBy, "5   ");
@@ -295,11 +301,11 @@ TEST_F(PostingTest, EscWritesNothing) {
   // Esc at the calls cancels too.
   Type("k031595E\r3\r52318467\r");
   Keys({keys::kEsc});
-  ASSERT_EQ(StartVuzo().kind, Outcome::KeysRanOut);
+  ASSERT_EQ(Start().kind, Outcome::KeysRanOut);
   EXPECT_EQ(run.ReadFile("dog.dat"), datBefore);
   EXPECT_EQ(run.ReadFile("tipsht/tip03-15.dat"), tipsBefore);
   EXPECT_FALSE(run.FileExists("tipsht/results.fil"));
-  EXPECT_FALSE(pf().files.IsOpen(5));
+  EXPECT_FALSE(P().files.IsOpen(5));
 }
 
 // Race 9 is not in the tip file (22), race 2 has been posted (21); a date
@@ -317,7 +323,7 @@ TEST_F(PostingTest, MessagesTwentyOneAndTwentyTwo) {
   Type("0\r");
   Type("k041095m\r1\r12345678\r ");
   Type("0\r");
-  ASSERT_EQ(StartVuzo().kind, Outcome::KeysRanOut);
+  ASSERT_EQ(Start().kind, Outcome::KeysRanOut);
   EXPECT_EQ(run.Messages(), (std::vector<std::string>{kMessage22, kMessage21, kMessage22}));
   EXPECT_GE(run.Console().Beeps(), 4) << "the box beeps for each message, and the short finish order";
   EXPECT_EQ(run.ReadFile("tipsht/tip03-15.dat"), tips);
@@ -339,7 +345,7 @@ TEST_F(PostingTest, AFinisherWhoseChainEndsInAnotherGreyhoundsLineGetsNoLine) {
   TypePayouts();
   Keys({keys::F(1)});
   Type("0\r");
-  ASSERT_EQ(StartVuzo().kind, Outcome::KeysRanOut);
+  ASSERT_EQ(Start().kind, Outcome::KeysRanOut);
   EXPECT_TRUE(run.Messages().empty());
   const Bytes dat = run.ReadFile("dog.dat");
   ASSERT_EQ(dat.size(), 10u * data::kRaceLineLength);  // ALPHA's and BRAVO's new lines only
@@ -361,7 +367,7 @@ TEST_F(PostingTest, AGreyhoundAtTwoPlacesGetsOneLine) {
   TypePayouts();
   Keys({keys::F(1)});
   Type("0\r");
-  ASSERT_EQ(StartVuzo().kind, Outcome::KeysRanOut);
+  ASSERT_EQ(Start().kind, Outcome::KeysRanOut);
   const Bytes dat = run.ReadFile("dog.dat");
   ASSERT_EQ(dat.size(), 10u * data::kRaceLineLength);
   EXPECT_EQ(RecordOf(dat, 9, 124), RaceLines()[0].Encode());
@@ -401,7 +407,7 @@ TEST(PostingRefusal, ByTheMarkOfTheRacesFirstRecord) {
       t.TypePlainRows(1);
       t.TypeNoPayoutsSaveAndLeave();
     }
-    ASSERT_EQ(t.StartVuzo().kind, Outcome::KeysRanOut);
+    ASSERT_EQ(t.Start().kind, Outcome::KeysRanOut);
     if (c.refused) {
       EXPECT_EQ(t.run.Messages(), std::vector<std::string>{kMessage21});
       EXPECT_EQ(t.run.ReadFile("dog.dat"), t.datBefore);
@@ -473,7 +479,7 @@ TEST(PostingChains, WhichChainsTakeANewLine) {
     t.TypeRow(K("432\r"), "3", "3045", K("450\r"), "");
     t.TypePlainRows(2);
     t.TypeNoPayoutsSaveAndLeave();
-    ASSERT_EQ(t.StartVuzo().kind, Outcome::KeysRanOut);
+    ASSERT_EQ(t.Start().kind, Outcome::KeysRanOut);
     EXPECT_TRUE(t.run.Messages().empty());
     const Bytes dat = t.run.ReadFile("dog.dat");
     if (c.takesLine) {
@@ -519,7 +525,7 @@ TEST_F(PostingTest, KeyCodesTypedIntoTheCallsAreNotStored) {
   Type("7\r3300");
   Keys({keys::F(1)});
   Type("0\r");
-  ASSERT_EQ(StartVuzo().kind, Outcome::KeysRanOut);
+  ASSERT_EQ(Start().kind, Outcome::KeysRanOut);
   EXPECT_TRUE(run.Messages().empty());
 
   const platform::Screen& s = run.ShownAt(atSave);
@@ -547,7 +553,7 @@ TEST_F(PostingTest, LengthsAndRunningTimeAreChecked) {
   Type("1000450\r\r");
   TypePlainRows(2);
   TypeNoPayoutsSaveAndLeave();
-  ASSERT_EQ(StartVuzo().kind, Outcome::KeysRanOut);
+  ASSERT_EQ(Start().kind, Outcome::KeysRanOut);
   const std::string lengths = "Length won by seems incorrect ...  re-enter";
   const std::string time = "Check running time .. validation has failed";
   EXPECT_EQ(run.Messages(), (std::vector<std::string>{lengths, time, time, time}));
@@ -567,8 +573,8 @@ TEST_F(PostingTest, AnAbandonedPostingLeavesNoFileOpen) {
   TypePayouts();
   Keys({keys::F(1)});
   Type("0\r");
-  pf().files.FailWrite(1, EIO);
-  ASSERT_EQ(StartVuzo().kind, Outcome::KeysRanOut);
+  P().files.FailWrite(1, EIO);
+  ASSERT_EQ(Start().kind, Outcome::KeysRanOut);
   EXPECT_EQ(run.Messages(), std::vector<std::string>{"Un-identified error  57  has occured, press a key"});
   EXPECT_EQ(testing_support::DatRecords(run.Folder()), 11u);
   EXPECT_EQ(run.ReadFile("tipsht/results.fil").size(), static_cast<std::size_t>(data::kResultRecordLength));
@@ -586,7 +592,7 @@ TEST_F(PostingTest, ResultsRecordAfterAPartialRecord) {
   Type("k031595E\r3\r52318467\r");
   TypePlainRows(1);
   TypeNoPayoutsSaveAndLeave();
-  ASSERT_EQ(StartVuzo().kind, Outcome::KeysRanOut);
+  ASSERT_EQ(Start().kind, Outcome::KeysRanOut);
   EXPECT_EQ(run.ReadFile("dog.dat"), datBefore);
   const Bytes after = run.ReadFile("tipsht/results.fil");
   ASSERT_EQ(after.size(), 2u * data::kResultRecordLength);
@@ -610,7 +616,7 @@ TEST_F(PostingTest, ChainsBeyondRecord32767) {
   TypeRow(K("432\r"), "3", "3045", K("450\r"), "");
   TypePlainRows(2);
   TypeNoPayoutsSaveAndLeave();
-  ASSERT_EQ(StartVuzo().kind, Outcome::KeysRanOut);
+  ASSERT_EQ(Start().kind, Outcome::KeysRanOut);
   EXPECT_EQ(testing_support::DatRecords(run.Folder()), static_cast<std::size_t>(kFirst + 2));
   EXPECT_EQ(testing_support::DatRecord(run.Folder(), kFirst + 1).nextLine, kFirst + 2);
   EXPECT_EQ(testing_support::DatRecord(run.Folder(), kFirst + 2).postToFinish, "54321");
@@ -630,10 +636,10 @@ TEST_F(PostingTest, ACareerTotalAtItsLimitIsAnOverflow) {
   TypePlainRows(1);
   Type("0\r");
   Keys({keys::F(1), " "});
-  ASSERT_EQ(StartVuzo().kind, Outcome::KeysRanOut);
+  ASSERT_EQ(Start().kind, Outcome::KeysRanOut);
   EXPECT_EQ(run.Messages(), std::vector<std::string>{"Un-identified error  6  has occured, press a key"});
   EXPECT_EQ(run.ReadFile("dog.dat"), dat);
-  EXPECT_FALSE(pf().files.IsOpen(5));
+  EXPECT_FALSE(P().files.IsOpen(5));
 }
 
 // The lines of race 3 of 03/15/95 in the chain of index entry `entry`, as
@@ -674,7 +680,7 @@ TEST(PostingFailures, AStoppedPostingIsFinishedByPostingTheRaceAgain) {
     t.TypePayouts();
     t.Keys({keys::F(1)});
     t.Type("3\r52318467\r 0\r");  // the race again: message 21, a key for it
-    ASSERT_EQ(t.StartVuzo().kind, Outcome::KeysRanOut);
+    ASSERT_EQ(t.Start().kind, Outcome::KeysRanOut);
     EXPECT_EQ(std::vector<std::string>(run.Messages().begin() + static_cast<long>(shownBefore),
                                        run.Messages().end()),
               std::vector<std::string>{kMessage21});
@@ -698,7 +704,7 @@ TEST(PostingFailures, AStoppedPostingIsFinishedByPostingTheRaceAgain) {
         t.Keys({keys::F(1)});
         t.Type(" 0\r");  // a key for the message box, or a blank before race number 0
         armed();
-        ASSERT_EQ(t.StartVuzo().kind, Outcome::KeysRanOut);
+        ASSERT_EQ(t.Start().kind, Outcome::KeysRanOut);
         if (!run.P().files.WriteFailurePending()) {  // a write failed
           const Bytes tips = run.ReadFile("tipsht/tip03-15.dat");
           int marked = 0;

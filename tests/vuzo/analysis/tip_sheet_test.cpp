@@ -42,6 +42,18 @@ class TipSheetTest : public posting_test::VuzoRunTest {
   void Template(const std::string& text) { run.WriteFile("form.txt", posting_test::Bytes(text)); }
   std::string TipSheet() const { return posting_test::Text(run.ReadFile("tipsheet")); }
   Outcome PrintTipSheet() { return Call(vuzo::PrintTipSheet); }
+
+  // The keys of the sheet's questions: the meeting's date (it ends by
+  // itself) and performance, a race's comment, the end of the comments, the
+  // form's file.
+  static std::string Meeting(const std::string& date6, const std::string& performance) {
+    return date6 + performance + "\r";
+  }
+  static std::string Comment(const std::string& race, const std::string& text) {
+    return race + "\r" + text + "\r";
+  }
+  static constexpr char kNoMoreComments[] = "\r";
+  static std::string Form(const std::string& file) { return file + "\r"; }
 };
 
 const std::vector<std::string> kExampleTemplate = {
@@ -65,29 +77,91 @@ TEST_F(TipSheetTest, WorkedExampleLineByLineOnFileAndScreen) {
   WorkedExampleMeeting();
   st.CurrentFactorSet.allowTipsheetComment = "Y";
   Template(CrLf(kExampleTemplate));
-  Type("050293E\r3\rSPEED ON THE RAIL\r\rform.txt\r");
+  Type(Meeting("050293", "E") + Comment("3", "SPEED ON THE RAIL") + kNoMoreComments + Form("form.txt"));
   ASSERT_EQ(PrintTipSheet().kind, Outcome::Returned);
 
   EXPECT_EQ(TipSheet(), CrLf(kExampleSheet));
   for (int i = 0; i < 6; ++i) {
     const std::string& line = kExampleSheet[static_cast<std::size_t>(i)];
-    ExpectText(screen(), i + 1, 1, line + std::string(80 - line.size(), ' '), 7, 0);
+    ExpectText(Screen(), i + 1, 1, line + std::string(80 - line.size(), ' '), 7, 0);
   }
-  EXPECT_EQ(screen().Row(), 7);
+  EXPECT_EQ(Screen().Row(), 7);
   EXPECT_EQ(st.RacingDate, "05/02/93");
   EXPECT_EQ(st.StatusCode, 0);
   EXPECT_EQ(run.Console().KeysLeft(), 0u) << "no pause at the end";
-  for (int f : {5, 10, 11}) EXPECT_FALSE(pf().files.IsOpen(f)) << f;
+  for (int f : {5, 10, 11}) EXPECT_FALSE(P().files.IsOpen(f)) << f;
 
   // The dialogue as it stood when the template's name was asked (29 keys
   // typed before it).
-  const platform::Screen& asked = run.ShownAt(29);
-  ExpectText(asked, 1, 1, "Printing a TIP SHEET Master" + std::string(53, ' '), 13, 4);
-  ExpectText(asked, 3, 8, "Enter Racing Date         : 05/02/93", 15, 7);
-  ExpectText(asked, 4, 8, "Enter Performance ( E/M ) : E", 15, 7);
-  ExpectText(asked, 5, 8, "Loading TIP tip sheet data ...  please wait ", 15, 7);
-  ExpectText(asked, 9, 12, "Enter RACE # to comment on : ", 15, 3);
-  ExpectText(asked, 16, 15, "Enter TipSheet Form : ", 15, 4);
+  // The title row in 13 on 4, then the windows of the date (on 7), the
+  // comments (on 3) and the form (on 4), each with its frame in 0 and 15,
+  // its texts in 15 and its shadow, on a screen cleared in 7 on 3.
+  EXPECT_TRUE(testing_support::ShowsPicture(
+      run.ShownAt(29), 1, 1,
+      {
+          {"Printing a TIP SHEET Master                                                     ",
+           "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT"},
+          {"    ┌────────────────────────────────────────────────────────────────────┐      ",
+           "----uuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuu------"},
+          {"    │  Enter Racing Date         : 05/02/93                              │      ",
+           "ccccuwwWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwWs-----"},
+          {"    │  Enter Performance ( E/M ) : E                                     │      ",
+           "----uwwWWWWWWWWWWWWWWWWWWWWWWWWWWWWWwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwWs-----"},
+          {"    │  Loading TIP tip sheet data ...  please wait                       │      ",
+           "----uwwWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWwwwwwwwwwwwwwwwwwwwwwwWs-----"},
+          {"    └────────────────────────────────────────────────────────────────────┘      ",
+           "----WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWs-----"},
+          {"                                                                                ",
+           "-----ssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssss-----"},
+          {"         ┌──────────────────────────────────────────────────────────┐           ",
+           "---------cccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc-----------"},
+          {"         │ Enter RACE # to comment on :                             │           ",
+           "---------cyYYYYYYYYYYYYYYYYYYYYYYYYYYYYYyyyyyyyyyyyyyyyyyyyyyyyyyyyyYs----------"},
+          {"         │                                                          │           ",
+           "---------cyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyYs----------"},
+          {"         │                                                          │           ",
+           "---------cyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyYs----------"},
+          {"         └──────────────────────────────────────────────────────────┘           ",
+           "---------YYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYs----------"},
+          {"                                                                                ",
+           "----------ssssssssssssssssssssssssssssssssssssssssssssssssssssssssssss----------"},
+          {"                                                                                ",
+           "--------------------------------------------------------------------------------"},
+          {"         ┌──────────────────────────────────────────────────────────┐           ",
+           "---------ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff-----------"},
+          {"         │    Enter TipSheet Form :                                 │           ",
+           "---------frrrrRRRRRRRRRRRRRRRRRRRRRRrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrRs----------"},
+          {"         └──────────────────────────────────────────────────────────┘           ",
+           "---------RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRs----------"},
+          {"                                                                                ",
+           "----------ssssssssssssssssssssssssssssssssssssssssssssssssssssssssssss----------"},
+          {"                                                                                ",
+           "--------------------------------------------------------------------------------"},
+          {"                                                                                ",
+           "--------------------------------------------------------------------------------"},
+          {"                                                                                ",
+           "--------------------------------------------------------------------------------"},
+          {"                                                                                ",
+           "--------------------------------------------------------------------------------"},
+          {"                                                                                ",
+           "--------------------------------------------------------------------------------"},
+          {"                                                                                ",
+           "--------------------------------------------------------------------------------"},
+          {"                                                                                ",
+           "--------------------------------------------------------------------------------"},
+      },
+      {{'T', {13, 4}},
+       {'-', {7, 3}},
+       {'u', {0, 7}},
+       {'w', {14, 7}},
+       {'W', {15, 7}},
+       {'c', {0, 3}},
+       {'y', {14, 3}},
+       {'Y', {15, 3}},
+       {'f', {0, 4}},
+       {'r', {14, 4}},
+       {'R', {15, 4}},
+       {'s', {8, 0}}}));
   // The comment asked before it: its field of 30 on black, the answer in
   // yellow.
   const platform::Screen& comment = run.ShownAt(10);
@@ -115,7 +189,8 @@ TEST_F(TipSheetTest, TokenRulesThatMatterInATemplate) {
       "\r\n"                 // a comment holding its own token
       "!d !t03 !n03.01\r\n"  // lower case
       "!N3.5          .");   // rr of 3.5: race 4; the last line has no line end
-  Type("050293E\r3\rSPEED ON THE RAIL\r5\r!C05 KEEPS ITS TOKEN\r\rform.txt\r");
+  Type(Meeting("050293", "E") + Comment("3", "SPEED ON THE RAIL") + Comment("5", "!C05 KEEPS ITS TOKEN") +
+       kNoMoreComments + Form("form.txt"));
   ASSERT_EQ(PrintTipSheet().kind, Outcome::Returned);
   EXPECT_EQ(TipSheet(), CrLf({
                             "COURSE " + Nuls(2),
@@ -142,7 +217,7 @@ TEST_F(TipSheetTest, TwoAnalysesOfOneRaceAndRacesAboveFifteen) {
   const std::string room(8, ' ');
   Template(CrLf({"!N03.01" + room, "!N03.08" + room, "!N03.09" + room, "!T03",
                  "[!N16.01][!T16][!N15.01" + room + "]"}));
-  Type("050293E\rform.txt\r");
+  Type(Meeting("050293", "E") + Form("form.txt"));
   ASSERT_EQ(PrintTipSheet().kind, Outcome::Returned);
   EXPECT_EQ(TipSheet(), CrLf({"SECOND 1       ", "SECOND 8       ", "FIRST 9        ", "3   ",
                               "[       ][    ][" + Nuls(15) + "]"}));
@@ -155,22 +230,48 @@ TEST_F(TipSheetTest, CommentsOfNoughtPointFourAndFifteenPointFive) {
   st.CurrentFactorSet.allowTipsheetComment = "Y";
   const std::string room(26, ' ');
   Template(CrLf({"[!C00" + room + "]", "[!C02" + room + "]", "[!C03" + room + "]"}));
-  Type("050293E\r0.4\rFOR RACE NOUGHT\r2\r");
+  Type(Meeting("050293", "E") + Comment("0.4", "FOR RACE NOUGHT"));
+  Type("2\r");  // race 2: Esc at its comment
   Keys({keys::kEsc});
-  Type("3\r");
+  Type("3\r");  // race 3: F1 at its comment
   Keys({keys::F(1)});
-  Type("15.5\rform.txt\r");
+  Type("15.5\r");  // ends the comments
+  Type(Form("form.txt"));
   ASSERT_EQ(PrintTipSheet().kind, Outcome::Returned);
   EXPECT_EQ(TipSheet(), CrLf({"[" + platform::FitText("FOR RACE NOUGHT", 30) + "]",
                               "[" + std::string(30, ' ') + "]", "[" + std::string(30, ' ') + "]"}));
 
   for (const std::string option : {"y", "N"}) {
     st.CurrentFactorSet.allowTipsheetComment = option;
-    Type("050293E\rform.txt\r");
+    Type(Meeting("050293", "E") + Form("form.txt"));
     ASSERT_EQ(PrintTipSheet().kind, Outcome::Returned) << option;
     EXPECT_EQ(TipSheet(), CrLf({"[" + Nuls(30) + "]", "[" + Nuls(30) + "]", "[" + Nuls(30) + "]"}))
         << "comments are asked only for exactly Y, and each run starts cleared";
   }
+}
+
+// Races up to 15 take a comment; a number of 0 or below ends the comments,
+// as do Esc and Enter at the race question. A race given no comment shows
+// bytes of 0.
+TEST_F(TipSheetTest, CommentsRunToRaceFifteen) {
+  WorkedExampleMeeting();
+  st.CurrentFactorSet.allowTipsheetComment = "Y";
+  const std::string room(26, ' ');
+  Template(CrLf({"[!C15" + room + "]", "[!C01" + room + "]"}));
+  Type(Meeting("050293", "E") + Comment("15", "LAST RACE"));
+  Type("-1\r");  // ends the comments
+  Type(Form("form.txt"));
+  ASSERT_EQ(PrintTipSheet().kind, Outcome::Returned);
+  EXPECT_EQ(TipSheet(), CrLf({"[" + platform::FitText("LAST RACE", 30) + "]", "[" + Nuls(30) + "]"}));
+
+  for (const std::string& end : {keys::kEsc, keys::kEnter}) {
+    Type(Meeting("050293", "E"));
+    Keys({end});
+    Type(Form("form.txt"));
+    ASSERT_EQ(PrintTipSheet().kind, Outcome::Returned);
+    EXPECT_EQ(TipSheet(), CrLf({"[" + Nuls(30) + "]", "[" + Nuls(30) + "]"})) << "each run starts cleared";
+  }
+  EXPECT_EQ(run.Console().KeysLeft(), 0u);
 }
 
 // A tip file that is missing: message 53 and the date again; nothing is
@@ -178,9 +279,9 @@ TEST_F(TipSheetTest, CommentsOfNoughtPointFourAndFifteenPointFive) {
 TEST_F(TipSheetTest, MissingTipFileAsksForTheDateAgain) {
   run.WriteFile("tipsht/tip05-02.MAT", testing_support::Concat(std::vector{Tip(3, 1, 4, "MATINEE DOG")}));
   Template(CrLf({"!N03.01        "}));
-  Type("050293E\r ");  // the evening file is missing; a key closes the box
-  Type("\r");          // Enter at the date asks it again
-  Type("050293m\rform.txt\r");
+  Type(Meeting("050293", "E") + " ");  // the evening file is missing; a key closes the box
+  Type("\r");                          // Enter at the date asks it again
+  Type(Meeting("050293", "m") + Form("form.txt"));
   ASSERT_EQ(PrintTipSheet().kind, Outcome::Returned);
   EXPECT_EQ(run.Messages(), std::vector<std::string>{kMessage53});
   EXPECT_FALSE(run.FileExists("tipsht/tip05-02.dat"));
@@ -199,7 +300,7 @@ TEST_F(TipSheetTest, MissingTipFileAsksForTheDateAgain) {
 // (message 99), the main menu comes back, and J works again at once.
 class TipSheetFailureTest : public TipSheetTest {
  protected:
-  void J(const std::string& form) { Type("j050293E\r" + form + "\r"); }
+  void J(const std::string& form) { Type("j" + Meeting("050293", "E") + Form(form)); }
 };
 
 TEST_F(TipSheetFailureTest, MissingEmptyAndSelfNamedTemplatesAreErrorNineteen) {
@@ -213,15 +314,15 @@ TEST_F(TipSheetFailureTest, MissingEmptyAndSelfNamedTemplatesAreErrorNineteen) {
   J("tipsheet");
   Type(" ");
   J("form.txt");
-  ASSERT_EQ(StartVuzo().kind, Outcome::KeysRanOut);
+  ASSERT_EQ(Start().kind, Outcome::KeysRanOut);
   EXPECT_EQ(run.Messages(), std::vector<std::string>(3, kMessage99For19));
   // Set 1 of an empty factor.fil asks no comments: race 3's is code 0.
   std::vector<std::string> sheet = kExampleSheet;
   sheet[4] = "NOTE: " + Nuls(30) + "......X";
   EXPECT_EQ(TipSheet(), CrLf(sheet));
   EXPECT_EQ(posting_test::Text(run.ReadFile("form.txt")), CrLf(kExampleTemplate));
-  for (int f : {5, 10, 11}) EXPECT_FALSE(pf().files.IsOpen(f)) << f;
-  for (int f : {1, 2, 3}) EXPECT_TRUE(pf().files.IsOpen(f)) << "dog.dat, dog.idx, factor.fil stay open";
+  for (int f : {5, 10, 11}) EXPECT_FALSE(P().files.IsOpen(f)) << f;
+  for (int f : {1, 2, 3}) EXPECT_TRUE(P().files.IsOpen(f)) << "dog.dat, dog.idx, factor.fil stay open";
 }
 
 TEST_F(TipSheetFailureTest, TemplateNamedTipsheetIsKeptIntact) {
@@ -229,7 +330,7 @@ TEST_F(TipSheetFailureTest, TemplateNamedTipsheetIsKeptIntact) {
   const std::string form = CrLf({"!D", "!N03.01"});
   run.WriteFile("tipsheet", posting_test::Bytes(form));
   J("TIPSHEET");
-  ASSERT_EQ(StartVuzo().kind, Outcome::KeysRanOut);
+  ASSERT_EQ(Start().kind, Outcome::KeysRanOut);
   EXPECT_EQ(run.Messages(), std::vector<std::string>{kMessage99For19});
   EXPECT_EQ(TipSheet(), form);
 }
@@ -238,7 +339,7 @@ TEST_F(TipSheetFailureTest, MissingTipshtFolderIsErrorNineteenAndNoFolderIsMade)
   Template(CrLf({"!D"}));
   J("form.txt");
   Type(" ");
-  ASSERT_EQ(StartVuzo().kind, Outcome::KeysRanOut);
+  ASSERT_EQ(Start().kind, Outcome::KeysRanOut);
   EXPECT_EQ(run.Messages(), std::vector<std::string>{kMessage99For19});
   EXPECT_FALSE(run.FileExists("tipsht"));
   EXPECT_FALSE(run.FileExists("tipsheet"));
@@ -249,10 +350,10 @@ TEST_F(TipSheetFailureTest, MissingTipshtFolderIsErrorNineteenAndNoFolderIsMade)
 TEST_F(TipSheetFailureTest, ATipSheetBegunKeepsItsLines) {
   WorkedExampleMeeting();
   Template(CrLf(kExampleTemplate));
-  pf().files.FailWrite(2, ENOSPC);
+  P().files.FailWrite(2, ENOSPC);
   J("form.txt");
   Type(" ");
-  ASSERT_EQ(StartVuzo().kind, Outcome::KeysRanOut);
+  ASSERT_EQ(Start().kind, Outcome::KeysRanOut);
   EXPECT_EQ(run.Messages(), std::vector<std::string>{kMessage99For19});
   EXPECT_EQ(TipSheet(), CrLf({kExampleSheet[0]}));
 }

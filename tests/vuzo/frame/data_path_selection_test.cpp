@@ -8,17 +8,18 @@
 
 #include "platform/bytes.h"
 #include "platform/scripted_console.h"
+#include "support/record_bytes.h"
 #include "support/scripted_run.h"
+#include "support/vuzo_run.h"
 #include "vuzo/frame/start_up.h"
-#include "vuzo/state/vuzo_state.h"
 
 namespace {
 
 using platform::Bytes;
 namespace keys = platform::keys;
+using testing_support::I16;
 using testing_support::Outcome;
 using testing_support::Row;
-using testing_support::ScriptedRun;
 
 // Set k: racesForAnalysis 10 + k, the given data path.
 Bytes SetRecord(int k, const std::string& path) {
@@ -28,21 +29,13 @@ Bytes SetRecord(int k, const std::string& path) {
   return b;
 }
 
-Bytes I16(std::int16_t v) {
-  Bytes b(2);
-  platform::PutInt16(b, 0, v);
-  return b;
-}
-
 // The path of set k: set 1 lies in the current folder, set k > 1 in the
 // folder "SETk" (made unless `missing` names it).
 std::string PathOf(int k) { return k == 1 ? "" : "SET" + std::to_string(k) + "\\"; }
 
-struct Vuzo {
-  ScriptedRun run;
-  vuzo::VuzoState st;
-
-  explicit Vuzo(int sets, int missing = 0) {
+// vuzo on a folder of `sets` factor sets.
+struct SetsRun : testing_support::Vuzo {
+  explicit SetsRun(int sets, int missing = 0) {
     Bytes all;
     for (int k = 1; k <= sets; ++k) {
       Bytes r = SetRecord(k, PathOf(k));
@@ -51,19 +44,8 @@ struct Vuzo {
     }
     run.WriteFile("factor.fil", all);
   }
-  void Keys(const std::vector<std::string>& ks) {
-    for (const std::string& k : ks) run.Console().Keys({k});
-  }
-  void Line(const std::string& text) {
-    run.Console().Type(text);
-    run.Console().Keys({keys::kEnter});
-  }
-  Outcome Start() {
-    return run.Run([&] { vuzo::StartUp(run.P(), st, ""); });
-  }
-  const platform::Screen& Screen() { return run.Screen(); }
   // The number on the main menu's Esc line.
-  std::string MenuSetNumber() { return Row(Screen(), 21, 47, 49); }
+  std::string MenuSetNumber() { return Row(21, 47, 49); }
 };
 
 // The selection window and its prompt, as the user waits at it.
@@ -80,7 +62,7 @@ void ExpectSelectionWindow(const platform::Screen& s) {
 }
 
 TEST(DataPathSelection, ShowsTheWindowAndAsks) {
-  Vuzo v(2);
+  SetsRun v(2);
   v.Keys({"I"});
   ASSERT_EQ(v.Start().kind, Outcome::KeysRanOut);
   ExpectSelectionWindow(v.Screen());
@@ -91,7 +73,7 @@ TEST(DataPathSelection, ShowsTheWindowAndAsks) {
 // A number in range is taken at once; then the default question waits
 // below it, in the window's colours, with the cursor behind it.
 TEST(DataPathSelection, AsksWhetherToMakeTheSetTheDefault) {
-  Vuzo v(3);
+  SetsRun v(3);
   v.run.WriteFile("default.fac", I16(1));
   v.Keys({"I"});
   v.Line("2");
@@ -111,7 +93,7 @@ TEST(DataPathSelection, AsksWhetherToMakeTheSetTheDefault) {
 
 // Enter alone changes nothing: set, values with unsaved edits, open files.
 TEST(DataPathSelection, EnterAloneChangesNothing) {
-  Vuzo v(3);
+  SetsRun v(3);
   v.Keys({"F", "9", keys::kEnter, keys::kEsc, keys::kEsc, "I"});
   v.Line("?");
   v.Line("");
@@ -127,7 +109,7 @@ TEST(DataPathSelection, EnterAloneChangesNothing) {
 // Ten sets: page 1 holds sets 1 to 4 at column 21 and 5 to 8 at column 51,
 // and waits.
 TEST(DataPathSelection, ListingFirstPageOfTen) {
-  Vuzo v(10);
+  SetsRun v(10);
   v.Keys({"I"});
   v.Line("?");
   ASSERT_EQ(v.Start().kind, Outcome::KeysRanOut);
@@ -151,7 +133,7 @@ TEST(DataPathSelection, ListingFirstPageOfTen) {
 // Enter turns the page: sets 9 and 10 alone, no prompt, and the selection
 // window again above the listing.
 TEST(DataPathSelection, ListingSecondPageOfTen) {
-  Vuzo v(10);
+  SetsRun v(10);
   v.Keys({"I"});
   v.Line("?");
   v.Keys({keys::kEnter});
@@ -167,7 +149,7 @@ TEST(DataPathSelection, ListingSecondPageOfTen) {
 
 // Esc at the page prompt ends the listing at once.
 TEST(DataPathSelection, EscEndsTheListing) {
-  Vuzo v(10);
+  SetsRun v(10);
   v.Keys({"I"});
   v.Line("?");
   v.Keys({keys::kEsc});
@@ -179,13 +161,13 @@ TEST(DataPathSelection, EscEndsTheListing) {
 
 // Eight sets fill a page: the prompt comes, then an empty listing window.
 TEST(DataPathSelection, EightSetsPromptThenEmptyWindow) {
-  Vuzo prompt(8);
+  SetsRun prompt(8);
   prompt.Keys({"I"});
   prompt.Line("?");
   ASSERT_EQ(prompt.Start().kind, Outcome::KeysRanOut);
   EXPECT_EQ(Row(prompt.Screen(), 22, 30, 53), " Press [ENTER] or [ESC] ");
 
-  Vuzo v(8);
+  SetsRun v(8);
   v.Keys({"I"});
   v.Line("?");
   v.Keys({"x", keys::kEnter});
@@ -198,7 +180,7 @@ TEST(DataPathSelection, EightSetsPromptThenEmptyWindow) {
 // The second column's paths end at column 80; nothing wraps onto the next
 // row.
 TEST(DataPathSelection, SecondColumnIsCutAtTheScreenEdge) {
-  Vuzo v(6);
+  SetsRun v(6);
   const std::string longPath = "ABCDEFGHIJKLMNOPQRSTUVWXYZ12Q";  // 29 characters
   Bytes all = v.run.ReadFile("factor.fil");
   platform::PutText(all, 4 * 184 + 145, 29, longPath);  // set 5
@@ -220,7 +202,7 @@ TEST(DataPathSelection, SecondColumnIsCutAtTheScreenEdge) {
 class SetNumberRefused : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(SetNumberRefused, BeepsAndAsksAgain) {
-  Vuzo v(2);
+  SetsRun v(2);
   v.run.WriteFile("default.fac", I16(2));
   v.Keys({"I"});
   v.Line(GetParam());
@@ -228,7 +210,7 @@ TEST_P(SetNumberRefused, BeepsAndAsksAgain) {
   EXPECT_EQ(v.run.Console().Beeps(), 1);
   ExpectSelectionWindow(v.Screen());
 
-  Vuzo after(2);
+  SetsRun after(2);
   after.run.WriteFile("default.fac", I16(2));
   after.Keys({"I"});
   after.Line(GetParam());
@@ -259,7 +241,7 @@ class SetChoice : public ::testing::TestWithParam<ChoiceCase> {};
 
 TEST_P(SetChoice, UsesTheSet) {
   const ChoiceCase& c = GetParam();
-  Vuzo v(c.sets);
+  SetsRun v(c.sets);
   v.run.WriteFile("default.fac", I16(1));
   v.Keys({"I"});
   v.Line(c.number);
@@ -302,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(Sets, SetChoice,
 // After a choice every file is closed and the data files opened again:
 // a file that another operation had left open is closed too.
 TEST(DataPathSelection, ChoiceClosesEveryFile) {
-  Vuzo v(2);
+  SetsRun v(2);
   v.Keys({"I"});
   v.Line("2");
   v.Line("N");
@@ -320,7 +302,7 @@ TEST(DataPathSelection, ChoiceClosesEveryFile) {
 
 // A set added by the editor in this run counts in the range check.
 TEST(DataPathSelection, SetAddedInThisRunCounts) {
-  Vuzo v(2);
+  SetsRun v(2);
   v.Keys({"F", keys::kEsc, keys::F(2), keys::kEsc, "I"});
   v.Line("3");
   v.Line("N");
@@ -333,14 +315,14 @@ TEST(DataPathSelection, SetAddedInThisRunCounts) {
 // A set whose folder is missing: message 99 with 19, the main menu with the
 // set in use and dog.dat and dog.idx not open.
 TEST(DataPathSelection, MissingFolderReportsAndLeavesDataClosed) {
-  Vuzo shown(3, 2);
+  SetsRun shown(3, 2);
   shown.Keys({"I"});
   shown.Line("2");
   shown.Line("N");
   ASSERT_EQ(shown.Start().kind, Outcome::KeysRanOut);
   EXPECT_EQ(Row(shown.Screen(), 23, 10, 59), "Un-identified error  19  has occured, press a key ");
 
-  Vuzo v(3, 2);
+  SetsRun v(3, 2);
   v.Keys({"I"});
   v.Line("2");
   v.Line("N");
@@ -357,13 +339,12 @@ TEST(DataPathSelection, MissingFolderReportsAndLeavesDataClosed) {
 // factor.fil without sets: the listing shows an empty window, and every
 // number above 0 is refused.
 TEST(DataPathSelection, NoSets) {
-  ScriptedRun run;
-  vuzo::VuzoState st;
-  run.Console().Keys({"I", "?", keys::kEnter, "1", keys::kEnter});
-  ASSERT_EQ(run.Run([&] { vuzo::StartUp(run.P(), st, ""); }).kind, Outcome::KeysRanOut);
-  EXPECT_EQ(run.Console().Beeps(), 1);
-  EXPECT_EQ(Row(run.Screen(), 18, 21, 58), std::string(38, ' '));
-  EXPECT_EQ(Row(run.Screen(), 12, 22, 33), "Enter REC#: ");
+  testing_support::Vuzo v;
+  v.Keys({"I", "?", keys::kEnter, "1", keys::kEnter});
+  ASSERT_EQ(v.Start().kind, Outcome::KeysRanOut);
+  EXPECT_EQ(v.run.Console().Beeps(), 1);
+  EXPECT_EQ(v.Row(18, 21, 58), std::string(38, ' '));
+  EXPECT_EQ(v.Row(12, 22, 33), "Enter REC#: ");
 }
 
 }  // namespace

@@ -9,17 +9,17 @@
 
 #include "platform/bytes.h"
 #include "platform/scripted_console.h"
+#include "support/record_bytes.h"
 #include "support/scripted_run.h"
-#include "vuzo/frame/start_up.h"
-#include "vuzo/state/vuzo_state.h"
+#include "support/vuzo_run.h"
 
 namespace {
 
 using platform::Bytes;
 namespace keys = platform::keys;
+using testing_support::I16;
 using testing_support::Outcome;
 using testing_support::Row;
-using testing_support::ScriptedRun;
 
 const char kCommandLine[] = " [ESC]=Cancel..[F10]=Save..[F9]=Modify.. [F2]=Add New Path ";
 
@@ -54,11 +54,6 @@ Bytes Concat(const std::vector<Bytes>& records) {
   return all;
 }
 
-Bytes I16(std::int16_t v) {
-  Bytes b(2);
-  platform::PutInt16(b, 0, v);
-  return b;
-}
 Bytes F32(float v) {
   Bytes b(4);
   platform::PutSingle(b, 0, v);
@@ -70,31 +65,21 @@ Bytes Slice(const Bytes& b, std::ptrdiff_t offset, std::ptrdiff_t width) {
   return Bytes(b.begin() + offset, b.begin() + offset + width);
 }
 
-// A folder with factor.fil of `sets` sets and, when `defaultSet` >= 0,
-// default.fac naming it; runs vuzo on the keys given.
-struct Vuzo {
-  ScriptedRun run;
-  vuzo::VuzoState st;
+// vuzo on a folder with factor.fil of `sets` sets and, when `defaultSet`
+// >= 0, default.fac naming it.
+struct Editor : testing_support::Vuzo {
   std::vector<Bytes> records;
 
-  explicit Vuzo(int sets = 1, int defaultSet = -1) {
+  explicit Editor(int sets = 1, int defaultSet = -1) {
     for (int k = 1; k <= sets; ++k) records.push_back(SetRecord(k));
     run.WriteFile("factor.fil", Concat(records));
     if (defaultSet >= 0) run.WriteFile("default.fac", I16(static_cast<std::int16_t>(defaultSet)));
   }
-  Outcome Start() {
-    return run.Run([&] { vuzo::StartUp(run.P(), st, ""); });
-  }
   Bytes File() const { return run.ReadFile("factor.fil"); }
-  const platform::Screen& Screen() { return run.Screen(); }
 };
 
 std::vector<std::string> Repeat(const std::string& key, int n) {
   return std::vector<std::string>(static_cast<std::size_t>(n), key);
-}
-
-void Keys(Vuzo& v, const std::vector<std::string>& ks) {
-  for (const std::string& k : ks) v.run.Console().Keys({k});
 }
 
 // One typed value at one field: where it lands in the record and how the
@@ -178,13 +163,13 @@ class FactorFieldEdit : public ::testing::TestWithParam<EditCase> {};
 // rest of the record, unused bytes included, stays as it was.
 TEST_P(FactorFieldEdit, StoresTheValueAndSavesIt) {
   const EditCase& c = GetParam();
-  Vuzo v;
-  Keys(v, {"F"});
-  Keys(v, Repeat(keys::kDown, c.field - 1));
-  Keys(v, c.typed);
+  Editor v;
+  v.Keys({"F"});
+  v.Keys(Repeat(keys::kDown, c.field - 1));
+  v.Keys(c.typed);
   // A value stored at the last field leads to the command line by itself.
-  if (c.field < 35) Keys(v, {keys::kEsc});
-  Keys(v, {keys::F(10), keys::kEsc});
+  if (c.field < 35) v.Keys({keys::kEsc});
+  v.Keys({keys::F(10), keys::kEsc});
   ASSERT_EQ(v.Start().kind, Outcome::Ended);
 
   Bytes expected = v.records[0];
@@ -195,10 +180,10 @@ TEST_P(FactorFieldEdit, StoresTheValueAndSavesIt) {
 // The field is blanked and shows the stored value again in 14 on 3.
 TEST_P(FactorFieldEdit, ShowsTheStoredValue) {
   const EditCase& c = GetParam();
-  Vuzo v;
-  Keys(v, {"F"});
-  Keys(v, Repeat(keys::kDown, c.field - 1));
-  Keys(v, c.typed);
+  Editor v;
+  v.Keys({"F"});
+  v.Keys(Repeat(keys::kDown, c.field - 1));
+  v.Keys(c.typed);
   ASSERT_EQ(v.Start().kind, Outcome::KeysRanOut);
 
   EXPECT_EQ(Row(v.Screen(), c.row, c.col, c.col + static_cast<int>(c.shown.size()) - 1), c.shown);
@@ -224,12 +209,12 @@ class FactorMovement : public ::testing::TestWithParam<MoveCase> {};
 
 TEST_P(FactorMovement, LandsOnTheField) {
   const MoveCase& c = GetParam();
-  Vuzo v;
-  Keys(v, {"F"});
-  Keys(v, c.moves);
-  Keys(v, TypeText("5"));
-  if (!c.lastField) Keys(v, {keys::kEsc});
-  Keys(v, {keys::F(10), keys::kEsc});
+  Editor v;
+  v.Keys({"F"});
+  v.Keys(c.moves);
+  v.Keys(TypeText("5"));
+  if (!c.lastField) v.Keys({keys::kEsc});
+  v.Keys({keys::F(10), keys::kEsc});
   ASSERT_EQ(v.Start().kind, Outcome::Ended);
 
   Bytes expected = v.records[0];
@@ -255,8 +240,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, FactorMovement,
 // The field under the cursor is asked with the cursor shown there, in the
 // colours that the stored value is shown in.
 TEST(FactorEditor, AsksAtTheFieldWithTheCursorShown) {
-  Vuzo v;
-  Keys(v, {"F", keys::kDown, keys::kDown, keys::kDown, keys::kDown});
+  Editor v;
+  v.Keys({"F", keys::kDown, keys::kDown, keys::kDown, keys::kDown});
   ASSERT_EQ(v.Start().kind, Outcome::KeysRanOut);
   EXPECT_EQ(v.Screen().Row(), 4);
   EXPECT_EQ(v.Screen().Col(), 66);
@@ -267,20 +252,20 @@ TEST(FactorEditor, AsksAtTheFieldWithTheCursorShown) {
 
 // PgDn from field 33 reaches the command line, where "A" saves.
 TEST(FactorEditor, PgDnPastTheFieldsReachesTheCommandLine) {
-  Vuzo v;
-  Keys(v, {"F"});
-  Keys(v, TypeText("8"));
-  Keys(v, {keys::kEnd, keys::kUp, keys::kUp, keys::kPgDn});
-  Vuzo shown;
-  Keys(shown, {"F", keys::kEnd, keys::kUp, keys::kUp, keys::kPgDn});
+  Editor v;
+  v.Keys({"F"});
+  v.Keys(TypeText("8"));
+  v.Keys({keys::kEnd, keys::kUp, keys::kUp, keys::kPgDn});
+  Editor shown;
+  shown.Keys({"F", keys::kEnd, keys::kUp, keys::kUp, keys::kPgDn});
   ASSERT_EQ(shown.Start().kind, Outcome::KeysRanOut);
   EXPECT_EQ(Row(shown.Screen(), 24, 8, 66), kCommandLine);
   EXPECT_EQ(shown.Screen().At(24, 8).fg, 11);
   EXPECT_EQ(shown.Screen().At(24, 8).bg, 0);
   EXPECT_EQ(shown.Screen().Col(), 67);
 
-  Keys(v, TypeText("A"));
-  Keys(v, {keys::kEsc});
+  v.Keys(TypeText("A"));
+  v.Keys({keys::kEsc});
   ASSERT_EQ(v.Start().kind, Outcome::Ended);
   Bytes expected = v.records[0];
   platform::PutInt16(expected, 8, 8);
@@ -292,12 +277,12 @@ TEST(FactorEditor, PgDnPastTheFieldsReachesTheCommandLine) {
 class FactorSave : public ::testing::TestWithParam<std::vector<std::string>> {};
 
 TEST_P(FactorSave, WritesExactlyTheSetInUse) {
-  Vuzo v(3, 2);
-  Keys(v, {"F"});
-  Keys(v, TypeText("9"));
-  Keys(v, {keys::kEsc});
-  Keys(v, GetParam());
-  Keys(v, {keys::kEsc});
+  Editor v(3, 2);
+  v.Keys({"F"});
+  v.Keys(TypeText("9"));
+  v.Keys({keys::kEsc});
+  v.Keys(GetParam());
+  v.Keys({keys::kEsc});
   ASSERT_EQ(v.Start().kind, Outcome::Ended);
 
   std::vector<Bytes> expected = v.records;
@@ -315,10 +300,10 @@ INSTANTIATE_TEST_SUITE_P(
 // F2 appends the set as it stands and makes it the set in use; record 2 and
 // default.fac are not touched.
 TEST(FactorEditor, F2AppendsTheSetAsANewSet) {
-  Vuzo v(3, 2);
-  Keys(v, {"F"});
-  Keys(v, TypeText("9"));
-  Keys(v, {keys::kEsc, keys::F(2), keys::kEsc, keys::kEsc});
+  Editor v(3, 2);
+  v.Keys({"F"});
+  v.Keys(TypeText("9"));
+  v.Keys({keys::kEsc, keys::F(2), keys::kEsc, keys::kEsc});
   ASSERT_EQ(v.Start().kind, Outcome::Ended);
 
   std::vector<Bytes> expected = v.records;
@@ -329,14 +314,14 @@ TEST(FactorEditor, F2AppendsTheSetAsANewSet) {
 }
 
 TEST(FactorEditor, F2ShowsTheNewNumberInTitleAndMainMenu) {
-  Vuzo v(3, 2);
-  Keys(v, {"F", keys::kEsc, keys::F(2)});
+  Editor v(3, 2);
+  v.Keys({"F", keys::kEsc, keys::F(2)});
   ASSERT_EQ(v.Start().kind, Outcome::KeysRanOut);
   EXPECT_EQ(Row(v.Screen(), 2, 23, 53), " [ Factoring Parameters # 4  ] ");
   EXPECT_EQ(Row(v.Screen(), 24, 8, 66), kCommandLine);
 
-  Vuzo menu(3, 2);
-  Keys(menu, {"F", keys::kEsc, keys::F(2), keys::kEsc});
+  Editor menu(3, 2);
+  menu.Keys({"F", keys::kEsc, keys::F(2), keys::kEsc});
   ASSERT_EQ(menu.Start().kind, Outcome::KeysRanOut);
   EXPECT_EQ(Row(menu.Screen(), 21, 27, 49), " [ESC] Ends program  4 ");
   EXPECT_EQ(menu.st.CurrentSetNumber, 4);
@@ -345,10 +330,10 @@ TEST(FactorEditor, F2ShowsTheNewNumberInTitleAndMainMenu) {
 
 // Each F2 appends one more record; a later save writes the newest.
 TEST(FactorEditor, F2TwiceThenSaveWritesTheLastNewSet) {
-  Vuzo v(1);
-  Keys(v, {"F", keys::kEsc, keys::F(2), keys::F(2), keys::F(9)});
-  Keys(v, TypeText("7"));
-  Keys(v, {keys::kEsc, keys::F(10), keys::kEsc});
+  Editor v(1);
+  v.Keys({"F", keys::kEsc, keys::F(2), keys::F(2), keys::F(9)});
+  v.Keys(TypeText("7"));
+  v.Keys({keys::kEsc, keys::F(10), keys::kEsc});
   ASSERT_EQ(v.Start().kind, Outcome::Ended);
 
   Bytes changed = v.records[0];
@@ -360,10 +345,10 @@ TEST(FactorEditor, F2TwiceThenSaveWritesTheLastNewSet) {
 // leaves the set in use as it was; the next F2 appends at the next record,
 // leaving no gap of zero bytes.
 TEST(FactorEditor, F2ThatCannotWriteKeepsTheSetInUse) {
-  Vuzo v(2);
+  Editor v(2);
   v.run.KeepScreens();
   // F, Esc, F2, a key to close the message box, F2 (key 4), Esc, Esc.
-  Keys(v, {"F", keys::kEsc, keys::F(2), " ", keys::F(2), keys::kEsc, keys::kEsc});
+  v.Keys({"F", keys::kEsc, keys::F(2), " ", keys::F(2), keys::kEsc, keys::kEsc});
   v.run.P().files.FailWrite(1, ENOSPC);
   ASSERT_EQ(v.Start().kind, Outcome::Ended);
   EXPECT_EQ(v.run.Messages(),
@@ -377,18 +362,18 @@ TEST(FactorEditor, F2ThatCannotWriteKeepsTheSetInUse) {
 // Esc at the command line keeps the edits in memory; the file is unchanged
 // until a later save.
 TEST(FactorEditor, EscKeepsEditsInMemoryOnly) {
-  Vuzo v(2);
-  Keys(v, {"F"});
-  Keys(v, TypeText("9"));
-  Keys(v, {keys::kEsc, keys::kEsc, "F"});
+  Editor v(2);
+  v.Keys({"F"});
+  v.Keys(TypeText("9"));
+  v.Keys({keys::kEsc, keys::kEsc, "F"});
   ASSERT_EQ(v.Start().kind, Outcome::KeysRanOut);
   EXPECT_EQ(Row(v.Screen(), 3, 31, 33), " 9 ");
   EXPECT_EQ(v.File(), Concat(v.records));
 
-  Vuzo later(2);
-  Keys(later, {"F"});
-  Keys(later, TypeText("9"));
-  Keys(later, {keys::kEsc, keys::kEsc, "F", keys::kEsc, keys::F(10), keys::kEsc});
+  Editor later(2);
+  later.Keys({"F"});
+  later.Keys(TypeText("9"));
+  later.Keys({keys::kEsc, keys::kEsc, "F", keys::kEsc, keys::F(10), keys::kEsc});
   ASSERT_EQ(later.Start().kind, Outcome::Ended);
   Bytes expected = later.records[0];
   platform::PutInt16(expected, 8, 9);
@@ -397,18 +382,18 @@ TEST(FactorEditor, EscKeepsEditsInMemoryOnly) {
 
 // F9 wipes the command line and starts again at field 1.
 TEST(FactorEditor, F9GoesBackToTheFirstField) {
-  Vuzo shown;
-  Keys(shown, {"F", keys::kEsc, keys::F(9)});
+  Editor shown;
+  shown.Keys({"F", keys::kEsc, keys::F(9)});
   ASSERT_EQ(shown.Start().kind, Outcome::KeysRanOut);
   EXPECT_EQ(Row(shown.Screen(), 24, 8, 66), std::string(59, ' '));
   EXPECT_EQ(shown.Screen().At(24, 66).bg, 0);
   EXPECT_EQ(shown.Screen().Row(), 3);
   EXPECT_EQ(shown.Screen().Col(), 31);
 
-  Vuzo v;
-  Keys(v, {"F", keys::kEsc, keys::F(9)});
-  Keys(v, TypeText("6"));
-  Keys(v, {keys::kEsc, keys::F(10), keys::kEsc});
+  Editor v;
+  v.Keys({"F", keys::kEsc, keys::F(9)});
+  v.Keys(TypeText("6"));
+  v.Keys({keys::kEsc, keys::F(10), keys::kEsc});
   ASSERT_EQ(v.Start().kind, Outcome::Ended);
   Bytes expected = v.records[0];
   platform::PutInt16(expected, 8, 6);
@@ -418,8 +403,8 @@ TEST(FactorEditor, F9GoesBackToTheFirstField) {
 // Leaving the path field by a movement key puts the stored path back over
 // what was typed there.
 TEST(FactorEditor, LeavingThePathShowsTheStoredPathAgain) {
-  Vuzo v;
-  Keys(v, {"F", keys::kEnd, "q", "q", keys::kDown});
+  Editor v;
+  v.Keys({"F", keys::kEnd, "q", "q", keys::kDown});
   ASSERT_EQ(v.Start().kind, Outcome::KeysRanOut);
   EXPECT_EQ(Row(v.Screen(), 22, 48, 76), std::string(29, ' '));
   EXPECT_EQ(Row(v.Screen(), 24, 8, 66), kCommandLine);
@@ -442,22 +427,22 @@ class FactorTooLarge : public ::testing::TestWithParam<TooLargeCase> {};
 
 TEST_P(FactorTooLarge, IsRefusedAndAskedAgain) {
   const TooLargeCase& c = GetParam();
-  Vuzo shown;
-  Keys(shown, {"F"});
-  Keys(shown, Repeat(keys::kDown, c.field - 1));
-  Keys(shown, TypeText(c.typed));
+  Editor shown;
+  shown.Keys({"F"});
+  shown.Keys(Repeat(keys::kDown, c.field - 1));
+  shown.Keys(TypeText(c.typed));
   ASSERT_EQ(shown.Start().kind, Outcome::KeysRanOut);
   EXPECT_EQ(shown.run.Console().Beeps(), 1);
   EXPECT_EQ(Row(shown.Screen(), c.row, c.col, c.col + static_cast<int>(c.shownOld.size()) - 1), c.shownOld);
   EXPECT_EQ(shown.Screen().Row(), c.row);
   EXPECT_EQ(shown.Screen().Col(), c.col);
 
-  Vuzo v;
-  Keys(v, {"F"});
-  Keys(v, Repeat(keys::kDown, c.field - 1));
-  Keys(v, TypeText(c.typed));
-  Keys(v, TypeText("3"));
-  Keys(v, {keys::kEsc, keys::F(10), keys::kEsc});
+  Editor v;
+  v.Keys({"F"});
+  v.Keys(Repeat(keys::kDown, c.field - 1));
+  v.Keys(TypeText(c.typed));
+  v.Keys(TypeText("3"));
+  v.Keys({keys::kEsc, keys::F(10), keys::kEsc});
   ASSERT_EQ(v.Start().kind, Outcome::Ended);
   Bytes expected = v.records[0];
   std::copy(c.next.begin(), c.next.end(), expected.begin() + c.offset);
@@ -476,10 +461,10 @@ INSTANTIATE_TEST_SUITE_P(Numbers, FactorTooLarge,
 // The set count is a 16-bit number: F2 on a file of 32767 sets is an
 // overflow (message 99 with 6), and nothing is appended.
 TEST(FactorEditor, F2BeyondTheLastSetNumberIsAnOverflow) {
-  Vuzo v;
+  Editor v;
   Bytes full(static_cast<std::size_t>(32767) * 184, 0);
   v.run.WriteFile("factor.fil", full);
-  Keys(v, {"F", keys::kEsc, keys::F(2)});
+  v.Keys({"F", keys::kEsc, keys::F(2)});
   ASSERT_EQ(v.Start().kind, Outcome::KeysRanOut);
   EXPECT_EQ(Row(v.Screen(), 23, 10, 58), "Un-identified error  6  has occured, press a key ");
   EXPECT_EQ(v.st.FactorSetCount, 32767);
@@ -490,11 +475,11 @@ TEST(FactorEditor, F2BeyondTheLastSetNumberIsAnOverflow) {
 // start (message 99 with 19): F2 is an overflow then too, and set 1 is not
 // overwritten by the new set.
 TEST(FactorEditor, F2OnMoreSetsThanTheCountHoldsWritesNothing) {
-  Vuzo v;
+  Editor v;
   Bytes file = SetRecord(1);
   file.resize(static_cast<std::size_t>(32768) * 184, 0);
   v.run.WriteFile("factor.fil", file);
-  Keys(v, {keys::kEnter, "F", keys::kEsc, keys::F(2)});
+  v.Keys({keys::kEnter, "F", keys::kEsc, keys::F(2)});
   ASSERT_EQ(v.Start().kind, Outcome::KeysRanOut);
   EXPECT_EQ(Row(v.Screen(), 23, 10, 58), "Un-identified error  6  has occured, press a key ");
   const Bytes after = v.run.ReadFile("factor.fil");
@@ -504,13 +489,13 @@ TEST(FactorEditor, F2OnMoreSetsThanTheCountHoldsWritesNothing) {
 
 // The largest values that fit are taken.
 TEST(FactorEditor, LargestFittingNumbersAreStored) {
-  Vuzo v;
-  Keys(v, {"F"});
-  Keys(v, TypeText("32767"));
-  Keys(v, TypeText("-32768"));  // field 2: a float
-  Keys(v, {keys::kUp, keys::kUp});
-  Keys(v, TypeText("-32768.4"));
-  Keys(v, {keys::kEsc, keys::F(10), keys::kEsc});
+  Editor v;
+  v.Keys({"F"});
+  v.Keys(TypeText("32767"));
+  v.Keys(TypeText("-32768"));  // field 2: a float
+  v.Keys({keys::kUp, keys::kUp});
+  v.Keys(TypeText("-32768.4"));
+  v.Keys({keys::kEsc, keys::F(10), keys::kEsc});
   ASSERT_EQ(v.Start().kind, Outcome::Ended);
   EXPECT_EQ(v.run.Console().Beeps(), 0);
   Bytes file = v.File();

@@ -2,12 +2,11 @@
 // known values and for an empty factor.fil.
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
-#include <utility>
 
 #include "platform/bytes.h"
 #include "platform/slot.h"
+#include "support/screen_picture.h"
 #include "support/scripted_run.h"
 #include "vuzo/frame/factor_screen.h"
 #include "vuzo/frame/start_up.h"
@@ -15,18 +14,15 @@
 
 namespace {
 
-using testing_support::ExpectColours;
 using testing_support::Outcome;
-using testing_support::Row;
 using testing_support::ScriptedRun;
 
-// Columns 2 to 78 of a row inside the window: blanks with each text placed
-// from its column.
-std::string Inside(std::initializer_list<std::pair<int, std::string>> parts) {
-  std::string row(77, ' ');
-  for (const auto& [col, text] : parts) row.replace(static_cast<std::size_t>(col - 2), text.size(), text);
-  return row;
-}
+// The colours of the factoring screen: the screen cleared in 15 on 4, the
+// window in 14 on 3 with its labels in 11 and its values in 0, the title in
+// 14 on 0 and the shadow.
+const testing_support::ColourLegend kFactorColours = {
+    {'B', {15, 4}}, {'w', {14, 3}}, {'l', {11, 3}}, {'v', {0, 3}}, {'t', {14, 0}}, {'s', {8, 0}},
+};
 
 TEST(FactorScreen, LayoutOfTheFields) {
   vuzo::VuzoState st;
@@ -63,72 +59,65 @@ TEST(FactorScreen, CellsForASetOfKnownValues) {
   fs.option26 = "y";
   fs.dataPath = platform::FitText("C:\\RACING\\", 29);
   run.Run([&] { vuzo::DrawFactorScreen(run.P(), st); });
-  const platform::Screen& s = run.Screen();
-
-  EXPECT_EQ(Row(s, 1), std::string(80, ' '));
-  ExpectColours(s, 1, 1, 80, 15, 4);
-  EXPECT_EQ(Row(s, 2, 2, 78), Inside({{23, " [ Factoring Parameters # 2  ] "}}));
-  ExpectColours(s, 2, 23, 53, 14, 0);
-  ExpectColours(s, 2, 2, 22, 14, 3);
-  EXPECT_EQ(Row(s, 3, 2, 78), Inside({{2, "  1) #Races for analysis   : "}, {31, " 4 "}}));
-  EXPECT_EQ(Row(s, 4, 2, 78),
-            Inside({{2, "  2) Early speed factor    :         5) Post Position factor   : "},
-                    {31, " 1.5 "},
-                    {66, " 3 "}}));
-  EXPECT_EQ(Row(s, 5, 2, 78), Inside({{2, "  3) Late speed factor     :         6) Propensity factor      :"},
-                                      {31, " 2.25 "},
-                                      {66, "-1.25 "}}));
-  // The number's trailing blank lands on the shadow's column.
-  EXPECT_EQ(Row(s, 6, 2, 79),
-            Inside({{2, "  4) Attitude factor       :         7) Speed factor           : "},
-                    {31, " .5 "},
-                    {66, " 1.234568E+07 "}}));
-  EXPECT_EQ(Row(s, 7, 2, 78), Inside({{2, "       Regular Grades                  Custom Grades"}}));
-  EXPECT_EQ(Row(s, 8, 2, 78),
-            Inside({{2, "  8) Grade factor for 'A'  :        14) Xtra Grade1 :    Value : "},
-                    {31, " 10 "},
-                    {56, "AA"},
-                    {66, " 1 "}}));
-  EXPECT_EQ(Row(s, 9, 2, 78), Inside({{2, "  9)              for 'B'  :        15) Xtra Grade2 :    Value :"},
-                                      {31, " 9 "},
-                                      {56, "B "},
-                                      {66, " 2 "}}));
-  EXPECT_EQ(Row(s, 13, 2, 78),
-            Inside({{2, " 13)              for 'M'  :        19) Xtra Grade6 :    Value :  "},
-                    {31, " .1 "},
-                    {56, "FF"},
-                    {66, " 6 "}}));
-  EXPECT_EQ(Row(s, 14, 2, 78),
-            Inside({{2, "                                    20) Xtra Grade7 :    Value :"},
-                    {56, "GG"},
-                    {66, " 7 "}}));
-  EXPECT_EQ(Row(s, 15, 2, 78),
-            Inside({{2, "                                    21) Xtra Grade8 :    Value :"},
-                    {56, "HH"},
-                    {66, "-8 "}}));
-  EXPECT_EQ(Row(s, 16, 2, 78), Inside({}));
-  EXPECT_EQ(Row(s, 17, 2, 78), Inside({{2, " 22) Show analysis calculated totals  Y/N : "}, {48, "Y"}}));
-  EXPECT_EQ(Row(s, 18, 2, 78), Inside({{2, " 23) Allow COMMENT input on tipsheet  Y/N : "}, {48, "N"}}));
-  EXPECT_EQ(Row(s, 19, 2, 78), Inside({{2, " 24)                                  Y/N : "}}));
-  EXPECT_EQ(Row(s, 21, 2, 78), Inside({{2, " 26)                                  Y/N : "}, {48, "y"}}));
-  EXPECT_EQ(Row(s, 22, 2, 78), Inside({{2, " 27) Path to Data files (28 chars)  "}, {48, "C:\\RACING\\"}}));
-  EXPECT_EQ(Row(s, 23, 2, 78), Inside({}));
-  // An option never set shows the character of code 0.
-  EXPECT_EQ(s.At(20, 48).ch, 0);
-
-  ExpectColours(s, 3, 2, 30, 11, 3);
-  ExpectColours(s, 7, 2, 53, 14, 3);
-  ExpectColours(s, 8, 2, 30, 11, 3);
-  ExpectColours(s, 22, 2, 37, 11, 3);
-  ExpectColours(s, 3, 31, 33, 0, 3);
-  ExpectColours(s, 6, 66, 79, 0, 3);
-  ExpectColours(s, 8, 56, 57, 0, 3);
-  ExpectColours(s, 22, 48, 76, 0, 3);
-  ExpectColours(s, 17, 48, 48, 0, 3);
-  ExpectColours(s, 3, 79, 79, 8, 0);  // the shadow
-  ExpectColours(s, 24, 3, 79, 8, 0);
-  ExpectColours(s, 24, 1, 2, 15, 4);
-  ExpectColours(s, 25, 1, 80, 15, 4);
+  // The window's rows, labels in 11 and values in 0 on 3, the title in 14
+  // on 0 and the shadow in 8 on 0, on a screen cleared in 15 on 4. Speed's
+  // trailing blank lands on the shadow's column; option 25, never set,
+  // shows the character of code 0.
+  EXPECT_TRUE(testing_support::ShowsPicture(
+      run.Screen(), 1, 1,
+      {
+          {"                                                                                ",
+           "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB"},
+          {"                       [ Factoring Parameters # 2  ]                            ",
+           "BwwwwwwwwwwwwwwwwwwwwwtttttttttttttttttttttttttttttttwwwwwwwwwwwwwwwwwwwwwwwwwBB"},
+          {"   1) #Races for analysis   :  4                                                ",
+           "BlllllllllllllllllllllllllllllvvvwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwsB"},
+          {"   2) Early speed factor    :  1.5    5) Post Position factor   : 3             ",
+           "BlllllllllllllllllllllllllllllvvvvvllllllllllllllllllllllllllllllvvvwwwwwwwwwwsB"},
+          {"   3) Late speed factor     :  2.25   6) Propensity factor      :-1.25          ",
+           "BlllllllllllllllllllllllllllllvvvvvvlllllllllllllllllllllllllllllvvvvvvwwwwwwwsB"},
+          {"   4) Attitude factor       :  .5     7) Speed factor           : 1.234568E+07  ",
+           "BlllllllllllllllllllllllllllllvvvvlllllllllllllllllllllllllllllllvvvvvvvvvvvvvvB"},
+          {"        Regular Grades                  Custom Grades                           ",
+           "BwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwsB"},
+          {"   8) Grade factor for 'A'  :  10    14) Xtra Grade1 : AA Value : 1             ",
+           "BlllllllllllllllllllllllllllllvvvvlllllllllllllllllllllvvllllllllvvvwwwwwwwwwwsB"},
+          {"   9)              for 'B'  :  9     15) Xtra Grade2 : B  Value : 2             ",
+           "BlllllllllllllllllllllllllllllvvvllllllllllllllllllllllvvllllllllvvvwwwwwwwwwwsB"},
+          {"  10)              for 'C'  :  8     16) Xtra Grade3 : CC Value : 3             ",
+           "BlllllllllllllllllllllllllllllvvvllllllllllllllllllllllvvllllllllvvvwwwwwwwwwwsB"},
+          {"  11)              for 'D'  :  7     17) Xtra Grade4 : DD Value : 4             ",
+           "BlllllllllllllllllllllllllllllvvvllllllllllllllllllllllvvllllllllvvvwwwwwwwwwwsB"},
+          {"  12)              for 'E'  :  6     18) Xtra Grade5 : EE Value : 5             ",
+           "BlllllllllllllllllllllllllllllvvvllllllllllllllllllllllvvllllllllvvvwwwwwwwwwwsB"},
+          {"  13)              for 'M'  :  .1    19) Xtra Grade6 : FF Value : 6             ",
+           "BlllllllllllllllllllllllllllllvvvvlllllllllllllllllllllvvllllllllvvvwwwwwwwwwwsB"},
+          {"                                     20) Xtra Grade7 : GG Value : 7             ",
+           "BllllllllllllllllllllllllllllllllllllllllllllllllllllllvvllllllllvvvwwwwwwwwwwsB"},
+          {"                                     21) Xtra Grade8 : HH Value :-8             ",
+           "BllllllllllllllllllllllllllllllllllllllllllllllllllllllvvllllllllvvvwwwwwwwwwwsB"},
+          {"                                                                                ",
+           "BwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwsB"},
+          {"  22) Show analysis calculated totals  Y/N :   Y                                ",
+           "BllllllllllllllllllllllllllllllllllllllllllllwwvwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwsB"},
+          {"  23) Allow COMMENT input on tipsheet  Y/N :   N                                ",
+           "BllllllllllllllllllllllllllllllllllllllllllllwwvwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwsB"},
+          {"  24)                                  Y/N :                                    ",
+           "BllllllllllllllllllllllllllllllllllllllllllllwwvwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwsB"},
+          {"  25)                                  Y/N :   ␀                                ",
+           "BllllllllllllllllllllllllllllllllllllllllllllwwvwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwsB"},
+          {"  26)                                  Y/N :   y                                ",
+           "BllllllllllllllllllllllllllllllllllllllllllllwwvwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwsB"},
+          {"  27) Path to Data files (28 chars)            C:\\RACING\\                       ",
+           "BllllllllllllllllllllllllllllllllllllwwwwwwwwwwvvvvvvvvvvvvvvvvvvvvvvvvvvvvvwwsB"},
+          {"                                                                                ",
+           "BwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwsB"},
+          {"                                                                                ",
+           "BBsssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssB"},
+          {"                                                                                ",
+           "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB"},
+      },
+      kFactorColours));
 }
 
 TEST(FactorScreen, AnEmptyFactorFileShowsSet1OfZeros) {
@@ -137,18 +126,62 @@ TEST(FactorScreen, AnEmptyFactorFileShowsSet1OfZeros) {
   run.WriteFile("factor.fil", {});
   run.Console().Keys({"F"});
   ASSERT_EQ(run.Run([&] { vuzo::StartUp(run.P(), st, ""); }).kind, Outcome::KeysRanOut);
-  const platform::Screen& s = run.Screen();
-  EXPECT_EQ(Row(s, 2, 23, 53), " [ Factoring Parameters # 1  ] ");
-  for (int r : {3, 4, 5, 6}) EXPECT_EQ(Row(s, r, 31, 33), " 0 ") << r;
-  for (int r : {4, 5, 6}) EXPECT_EQ(Row(s, r, 66, 68), " 0 ") << r;
-  for (int r = 8; r <= 13; ++r) EXPECT_EQ(Row(s, r, 31, 33), " 0 ") << r;
-  for (int r = 8; r <= 15; ++r) {
-    EXPECT_EQ(Row(s, r, 56, 57), std::string(2, '\0')) << r;
-    EXPECT_EQ(Row(s, r, 66, 68), " 0 ") << r;
-  }
-  for (int r = 17; r <= 21; ++r) EXPECT_EQ(s.At(r, 48).ch, 0) << r;
-  EXPECT_EQ(Row(s, 22, 48, 76), std::string(29, '\0'));
-  ExpectColours(s, 22, 48, 76, 0, 3);
+  // Every number 0, every code, option and the path bytes of code 0.
+  EXPECT_TRUE(testing_support::ShowsPicture(
+      run.Screen(), 1, 1,
+      {
+          {"                                                                                ",
+           "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB"},
+          {"                       [ Factoring Parameters # 1  ]                            ",
+           "BwwwwwwwwwwwwwwwwwwwwwtttttttttttttttttttttttttttttttwwwwwwwwwwwwwwwwwwwwwwwwwBB"},
+          {"   1) #Races for analysis   :  0                                                ",
+           "BlllllllllllllllllllllllllllllvvvwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwsB"},
+          {"   2) Early speed factor    :  0      5) Post Position factor   : 0             ",
+           "BlllllllllllllllllllllllllllllvvvllllllllllllllllllllllllllllllllvvvwwwwwwwwwwsB"},
+          {"   3) Late speed factor     :  0      6) Propensity factor      : 0             ",
+           "BlllllllllllllllllllllllllllllvvvllllllllllllllllllllllllllllllllvvvwwwwwwwwwwsB"},
+          {"   4) Attitude factor       :  0      7) Speed factor           : 0             ",
+           "BlllllllllllllllllllllllllllllvvvllllllllllllllllllllllllllllllllvvvwwwwwwwwwwsB"},
+          {"        Regular Grades                  Custom Grades                           ",
+           "BwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwsB"},
+          {"   8) Grade factor for 'A'  :  0     14) Xtra Grade1 : ␀␀ Value : 0             ",
+           "BlllllllllllllllllllllllllllllvvvllllllllllllllllllllllvvllllllllvvvwwwwwwwwwwsB"},
+          {"   9)              for 'B'  :  0     15) Xtra Grade2 : ␀␀ Value : 0             ",
+           "BlllllllllllllllllllllllllllllvvvllllllllllllllllllllllvvllllllllvvvwwwwwwwwwwsB"},
+          {"  10)              for 'C'  :  0     16) Xtra Grade3 : ␀␀ Value : 0             ",
+           "BlllllllllllllllllllllllllllllvvvllllllllllllllllllllllvvllllllllvvvwwwwwwwwwwsB"},
+          {"  11)              for 'D'  :  0     17) Xtra Grade4 : ␀␀ Value : 0             ",
+           "BlllllllllllllllllllllllllllllvvvllllllllllllllllllllllvvllllllllvvvwwwwwwwwwwsB"},
+          {"  12)              for 'E'  :  0     18) Xtra Grade5 : ␀␀ Value : 0             ",
+           "BlllllllllllllllllllllllllllllvvvllllllllllllllllllllllvvllllllllvvvwwwwwwwwwwsB"},
+          {"  13)              for 'M'  :  0     19) Xtra Grade6 : ␀␀ Value : 0             ",
+           "BlllllllllllllllllllllllllllllvvvllllllllllllllllllllllvvllllllllvvvwwwwwwwwwwsB"},
+          {"                                     20) Xtra Grade7 : ␀␀ Value : 0             ",
+           "BllllllllllllllllllllllllllllllllllllllllllllllllllllllvvllllllllvvvwwwwwwwwwwsB"},
+          {"                                     21) Xtra Grade8 : ␀␀ Value : 0             ",
+           "BllllllllllllllllllllllllllllllllllllllllllllllllllllllvvllllllllvvvwwwwwwwwwwsB"},
+          {"                                                                                ",
+           "BwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwsB"},
+          {"  22) Show analysis calculated totals  Y/N :   ␀                                ",
+           "BllllllllllllllllllllllllllllllllllllllllllllwwvwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwsB"},
+          {"  23) Allow COMMENT input on tipsheet  Y/N :   ␀                                ",
+           "BllllllllllllllllllllllllllllllllllllllllllllwwvwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwsB"},
+          {"  24)                                  Y/N :   ␀                                ",
+           "BllllllllllllllllllllllllllllllllllllllllllllwwvwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwsB"},
+          {"  25)                                  Y/N :   ␀                                ",
+           "BllllllllllllllllllllllllllllllllllllllllllllwwvwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwsB"},
+          {"  26)                                  Y/N :   ␀                                ",
+           "BllllllllllllllllllllllllllllllllllllllllllllwwvwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwsB"},
+          {"  27) Path to Data files (28 chars)            ␀␀␀␀␀␀␀␀␀␀␀␀␀␀␀␀␀␀␀␀␀␀␀␀␀␀␀␀␀    ",
+           "BllllllllllllllllllllllllllllllllllllwwwwwwwwwwvvvvvvvvvvvvvvvvvvvvvvvvvvvvvwwsB"},
+          {"                                                                                ",
+           "BwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwsB"},
+          {"                                                                                ",
+           "BBsssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssB"},
+          {"                                                                                ",
+           "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB"},
+      },
+      kFactorColours));
   EXPECT_EQ(run.ReadFile("factor.fil"), platform::Bytes{});
 }
 

@@ -2,8 +2,6 @@
 // through whole runs of vuzo with scripted keys.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -11,9 +9,9 @@
 #include "platform/scripted_console.h"
 #include "support/screen_picture.h"
 #include "support/scripted_run.h"
+#include "support/stand_in.h"
+#include "support/vuzo_run.h"
 #include "vuzo/frame/open_data_files.h"
-#include "vuzo/frame/start_up.h"
-#include "vuzo/state/vuzo_state.h"
 
 namespace {
 
@@ -21,25 +19,14 @@ namespace keys = platform::keys;
 using testing_support::ExpectColours;
 using testing_support::Outcome;
 using testing_support::Row;
-using testing_support::ScriptedRun;
+using testing_support::Vuzo;
 
-struct Vuzo {
-  ScriptedRun run;
-  vuzo::VuzoState st;
-
-  void Keys(const std::vector<std::string>& ks) {
-    for (const std::string& k : ks) run.Console().Keys({k});
-  }
-  Outcome Start(std::string_view commandLine = "") {
-    return run.Run([&] { vuzo::StartUp(run.P(), st, commandLine); });
-  }
-  const platform::Screen& Screen() { return run.Screen(); }
-  int TitleRuns() const {
-    int n = 0;
-    for (const std::string& c : const_cast<Vuzo*>(this)->run.P().shell.Recorded()) n += c == "kstitle.com";
-    return n;
-  }
-};
+// How often the title program was started.
+int TitleRuns(Vuzo& v) {
+  int n = 0;
+  for (const std::string& c : v.run.P().shell.Recorded()) n += c == "kstitle.com";
+  return n;
+}
 
 // The colours of the main menu: the title window, the menu windows (green),
 // the Esc window, their shadows, and the screen cleared in 7 on 0.
@@ -114,7 +101,7 @@ TEST(MainMenu, CellsAfterStartUp) {
   EXPECT_EQ(s.Foreground(), 1);
   EXPECT_EQ(s.Background(), 7);
   // Once by the opening, once by the menu.
-  EXPECT_EQ(v.TitleRuns(), 2);
+  EXPECT_EQ(TitleRuns(v), 2);
 }
 
 TEST(MainMenu, EscClosesAllFilesAndLeavesTheScreenClear) {
@@ -135,7 +122,7 @@ TEST(MainMenu, KeysThatAreNoEntryDrawTheMenuAgain) {
   Vuzo v;
   v.Keys({"z", keys::kEnter, keys::F(1), keys::kUp, "Z", "1"});
   ASSERT_EQ(v.Start().kind, Outcome::KeysRanOut);
-  EXPECT_EQ(v.TitleRuns(), 1 + 7);
+  EXPECT_EQ(TitleRuns(v), 1 + 7);
   EXPECT_EQ(Row(v.Screen(), 10, 7, 32), " A) Enter a New Greyhound ");
 }
 
@@ -144,7 +131,7 @@ TEST(MainMenu, LaterEntriesReturnToTheMenu) {
   // D, J and K end at once on Esc at their racing date.
   v.Keys({"d", keys::kEsc, "J", keys::kEsc, "k", keys::kEsc});
   ASSERT_EQ(v.Start().kind, Outcome::KeysRanOut);
-  EXPECT_EQ(v.TitleRuns(), 1 + 4);
+  EXPECT_EQ(TitleRuns(v), 1 + 4);
 }
 
 TEST(MainMenu, EntryDAsksForTheRacingDate) {
@@ -177,9 +164,7 @@ TEST(MainMenu, EntryFDrawsTheFactoringScreen) {
 
 TEST(MainMenu, EntryHStartsTheManualViewer) {
   Vuzo v;
-  std::filesystem::path manview = v.run.Dir() / "bin" / "manview";
-  std::ofstream(manview) << "#!/bin/sh\n";
-  std::filesystem::permissions(manview, std::filesystem::perms::owner_all);
+  testing_support::AddStandIn(v.run, "manview");
   v.Keys({"h"});
   Outcome o = v.Start();
   ASSERT_EQ(o.kind, Outcome::Started);
@@ -196,7 +181,7 @@ TEST(MainMenu, EntryHWithoutTheManualViewerShowsMessage53AndTheMenuAgain) {
   Vuzo again;
   again.Keys({"H", "x"});
   ASSERT_EQ(again.Start().kind, Outcome::KeysRanOut);
-  EXPECT_EQ(again.TitleRuns(), 3);
+  EXPECT_EQ(TitleRuns(again), 3);
   EXPECT_EQ(again.st.StatusCode, 0);
   for (int n : {1, 2, 3}) EXPECT_TRUE(again.run.P().files.IsOpen(n)) << n;
   EXPECT_EQ(Row(again.Screen(), 21, 27, 49), " [ESC] Ends program  1 ");
@@ -211,7 +196,7 @@ TEST(MainMenu, CancelledSearchesOfBAndCReturnToTheMenu) {
   ASSERT_EQ(v.Start().kind, Outcome::KeysRanOut);
   EXPECT_EQ(v.st.AddLinesMode, 1);
   EXPECT_EQ(v.st.ReturnToPrompt, 0);
-  EXPECT_EQ(v.TitleRuns(), 1 + 3);
+  EXPECT_EQ(TitleRuns(v), 1 + 3);
   EXPECT_EQ(Row(v.Screen(), 10, 7, 32), " A) Enter a New Greyhound ");
   EXPECT_EQ(v.st.StatusCode, 0);
 }

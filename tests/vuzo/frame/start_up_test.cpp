@@ -8,6 +8,7 @@
 
 #include "platform/bytes.h"
 #include "platform/scripted_console.h"
+#include "support/record_bytes.h"
 #include "support/scripted_run.h"
 #include "vuzo/frame/start_up.h"
 #include "vuzo/state/vuzo_state.h"
@@ -15,15 +16,10 @@
 namespace {
 
 using platform::Bytes;
+using testing_support::I16;
 using testing_support::Outcome;
 using testing_support::Row;
 using testing_support::ScriptedRun;
-
-Bytes I16(std::int16_t v) {
-  Bytes b(2);
-  platform::PutInt16(b, 0, v);
-  return b;
-}
 
 // `count` sets; set k has racesForAnalysis 10 + k, in the current folder.
 Bytes Sets(int count) {

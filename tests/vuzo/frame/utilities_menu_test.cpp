@@ -2,15 +2,13 @@
 // runs of vuzo with scripted keys.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/scripted_console.h"
 #include "support/scripted_run.h"
-#include "vuzo/frame/start_up.h"
-#include "vuzo/state/vuzo_state.h"
+#include "support/stand_in.h"
+#include "support/vuzo_run.h"
 
 namespace {
 
@@ -18,39 +16,18 @@ namespace keys = platform::keys;
 using testing_support::ExpectText;
 using testing_support::Outcome;
 using testing_support::Row;
-using testing_support::ScriptedRun;
+using testing_support::Vuzo;
 
 const std::vector<std::string> kPrograms = {"linecheck", "pinfirst", "pinreset", "unlist", "archive",
                                             "safecopy",  "rebuild",  "oldlines", "patedit"};
 
-struct Vuzo {
-  ScriptedRun run;
-  vuzo::VuzoState st;
-
-  // With `standIns`, every program the menu starts has a small executable
-  // stand-in beside vuzo.
-  explicit Vuzo(bool standIns) {
-    if (standIns) {
-      std::filesystem::path bin = run.Dir() / "bin";
-      std::filesystem::create_directory(bin);
-      for (const std::string& name : kPrograms) {
-        std::filesystem::path p = bin / name;
-        std::ofstream(p) << "#!/bin/sh\necho " << name << " >> ran.txt\n";
-        std::filesystem::permissions(p, std::filesystem::perms::owner_all);
-      }
-      run.Config().programDir = bin.string();
-      run.Config().searchPath = bin.string();
-      run.Rebuild();
-    }
-  }
-  void Keys(const std::vector<std::string>& ks) {
-    for (const std::string& k : ks) run.Console().Keys({k});
-  }
-  Outcome Start() {
-    return run.Run([&] { vuzo::StartUp(run.P(), st, ""); });
-  }
-  const platform::Screen& Screen() { return run.Screen(); }
-};
+// Every program the menu starts has a small executable stand-in beside
+// vuzo, on the search path too.
+void AddStandIns(Vuzo& v) {
+  for (const std::string& name : kPrograms) testing_support::AddStandIn(v.run, name);
+  v.run.Config().searchPath = v.run.Config().programDir;
+  v.run.Rebuild();
+}
 
 void ExpectMainMenu(const platform::Screen& s) {
   EXPECT_EQ(Row(s, 10, 7, 9), " A)");
@@ -61,7 +38,7 @@ void ExpectMainMenu(const platform::Screen& s) {
 class UtilitiesScreen : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(UtilitiesScreen, ShowsTheEntries) {
-  Vuzo v(false);
+  Vuzo v;
   v.Keys({GetParam()});
   ASSERT_EQ(v.Start().kind, Outcome::KeysRanOut);
   const platform::Screen& s = v.Screen();
@@ -98,7 +75,8 @@ void PrintTo(const StartCase& c, std::ostream* os) { *os << c.key; }
 class UtilityStart : public ::testing::TestWithParam<StartCase> {};
 
 TEST_P(UtilityStart, TheProgramOfTheEntry) {
-  Vuzo v(true);
+  Vuzo v;
+  AddStandIns(v);
   v.Keys({"G", GetParam().key});
   Outcome out = v.Start();
   ASSERT_EQ(out.kind, Outcome::Started);
@@ -118,14 +96,14 @@ INSTANTIATE_TEST_SUITE_P(
 class MissingUtility : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(MissingUtility, ShowsMessage53AndComesBack) {
-  Vuzo shown(false);
+  Vuzo shown;
   shown.Keys({"G", GetParam()});
   ASSERT_EQ(shown.Start().kind, Outcome::KeysRanOut);
   EXPECT_EQ(Row(shown.Screen(), 23, 10, 52), "File does not exist  ............  re-enter");
   EXPECT_EQ(shown.run.Console().Beeps(), 1);
   EXPECT_EQ(shown.st.StatusCode, 0);  // set after the box is closed
 
-  Vuzo v(false);
+  Vuzo v;
   v.Keys({"G", GetParam(), "x"});
   ASSERT_EQ(v.Start().kind, Outcome::KeysRanOut);
   ExpectMainMenu(v.Screen());
@@ -141,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(Entries, MissingUtility, ::testing::Values("E", "g", "A
 class UtilitiesNoEntry : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(UtilitiesNoEntry, ReturnsToTheMainMenu) {
-  Vuzo v(true);
+  Vuzo v;
+  AddStandIns(v);
   v.Keys({"G", GetParam()});
   ASSERT_EQ(v.Start().kind, Outcome::KeysRanOut);
   ExpectMainMenu(v.Screen());
@@ -156,12 +135,14 @@ INSTANTIATE_TEST_SUITE_P(Keys, UtilitiesNoEntry,
 // I shows the names list; when it ends the main menu comes back, not the
 // utilities menu.
 TEST(UtilitiesMenu, NamesListThenMainMenu) {
-  Vuzo list(true);
+  Vuzo list;
+  AddStandIns(list);
   list.Keys({"G", "i"});
   ASSERT_EQ(list.Start().kind, Outcome::KeysRanOut);
   EXPECT_EQ(Row(list.Screen(), 2, 1, 13), "   NAME LIST ");
 
-  Vuzo v(true);
+  Vuzo v;
+  AddStandIns(v);
   v.Keys({"G", "I", keys::kEsc});
   ASSERT_EQ(v.Start().kind, Outcome::KeysRanOut);
   ExpectMainMenu(v.Screen());

@@ -13,6 +13,7 @@
 #include "platform/scripted_console.h"
 #include "platform/text.h"
 #include "screenlib/keys.h"
+#include "support/record_bytes.h"
 #include "support/scripted_run.h"
 #include "vuzo/frame/start_up.h"
 #include "vuzo/racelines/greyhound_screen.h"
@@ -23,6 +24,7 @@
 namespace {
 
 using platform::Bytes;
+using testing_support::I16;
 using testing_support::Outcome;
 using testing_support::Row;
 using testing_support::ScriptedRun;
@@ -93,12 +95,6 @@ class CorrectionTest : public ::testing::Test {
 };
 
 Bytes Txt(const std::string& s) { return Bytes(s.begin(), s.end()); }
-Bytes I16(std::int16_t v) {
-  Bytes b(2);
-  platform::PutInt16(b, 0, v);
-  return b;
-}
-
 TEST_F(CorrectionTest, OneItemAndOneTotalChangeExactlyThoseBytes) {
   Type("bob\r");
   Type("2\r");  // line 2, record 3

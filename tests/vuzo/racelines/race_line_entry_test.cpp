@@ -9,6 +9,7 @@
 #include "data/index.h"
 #include "platform/slot.h"
 #include "support/file_size_limit.h"
+#include "support/race_line_keys.h"
 #include "support/racelines_fixture.h"
 #include "support/scripted_run.h"
 #include "vuzo/frame/start_up.h"
@@ -20,7 +21,10 @@ namespace racelines_test {
 namespace {
 
 using platform::keys::F;
+using testing_support::CareerTotals;
 using testing_support::FileSizeLimit;
+using testing_support::LineKeys;
+using testing_support::NameAndKennel;
 
 class EntryTest : public RaceLinesTest {
  protected:
@@ -48,24 +52,15 @@ class EntryTest : public RaceLinesTest {
   void TypeLine(const std::string& date6, const std::string& post, const std::string& lwb,
                 const std::string& time4, const std::string& track = "m",
                 const std::string& comment = "LED") {
-    Type(date6);           // 3: the date ends by itself after six digits
-    Type("5\r");           // 4
-    Type(post + "\r");     // 5
-    Type(lwb + "\r");      // 6
-    Type(time4 + "\r");    // 7
-    Type("b\r");           // 8
-    Type("450\r");         // 9: 4.50
-    Type(track + "\r");    // 10
-    Type("3\r");           // 11
-    Type("e\r");           // 12
-    Type(comment + "\r");  // 13
+    Type(LineKeys(
+        {.date = date6, .calls = post, .lengths = lwb, .time = time4, .track = track, .comment = comment}));
   }
   // A new greyhound RAPID ROBIN, kennel 12: its first line and the career
   // totals 10, 3, 2, 1, up to the prompt.
   void TypeFirstLine() {
-    Type("rapid robin\r12\r");
+    Type(NameAndKennel("rapid robin", 12));
     TypeLine("031595", "21331", "2", "3045");
-    Type("10\r3\r2\r1\r");
+    Type(CareerTotals(10, 3, 2, 1));
   }
   // BOBBY DAZZLER, kennel 7, with lines in records 2 and 3.
   void TwoLineGreyhound() {
@@ -297,8 +292,7 @@ TEST_F(EntryTest, StepBackKeysAskEarlierItems) {
   Type("<");  // at item 11: item 10 again
   const std::size_t atTen = Queued();
   Type("o\r3\re\r*");  // "*" at item 13: back to item 1
-  Type("rapid robin\r12\r031595");
-  Type("5\r21331\r2\r3045\rb\r450\rm\r3\re\rLED\r1\r0\r0\r0\r");
+  Type(NameAndKennel("rapid robin", 12) + LineKeys({}) + CareerTotals(1, 0, 0, 0));
   Key(F(1));
   Type("12\r\x1b");
   NewGreyhound();
@@ -606,7 +600,7 @@ TEST_F(EntryTest, AddingOnFilesOfAnyContentOnlyAppendsAndRelinks) {
         lines > 0 ? platform::GetText(dat, static_cast<std::size_t>(last - 1) * 124, 18) : "";
     const bool ours = lastName == std::string(18, '*') || lastName == data::kDeletedLineMark;
     if (ours) {
-      Type("0322955\r42212\r2\r3100\rb\r450\ri\r3\re\rLED\r");
+      Type(LineKeys({.date = "032295", .calls = "42212", .time = "3100", .track = "i"}));
       Key(F(1));
       Type("\x1b");  // saved: Esc at the next date
     }
@@ -676,6 +670,30 @@ TEST_F(EntryTest, AddingToACircularChainLinksBehindItsLastLineOnly) {
   EXPECT_EQ(DatRecord(4).nextLine, 0);
 }
 
+// Career starts are a 16-bit count: a line added to a greyhound of 32767
+// starts is an overflow, which the error handler reports before the main
+// menu comes back; nothing is written.
+TEST_F(EntryTest, AddingALineAfter32767StartsIsAnOverflowAndWritesNothing) {
+  data::RaceLine last = Line("BOBBY DAZZLER", 0, "03/08/95 ");
+  last.starts = 32767, last.wins = 3, last.places = 2, last.shows = 1;
+  WriteDat({data::RaceLine{}, Line("BOBBY DAZZLER", 3), last});
+  WriteIdx({Entry("BOBBY DAZZLER", 2)});
+  const platform::Bytes datBefore = ReadFile("dog.dat");
+  const platform::Bytes idxBefore = ReadFile("dog.idx");
+  vuzo::VuzoState fresh;
+  Type("B");
+  Type("bob\r");
+  TypeLine("032295", "41221", "2", "3012");
+  Key(F(1));                  // saves: one start more than 16 bits hold
+  Key(" ");                   // closes the error message
+  Key(platform::keys::kEsc);  // the main menu: end
+  EXPECT_EQ(run_.Run([&] { vuzo::StartUp(pf(), fresh, ""); }).kind, testing_support::Outcome::Ended);
+  EXPECT_EQ(keys().KeysLeft(), 0u);
+  EXPECT_EQ(messages(), std::vector<std::string>{"Un-identified error  6  has occured, press a key"});
+  EXPECT_EQ(ReadFile("dog.dat"), datBefore);
+  EXPECT_EQ(ReadFile("dog.idx"), idxBefore);
+}
+
 TEST_F(EntryTest, EnteringALineOnThirtyThousandGreyhoundsIsInstant) {
   std::vector<data::IndexEntry> entries;
   for (int i = 1; i < 30000; ++i) entries.push_back(Entry("DOG " + std::to_string(i), 2));
@@ -707,18 +725,24 @@ TEST(EntryProgramRun, NewGreyhoundThenAddedLineThroughTheMenus) {
   testing_support::ScriptedRun run;
   vuzo::VuzoState st;
   auto& keys = run.Console();
+  // Menu A: RAPID ROBIN, kennel 12, and its first line, saved by F1.
   keys.Type("a");
-  keys.Type("rapid robin\r12\r0315955\r21331\r2\r3045\rb\r450\rm\r3\re\rLED\r10\r3\r2\r1\r");
+  keys.Type(NameAndKennel("rapid robin", 12) + LineKeys({.date = "031595"}) + CareerTotals(10, 3, 2, 1));
   keys.Keys({platform::keys::F(1)});
-  keys.Type("12\r\r");  // Enter at the next date: back to the menu
+  keys.Type("12\r\r");  // the kennel number, then Enter at the next date: back to the menu
+  // Menu B: a second line for RAPID ROBIN (Enter at the track preference
+  // takes M), saved by F1; Enter at the next date.
   keys.Type("b");
-  keys.Type("rapid\r0322955\r42212\r2\r3100\rb\r450\r\r3\re\rLED\r");
+  keys.Type("rapid\r" + LineKeys({.date = "032295", .calls = "42212", .time = "3100", .track = ""}));
   keys.Keys({platform::keys::F(1)});
   keys.Type("\r");
   keys.Type("b");
   keys.Type("rapid\r\x1b");  // Esc at the date of menu B
+  // Menu A: NEW DOG, kennel 5, and its first line.
   keys.Type("a");
-  keys.Type("new dog\r5\r0329955\r33333\r4\r3100\rb\r450\ri\r3\re\rLED\r1\r0\r0\r0\r");
+  keys.Type(NameAndKennel("new dog", 5) +
+            LineKeys({.date = "032995", .calls = "33333", .lengths = "4", .time = "3100", .track = "i"}) +
+            CareerTotals(1, 0, 0, 0));
   keys.Keys({platform::keys::F(1)});
   keys.Type("5\r\r");
   keys.Type("\x1b");  // Esc at the main menu ends the program

@@ -37,9 +37,6 @@ struct Handled {
   Handled() { Install(); }
   void Install() { vuzo::InstallRuntimeErrorHandler(run.P(), st); }
   platform::Platform& P() { return run.P(); }
-  void Keys(const std::vector<std::string>& ks) {
-    for (const std::string& k : ks) run.Console().Keys({k});
-  }
   Way Do(const std::function<void()>& op) {
     bool toMenu = false;
     testing_support::Outcome o = run.Run([&] {
@@ -79,7 +76,7 @@ TEST_P(HandlerTable, AnswersEachErrorNumber) {
   const TableCase& c = GetParam();
   Handled h;
   h.st.StatusCode = 7;
-  if (!c.key.empty()) h.Keys({c.key});
+  if (!c.key.empty()) h.run.Keys({c.key});
   Answer answer = Answer::NextStep;
   Way way = h.Do([&] { answer = h.P().errors.Raise(c.error); });
   EXPECT_EQ(way, c.way);
@@ -127,7 +124,7 @@ TEST(ErrorHandler, TooManyFilesClosesAllFilesAndEndsWithTheScreenAsItIs) {
   h.run.Screen().Color(3, 5);
   h.run.Screen().Locate(1, 1);
   h.run.Screen().Print("keep");
-  h.Keys({"x"});
+  h.run.Keys({"x"});
   ASSERT_EQ(h.Do([&] { h.P().errors.Raise(67); }), Way::Ended);
   EXPECT_FALSE(h.P().files.IsOpen(3));
   EXPECT_EQ(h.endMessage, "");
@@ -143,7 +140,7 @@ TEST(ErrorHandler, APrinterThatCannotBeWrittenGoesOnWithTheNextStep) {
   h.run.Config().settings.values["VUZO_PRINTER"] = (h.run.Dir() / "no-such-folder" / "lpt1").string();
   h.run.Rebuild();
   h.Install();
-  h.Keys({"x", "x"});
+  h.run.Keys({"x", "x"});
   std::vector<bool> printed;
   ASSERT_EQ(h.Do([&] {
     printed.push_back(h.P().printer.PrintLine("first"));
@@ -161,7 +158,7 @@ TEST(ErrorHandler, APrinterOutOfPaperGoesOnWithTheNextStep) {
   h.run.Config().settings.values["VUZO_PRINTER"] = "/dev/full";
   h.run.Rebuild();
   h.Install();
-  h.Keys({"x"});
+  h.run.Keys({"x"});
   bool printed = true;
   ASSERT_EQ(h.Do([&] { printed = h.P().printer.PrintLine("line"); }), Way::Returned);
   EXPECT_FALSE(printed);
@@ -172,7 +169,7 @@ TEST(ErrorHandler, APrinterOutOfPaperGoesOnWithTheNextStep) {
 TEST(ErrorHandler, AMissingProgramGoesOnWithTheNextStepAndClosesNothing) {
   Handled h;
   ASSERT_TRUE(h.P().files.OpenRandom(1, "dog.dat", 124));
-  h.Keys({"x"});
+  h.run.Keys({"x"});
   bool after = false;
   ASSERT_EQ(h.Do([&] {
     h.P().launcher.Start("nosuchprogram");
@@ -191,7 +188,7 @@ TEST(ErrorHandler, ADiskFullWriteGoesOnWithTheNextStep) {
   h.run.Rebuild();
   h.Install();
   ASSERT_TRUE(h.P().files.OpenRandom(5, "D:\\full", 10));
-  h.Keys({"x"});
+  h.run.Keys({"x"});
   bool written = true;
   ASSERT_EQ(h.Do([&] { written = h.P().files.Put(5, 1, platform::Bytes(10, 'x')); }), Way::Returned);
   EXPECT_FALSE(written);
@@ -208,7 +205,7 @@ TEST(ErrorHandler, AWriteProtectedFileRetriesUntilEsc) {
   h.run.Rebuild();
   h.Install();
   h.st.StatusCode = 3;
-  h.Keys({"x", "y", keys::kEsc});
+  h.run.Keys({"x", "y", keys::kEsc});
   bool after = false;
   ASSERT_EQ(h.Do([&] {
     h.P().files.OpenRandom(5, "P:\\OSTYPE", 1);
@@ -229,7 +226,7 @@ TEST(ErrorHandler, DataFilesHeldByAnotherProgramRetryUntilEsc) {
   Handled h;
   testing_support::OtherProgram other(h.run.Dir());
   h.st.StatusCode = 3;
-  h.Keys({"x", keys::kEsc});
+  h.run.Keys({"x", keys::kEsc});
   bool after = false;
   ASSERT_EQ(h.Do([&] {
     data::OpenDogDat(h.P().files, "");
@@ -253,7 +250,7 @@ TEST(ErrorHandler, DataFilesHeldByAnotherProgramOpenOnceItHasEnded) {
   h.run.OnPoll([&] {
     if (h.Beeps() == 2) other.Release();
   });
-  h.Keys({"x", "x"});
+  h.run.Keys({"x", "x"});
   bool opened = false;
   ASSERT_EQ(h.Do([&] { opened = data::ReopenDogDat(h.P().files, ""); }), Way::Returned);
   EXPECT_TRUE(opened);
@@ -265,7 +262,7 @@ TEST(ErrorHandler, DataFilesHeldByAnotherProgramOpenOnceItHasEnded) {
 
 TEST(ErrorHandler, AMissingFolderGoesBackToTheMainMenu) {
   Handled h;
-  h.Keys({"x"});
+  h.run.Keys({"x"});
   ASSERT_EQ(h.Do([&] { h.P().files.OpenRandom(4, "tipsht\\0315.MAT", 115); }), Way::MainMenu);
   EXPECT_EQ(h.Shown(), Boxed("Path does not exist, press a key           "));
   EXPECT_FALSE(std::filesystem::exists(h.run.Dir() / "tipsht"));
@@ -289,12 +286,12 @@ TEST(ErrorHandler, AMissingDataPathOnceATipFileWasOpenedShowsMessage76) {
   Handled h;
   h.st.DataPathPrefix = "GONE\\";
   h.st.OpeningStage = 4;
-  h.Keys({"x"});
+  h.run.Keys({"x"});
   ASSERT_EQ(h.Do([&] { h.P().files.OpenRandom(4, "GONE\\tipsht\\0315.MAT", 115); }), Way::MainMenu);
   EXPECT_EQ(h.Shown(), Boxed("Path does not exist, press a key           "));
   EXPECT_FALSE(std::filesystem::exists(h.run.Dir() / "GONE"));
   // The handler is free again for the next failure.
-  h.Keys({"x"});
+  h.run.Keys({"x"});
   EXPECT_EQ(h.Do([&] { h.P().launcher.Start("nosuchprogram"); }), Way::Returned);
   EXPECT_EQ(h.st.StatusCode, 53);
 }
@@ -324,7 +321,7 @@ TEST(ErrorHandler, ANegativeRecordNumberShowsMessage99InItsBox) {
 
   Handled closed;
   ASSERT_TRUE(closed.P().files.OpenRandom(3, "factor.fil", 184));
-  closed.Keys({"x"});
+  closed.run.Keys({"x"});
   EXPECT_EQ(closed.Do([&] { closed.P().files.Get(3, -1); }), Way::MainMenu);
   EXPECT_TRUE(closed.P().files.IsOpen(3));
 }
@@ -338,7 +335,7 @@ TEST(ErrorHandler, AnIllegalFunctionCallGoesBackWithoutAMessage) {
 TEST(ErrorHandler, AFolderOpenedAsAFileShowsMessage75) {
   Handled h;
   std::filesystem::create_directory(h.run.Dir() / "afolder");
-  h.Keys({"x"});
+  h.run.Keys({"x"});
   ASSERT_EQ(h.Do([&] { h.P().files.OpenRandom(5, "afolder", 10); }), Way::MainMenu);
   EXPECT_EQ(h.Shown(), Boxed("Path or file is not accessible, press a key"));
 }
@@ -367,7 +364,7 @@ class FewDescriptors {
 TEST(ErrorHandler, RunningOutOfFileHandlesEndsTheProgram) {
   Handled h;
   ASSERT_TRUE(h.P().files.OpenRandom(3, "factor.fil", 184));
-  h.Keys({"x"});
+  h.run.Keys({"x"});
   int opened = 0;
   Way way;
   {
@@ -388,7 +385,7 @@ TEST(ErrorHandler, RunningOutOfFileHandlesEndsTheProgram) {
 
 TEST(ErrorHandler, AnOperationsOwnHandlerPassesWhatItLeavesOnAsError19) {
   Handled h;
-  h.Keys({"x"});
+  h.run.Keys({"x"});
   bool rest = false;
   ASSERT_EQ(h.Do([&] {
     vuzo::RunWithOwnHandler(
@@ -425,7 +422,7 @@ TEST(ErrorHandler, AnOperationsOwnHandlerAnswersWhatItTakes) {
   EXPECT_EQ(h.Beeps(), 0);
   EXPECT_EQ(h.st.StatusCode, 0);
   // Out of the operation the program-wide handler is in force again.
-  h.Keys({"x"});
+  h.run.Keys({"x"});
   EXPECT_EQ(h.Do([&] { h.P().files.OpenInput(5, "missing.txt"); }), Way::Returned);
   EXPECT_EQ(h.st.StatusCode, 53);
 }
@@ -435,7 +432,7 @@ TEST(ErrorHandler, AnOperationsOwnHandlerAnswersWhatItTakes) {
 // stay open.
 TEST(ErrorHandler, AnAbandonedOperationsOwnFilesAreClosed) {
   Handled h;
-  h.Keys({"x"});
+  h.run.Keys({"x"});
   h.Do([&] { vuzo::OpenDataFiles(h.P(), h.st); });
   ASSERT_TRUE(h.P().files.IsOpen(1) && h.P().files.IsOpen(2) && h.P().files.IsOpen(3));
   auto operation = [&] {
@@ -444,7 +441,7 @@ TEST(ErrorHandler, AnAbandonedOperationsOwnFilesAreClosed) {
     h.P().files.Get(5, -1);  // fails: back to the main menu
   };
   for (int pass = 1; pass <= 2; ++pass) {
-    h.Keys({"x"});
+    h.run.Keys({"x"});
     ASSERT_EQ(h.Do(operation), Way::MainMenu) << pass;
     EXPECT_EQ(h.Shown(), Boxed("Un-identified error  63  has occured, press a key")) << pass;
     EXPECT_FALSE(h.P().files.IsOpen(5)) << pass;
