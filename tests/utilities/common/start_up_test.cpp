@@ -126,6 +126,18 @@ INSTANTIATE_TEST_SUITE_P(UtilityStartUp, DataPath,
                                            PathCase{"DATA\\", "DATA\\", "DATA/dog.dat"},
                                            PathCase{"C:", "", "dog.dat"}, PathCase{"", "", "dog.dat"}));
 
+// pinfirst's start-up in `run`, which must end the program before any
+// operation can run.
+Outcome EndsBeforeAnyOperation(ScriptedRun& run) {
+  return run.Run([&] {
+    utilities::RunNameProgram(run.P(), "", utilities::Utility::Pinfirst,
+                              [](platform::Platform&, UtilityState&) {
+                                ADD_FAILURE() << "no operation can run";
+                                return utilities::OperationEnd::Refused;
+                              });
+  });
+}
+
 TEST(UtilityStartUp, WithoutFactorFilReadsSet1AsZeroBytesAndUsesTheCurrentFolder) {
   ScriptedRun run;
   UtilityState st;
@@ -142,13 +154,7 @@ TEST(UtilityStartUp, WithoutFactorFilReadsSet1AsZeroBytesAndUsesTheCurrentFolder
 TEST(UtilityStartUp, AMissingDataFolderEndsTheProgramWithPathNotFound) {
   ScriptedRun run;
   run.WriteFile("factor.fil", Sets({"NOWHERE\\"}));
-  const Outcome out = run.Run([&] {
-    utilities::RunNameProgram(run.P(), "", utilities::Utility::Pinfirst,
-                              [](platform::Platform&, UtilityState&) {
-                                ADD_FAILURE() << "no operation can run";
-                                return utilities::OperationEnd::Refused;
-                              });
-  });
+  const Outcome out = EndsBeforeAnyOperation(run);
   EXPECT_EQ(out.kind, Outcome::Ended);
   EXPECT_EQ(out.message, "Path not found");
   EXPECT_FALSE(std::filesystem::exists(run.Dir() / "NOWHERE"));
@@ -168,13 +174,7 @@ TEST(UtilityStartUp, MoreSetsThanA16BitCountHoldsEndTheProgramWithOverflow) {
   ScriptedRun over;
   over.WriteFile("factor.fil", Sets({""}));
   std::filesystem::resize_file(over.Dir() / "factor.fil", 184u * 32768u);
-  const Outcome out = over.Run([&] {
-    utilities::RunNameProgram(over.P(), "", utilities::Utility::Pinfirst,
-                              [](platform::Platform&, UtilityState&) {
-                                ADD_FAILURE() << "no operation can run";
-                                return utilities::OperationEnd::Refused;
-                              });
-  });
+  const Outcome out = EndsBeforeAnyOperation(over);
   EXPECT_EQ(out.kind, Outcome::Ended);
   EXPECT_EQ(out.message, "Overflow");
   EXPECT_FALSE(over.FileExists("dog.dat"));
@@ -188,13 +188,7 @@ TEST(UtilityStartUp, DataFilesHeldByAnotherProgramEndTheProgramWithPermissionDen
   const Bytes idx = testing_support::Concat(std::vector{testing_support::Entry("BOLD STAR", 2)});
   run.WriteFile("dog.idx", idx);
   testing_support::OtherProgram other(run.Dir());
-  const Outcome out = run.Run([&] {
-    utilities::RunNameProgram(run.P(), "", utilities::Utility::Pinfirst,
-                              [](platform::Platform&, UtilityState&) {
-                                ADD_FAILURE() << "no operation can run";
-                                return utilities::OperationEnd::Refused;
-                              });
-  });
+  const Outcome out = EndsBeforeAnyOperation(run);
   EXPECT_EQ(out.kind, Outcome::Ended);
   EXPECT_EQ(out.message, "Permission denied");
   EXPECT_FALSE(run.P().files.IsOpen(1));

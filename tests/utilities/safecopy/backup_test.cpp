@@ -110,6 +110,17 @@ struct Safecopy {
   // Typed lines, each ended by Enter.
   void Type(std::initializer_list<std::string> lines) { TypeLines(run, lines); }
   void Key() { run.Console().Keys({"x"}); }
+  // Set `set` backed up without an archiver to drive A:, then the set
+  // question answered empty: the mark of the screen that says how the copy
+  // ended.
+  std::size_t BackUpToDriveA(const std::string& set) {
+    Type({"", set, "n", "a"});
+    Key();
+    const std::size_t said = Mark();
+    Key();
+    Type({""});
+    return said;
+  }
   std::size_t Mark() const { return run.Queued(); }
   const platform::Screen& ShownAt(std::size_t mark) const { return run.ShownAt(mark); }
   Outcome Start(const std::string& commandLine = "") {
@@ -422,11 +433,7 @@ TEST(Backup, FailedCopyIsSaidInsteadOfCopyComplete) {
     b.run.WriteFile(std::string("a/") + c.kept, Text(c.bytes));
     fs::create_directories(b.run.Dir() / "a" / c.folder);  // no file can be written there
     const std::vector<std::string> before = b.OnDriveA();
-    b.Type({"", "1", "n", "a"});
-    b.Key();
-    const std::size_t said = b.Mark();
-    b.Key();
-    b.Type({""});
+    const std::size_t said = b.BackUpToDriveA("1");
     ASSERT_EQ(b.Start().kind, Outcome::Started);
     const platform::Screen& s = b.ShownAt(said);
     ExpectText(s, 15, 15, "Copy failed: Path/File access error", 0, 2);
@@ -444,11 +451,7 @@ TEST(Backup, FailedCopyIsSaidInsteadOfCopyComplete) {
 TEST(Backup, FailureAfterACopyWasPutInPlaceNamesTheFileNotCopied) {
   Safecopy b;
   b.run.WriteFile("DOG.DAT", Text("other race lines"));
-  b.Type({"", "1", "n", "a"});
-  b.Key();
-  const std::size_t said = b.Mark();
-  b.Key();
-  b.Type({""});
+  const std::size_t said = b.BackUpToDriveA("1");
   ASSERT_EQ(b.Start().kind, Outcome::Started);
   const platform::Screen& s = b.ShownAt(said);
   ExpectText(s, 15, 15, "Copy failed: File not found", 0, 2);
