@@ -13,6 +13,14 @@ inline constexpr int kRaceLineLength = 124;
 // A deleted line's name: "******" and 12 blanks.
 inline const std::string kDeletedLineMark = "******            ";
 
+// The name that a removed greyhound's first line carries: its 18-character
+// `name` with "*" in the 18th place.
+inline std::string WithRemovalMark(std::string name) {
+  name.resize(18, ' ');
+  name[17] = '*';
+  return name;
+}
+
 // One race of one greyhound (dog.dat, 124 bytes).
 struct RaceLine {
   platform::Bytes raw = platform::Bytes(kRaceLineLength, 0);

@@ -71,7 +71,7 @@ void JudgeChains(const std::string& dir, const DogFiles* cut, FolderChains& c) {
 // Whether a link from a line (or entry) named `from` to a line named `to`
 // keeps to one greyhound.
 bool OneGreyhound(const std::string& from, const std::string& to) {
-  const bool removed = from.size() == 18 && from[17] == '*' && from.compare(0, 17, to, 0, 17) == 0;
+  const bool removed = from == data::WithRemovalMark(to);
   return from == to || removed || from == data::kDeletedLineMark || to == data::kDeletedLineMark;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/chain.h"
+#include "data/race_line.h"
 #include "screenlib/keys.h"
 
 namespace utilities {
@@ -19,7 +20,7 @@ bool IsOwnHead(platform::Platform& pf, UtilityState& st) {
   if (!data::ReadRaceLine(pf.files, st.RaceLineBuffer, head)) return false;
   const std::string& own = st.IndexBuffer.name;
   const std::string& name = st.RaceLineBuffer.name;
-  return name == own || (name.compare(0, 17, own, 0, 17) == 0 && name[17] == '*');
+  return name == own || name == data::WithRemovalMark(own);
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ SetBackUpFailed CopyFailed(int error, std::string second) {
   return {"Copy failed: " + platform::ConditionText(error), std::move(second)};
 }
 
-void PrintLineAt(platform::Platform& pf, int row, const std::string& text) {
+// `text` as a line of the window at `row`, cut where the window's text ends.
+void PrintInWindow(platform::Platform& pf, int row, const std::string& text) {
   pf.PrintLineAt(row, kTextColumn, text.substr(0, kTextWidth));
 }
 
@@ -127,7 +128,7 @@ std::optional<std::string> AskDrive(platform::Platform& pf) {
     // The refused answer goes wherever it ran (over the frame and the
     // shadow, onto the rows below), and with it an earlier message.
     PutBackCells(s, unanswered);
-    PrintLineAt(pf, 15, "No drive or folder " + drive + " .... re-enter ");
+    PrintInWindow(pf, 15, "No drive or folder " + drive + " .... re-enter ");
   }
 }
 
@@ -203,12 +204,12 @@ void BackUpSet(platform::Platform& pf, SafecopyState& st, const Archiver* archiv
 
     CopySetFiles(pf, archiver ? archiver->pattern : kDogFiles, *drive, dataFolders);
 
-    PrintLineAt(pf, 15, "Copy is complete..remove and label this diskette");
-    PrintLineAt(pf, 16, "as DOG DATA directory-" + setText + " " + pf.Date());
+    PrintInWindow(pf, 15, "Copy is complete..remove and label this diskette");
+    PrintInWindow(pf, 16, "as DOG DATA directory-" + setText + " " + pf.Date());
     WaitToContinue(pf);
   } catch (const SetBackUpFailed& failed) {
-    PrintLineAt(pf, 15, failed.first);
-    PrintLineAt(pf, 16, failed.second);
+    PrintInWindow(pf, 15, failed.first);
+    PrintInWindow(pf, 16, failed.second);
     WaitToContinue(pf);
   }
 }
@@ -274,7 +275,7 @@ int BackUpDataFiles(platform::Platform& pf, SafecopyState& st, std::string_view 
   }
   BackUpSets(pf, st);
   pf.files.CloseAll();
-  PrintLineAt(pf, 17, "BACK UP Process is complete.................");
+  PrintInWindow(pf, 17, "BACK UP Process is complete.................");
   pf.Pause(kClosingPauseMs);
   utilities::StartVuzo(pf);
   return 0;

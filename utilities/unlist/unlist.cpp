@@ -4,6 +4,7 @@
 
 #include "data/chain.h"
 #include "data/index.h"
+#include "data/race_line.h"
 #include "screenlib/keys.h"
 #include "utilities/common/utility_screen.h"
 
@@ -29,7 +30,7 @@ OperationEnd RemoveGreyhound(platform::Platform& pf, UtilityState& st) {
       data::LinkInFile(firstLine, data::WholeRecords(pf.files, data::kDogDatFile)) &&
       data::ReadRaceLine(pf.files, st.RaceLineBuffer, firstLine) &&
       data::MayLinkTo(st.RaceLineBuffer, name)) {
-    st.RaceLineBuffer.name[17] = '*';
+    st.RaceLineBuffer.name = data::WithRemovalMark(st.RaceLineBuffer.name);
     data::WriteRaceLine(pf.files, st.RaceLineBuffer, firstLine);
   }
   pf.files.CloseAll();
